@@ -1,0 +1,3 @@
+#include "core/Stavarn2App.h"
+
+wxIMPLEMENT_APP(CStavarn2App);

@@ -1,0 +1,29 @@
+#include "GuiTestApp.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+int RunGuiTests(int argc, char** argv) {
+    if (!wxEntryStart(argc, argv)) return 2;
+    int rc;
+    {
+        // An event loop must exist for CallAfter and modal dialogs to behave as in the program.
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        rc = RUN_ALL_TESTS();
+    }
+    wxEntryCleanup();
+    return rc;
+}
+
+void PumpEvents() {
+    for (int i = 0; i < 5; ++i) {
+        if (wxTheApp) wxTheApp->ProcessPendingEvents();
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop)
+            while (loop->Pending()) loop->Dispatch();
+        if (wxTheApp) wxTheApp->ProcessIdle();
+    }
+}
