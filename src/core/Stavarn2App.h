@@ -1,20 +1,59 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include <wx/app.h>
+#include <wx/cmndata.h>
 #include <wx/string.h>
 
-class Database;
+#include "core/HistorieZaznamu.h"
+#include "core/Nastaveni.h"
 
-// The one application object: it owns the program directory and the pointer to the register.
+class Database;
+class CStavarn2Doc;
+class CTiskCiselniku;
+class CTiskKalibrace;
+class CTiskStitku;
+class CTiskKaret;
+
+// The one application object: it owns the settings, the entry history, the print state, the program
+// directory and the document with the register.
 class CStavarn2App : public wxApp {
 public:
     CStavarn2App();
+    ~CStavarn2App() override;
 
     bool OnInit() override;
+    int OnExit() override;
+
+    // The start-up; false ends the program without a main window.
     bool InitInstance();
 
+    void SetTiskNaSirku();
+    void SetTiskNaVysku();
+
+    // Ends the program as the lock's confirmed "Storno" does: the message loop stops at once.
+    void UkoncitProgram();
+    bool m_bUkoncit = false;
+
     Database* m_pDB = nullptr;
+    CNastaveni m_nastaveni;
+    int32_t m_nDruhTisku = 0;
+    void* m_pParametryTisku = nullptr;
+    CHistorieZaznamu m_historie;
+    CTiskCiselniku* m_pTiskCiselniku = nullptr;
+    CTiskKalibrace* m_pTiskKalibrace = nullptr;
+    CTiskStitku* m_pTiskStitku = nullptr;
+    CTiskKaret* m_pTiskKaret = nullptr;
     wxString m_strAdresar;
+
+    // The printer settings of the run, changed by the print setup and the inventory cards.
+    wxPrintData m_printData;
+    std::unique_ptr<CStavarn2Doc> m_pDoc;
+
+private:
+    void OnPrintSetup(wxCommandEvent& event);
 };
 
 wxDECLARE_APP(CStavarn2App);

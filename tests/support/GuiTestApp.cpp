@@ -5,8 +5,19 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+void FailOnWxAsserts() {
+    // A failed wx assertion would open a dialog and hang the test; make it a test failure instead.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE_AT(file.utf8_str().data(), line)
+            << "wx assertion " << cond.utf8_str().data() << " in " << func.utf8_str().data() << ": "
+            << msg.utf8_str().data();
+    });
+}
+
 int RunGuiTests(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) return 2;
+    FailOnWxAsserts();
     int rc;
     {
         // An event loop must exist for CallAfter and modal dialogs to behave as in the program.

@@ -4,5 +4,8 @@
 // test and shuts wx down again.
 int RunGuiTests(int argc, char** argv);
 
+// Turns failed wx assertions into test failures.
+void FailOnWxAsserts();
+
 // Lets pending events (CallAfter, queued events, idle handlers) run, as the main loop would.
 void PumpEvents();

@@ -1,10 +1,17 @@
 // Test programs that need no display: wx base only.
+#include <clocale>
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
+#include "GuiTestApp.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Narrow literals are UTF-8, as under the program's own locale set-up.
+    std::setlocale(LC_ALL, "C.UTF-8");
     wxInitializer wx;
     if (!wx.IsOk()) return 2;
+    FailOnWxAsserts();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <wx/string.h>
+
+// The program's six settings, kept between runs in the settings file (stset.dat).
+class CNastaveni {
+public:
+    static constexpr uint32_t kPodpis = 0x000420C4;
+
+    CNastaveni();
+
+    // True when the whole file was read and both signatures hold. After false the fields hold what was
+    // read before the failure.
+    bool Load(const wxString& strSoubor);
+    // Writes the whole file; the old file is replaced only once the new one is complete.
+    bool Save(const wxString& strSoubor) const;
+    void Reset();
+
+    // The file's bytes for these settings, and the settings read from bytes.
+    std::string Zapis() const;
+    bool Cti(const std::string& data);
+
+    wxString m_strJmeno;
+    wxString m_strHeslo;
+    bool m_bHesloPriStartu;
+    bool m_bUzamykani;
+    int32_t m_nSestava;
+    int32_t m_nOdpovedny;
+};

@@ -1,0 +1,230 @@
+#include "platform/controls/QVEdit.h"
+
+#include <wx/button.h>
+#include <wx/toplevel.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+wxDEFINE_EVENT(QVEVT_EDIT_ENTER, EditEnterEvent);
+wxDEFINE_EVENT(QVEVT_EDIT_HISTORY, EditHistoryEvent);
+
+namespace {
+
+bool IsBlank(wxUniChar c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(wxUniChar c) {
+    return c >= '0' && c <= '9';
+}
+
+wxString WithoutBlanks(const wxString& text) {
+    size_t begin = 0, end = text.length();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.Mid(begin, end - begin);
+}
+
+// Reads a run of minDigits to maxDigits decimal digits at pos, after any blanks.
+bool ReadNumber(const wxString& s, size_t& pos, size_t minDigits, size_t maxDigits, int& value) {
+    while (pos < s.length() && IsBlank(s[pos])) ++pos;
+    size_t digits = 0;
+    value = 0;
+    while (pos < s.length() && IsDigit(s[pos]) && digits < maxDigits) {
+        value = value * 10 + static_cast<int>(s[pos].GetValue() - '0');
+        ++pos;
+        ++digits;
+    }
+    // A further digit means the number is too long.
+    return digits >= minDigits && !(pos < s.length() && IsDigit(s[pos]));
+}
+
+}  // namespace
+
+bool ParseQVLong(const wxString& text, int32_t& value) {
+    const wxString s = WithoutBlanks(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.length() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i == s.length()) return false;
+    int64_t v = 0;
+    for (; i < s.length(); ++i) {
+        if (!IsDigit(s[i])) return false;
+        v = v * 10 + (s[i].GetValue() - '0');
+        if (v > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
+    }
+    if (negative) v = -v;
+    if (v > std::numeric_limits<int32_t>::max()) return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool ParseQVDouble(const wxString& text, double& value) {
+    const wxString s = WithoutBlanks(text);
+    std::string ascii;
+    size_t i = 0;
+    if (i < s.length() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') ascii += '-';
+        ++i;
+    }
+    bool separator = false, digit = false;
+    for (; i < s.length(); ++i) {
+        const wxUniChar c = s[i];
+        if (IsDigit(c)) {
+            ascii += static_cast<char>(c.GetValue());
+            digit = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            ascii += '.';
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digit) return false;
+    // from_chars reads in the C locale whatever the user's locale is.
+    double v = 0;
+    const auto [end, ec] =
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ParseQVDate(const wxString& text, wxDateTime& value) {
+    const wxString s = WithoutBlanks(text);
+    size_t pos = 0;
+    int day = 0, month = 0, year = 0;
+    if (!ReadNumber(s, pos, 1, 2, day)) return false;
+    if (pos >= s.length() || s[pos++] != '.') return false;
+    if (!ReadNumber(s, pos, 1, 2, month)) return false;
+    if (pos >= s.length() || s[pos++] != '.') return false;
+    if (!ReadNumber(s, pos, 4, 4, year)) return false;
+    if (pos != s.length()) return false;
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    const wxDateTime::Month m = static_cast<wxDateTime::Month>(month - 1);
+    if (day > wxDateTime::GetNumberOfDays(m, year)) return false;
+    wxDateTime d(static_cast<wxDateTime::wxDateTime_t>(day), m, year);
+    if (!d.IsValid()) return false;
+    value = d;
+    return true;
+}
+
+wxString LimitQVText(const wxString& text, long& caret, size_t maxLength) {
+    if (text.length() <= maxLength) return text;
+    const size_t excess = text.length() - maxLength;
+    if (caret >= 0 && static_cast<size_t>(caret) >= excess && static_cast<size_t>(caret) <= text.length()) {
+        const size_t at = static_cast<size_t>(caret) - excess;
+        caret = static_cast<long>(at);
+        return text.Left(at) + text.Mid(at + excess);
+    }
+    caret = std::min<long>(caret < 0 ? 0 : caret, static_cast<long>(maxLength));
+    return text.Left(maxLength);
+}
+
+EditEnterEvent::EditEnterEvent(wxEventType type, CQVEdit* edit)
+    : wxCommandEvent(type, edit ? edit->GetId() : 0), m_pEdit(edit) {
+    SetEventObject(edit);
+}
+
+EditHistoryEvent::EditHistoryEvent(wxEventType type, CQVEdit* edit)
+    : wxCommandEvent(type, edit ? edit->GetId() : 0), m_pEdit(edit) {
+    SetEventObject(edit);
+}
+
+CQVEdit::CQVEdit() = default;
+
+CQVEdit::CQVEdit(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                 const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+    : CQVEdit() {
+    Create(parent, id, value, pos, size, style, validator, name);
+}
+
+CQVEdit::~CQVEdit() = default;
+
+bool CQVEdit::Create(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                     const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+    // Enter must reach us in a single-line field; a multi-line field keeps Enter for new lines.
+    const bool multiLine = (style & wxTE_MULTILINE) != 0;
+    if (!multiLine) style |= wxTE_PROCESS_ENTER;
+    if (!wxTextCtrl::Create(parent, id, value, pos, size, style, validator, name)) return false;
+    if (!multiLine) Bind(wxEVT_TEXT_ENTER, &CQVEdit::OnTextEnter, this);
+    Bind(wxEVT_KEY_DOWN, &CQVEdit::OnKeyDown, this);
+    Bind(wxEVT_TEXT, &CQVEdit::OnText, this);
+    return true;
+}
+
+bool CQVEdit::GetAsLong(int32_t& value) const {
+    return ParseQVLong(GetValue(), value);
+}
+
+bool CQVEdit::GetAsDouble(double& value) const {
+    return ParseQVDouble(GetValue(), value);
+}
+
+bool CQVEdit::GetAsOleDate(wxDateTime& value) const {
+    return ParseQVDate(GetValue(), value);
+}
+
+void CQVEdit::SetMaxLength(unsigned long len) {
+    if (IsMultiLine()) {
+        m_nMaxLength = len;
+        EnforceMaxLength();
+    } else {
+        wxTextCtrl::SetMaxLength(len);
+    }
+}
+
+bool CQVEdit::RequestHistory() {
+    if (!IsEnabled() || !IsEditable()) return false;
+    EditHistoryEvent event(QVEVT_EDIT_HISTORY, this);
+    HandleWindowEvent(event);
+    if (!event.IsAnswered()) return false;
+    SetValue(event.GetHistory());
+    SetInsertionPointEnd();
+    return true;
+}
+
+void CQVEdit::OnTextEnter(wxCommandEvent& event) {
+    EditEnterEvent enter(QVEVT_EDIT_ENTER, this);
+    HandleWindowEvent(enter);
+    if (enter.GetResult() != 0) return;
+
+    // Not taken by the parent: Enter presses the window's default button, as in any field.
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+    auto* button = top ? dynamic_cast<wxButton*>(top->GetDefaultItem()) : nullptr;
+    if (!button || !button->IsEnabled() || !button->IsShownOnScreen()) return;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->Command(click);
+}
+
+void CQVEdit::OnKeyDown(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_SPACE && event.GetModifiers() == wxMOD_CONTROL) {
+        RequestHistory();
+        return;
+    }
+    event.Skip();
+}
+
+void CQVEdit::OnText(wxCommandEvent& event) {
+    event.Skip();
+    // The multi-line field is cut after the toolkit has finished its change, never inside it.
+    if (m_nMaxLength && IsMultiLine() && GetValue().length() > m_nMaxLength && !m_bLimitPending) {
+        m_bLimitPending = true;
+        CallAfter(&CQVEdit::EnforceMaxLength);
+    }
+}
+
+void CQVEdit::EnforceMaxLength() {
+    m_bLimitPending = false;
+    if (!m_nMaxLength || !IsMultiLine()) return;
+    const wxString text = GetValue();
+    if (text.length() <= m_nMaxLength) return;
+    long caret = GetInsertionPoint();
+    const wxString cut = LimitQVText(text, caret, m_nMaxLength);
+    SetValue(cut);
+    SetInsertionPoint(caret);
+}

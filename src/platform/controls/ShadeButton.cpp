@@ -1,0 +1,43 @@
+#include "platform/controls/ShadeButton.h"
+
+wxArtID ShadeButtonArtId(unsigned iconId) {
+    switch (iconId) {
+        case CxShadeButton::kIconPotvrdit:
+            return wxART_TICK_MARK;
+        case CxShadeButton::kIconStorno:
+            return wxART_CROSS_MARK;
+        case CxShadeButton::kIconPuvodni:
+            return wxART_UNDO;
+        case CxShadeButton::kIconTisk:
+            return wxART_PRINT;
+        case CxShadeButton::kIconNahled:
+            return wxART_FIND;
+        default:
+            return wxArtID();
+    }
+}
+
+CxShadeButton::CxShadeButton() = default;
+
+CxShadeButton::CxShadeButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                             const wxSize& size, long style, const wxValidator& validator,
+                             const wxString& name)
+    : wxButton(parent, id, label, pos, size, style, validator, name) {}
+
+CxShadeButton::~CxShadeButton() = default;
+
+void CxShadeButton::SetIcon(unsigned id, unsigned a, unsigned b, unsigned c) {
+    m_nIcon = id;
+    m_nIconAlign = a;
+    m_nIconDown = b;
+    m_nIconHighlight = c;
+    const wxArtID art = ShadeButtonArtId(id);
+    if (art.empty()) return;
+    SetBitmap(wxArtProvider::GetBitmapBundle(art, wxART_BUTTON));
+    SetBitmapPosition(a == kIconVpravo ? wxRIGHT : wxLEFT);
+}
+
+void CxShadeButton::SetShade(unsigned shadeId, uint8_t granularity, uint8_t highlight, uint8_t coloring,
+                             uint32_t color) {
+    m_shade = Shade{shadeId, granularity, highlight, coloring, color};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The register's text rules, shared by the program's connections and by the loadable extension of the
+// sqlite3 shell, which is why this file knows nothing of wx.
+//
+// CZECH compares as ICU's Czech collation at secondary strength: letter case is ignored, accents are not.
+// It has no tie-break of its own, because the look-ups of names and codes ("NAZEV = 'kancelář'") must find
+// "KANCELÁŘ" as the register always did. Sorting stays deterministic all the same: the recordset layer
+// adds `<column> COLLATE BINARY` behind every ORDER BY on a CZECH column, and the register's indexes carry
+// the same second term, so texts differing only in case keep a fixed order and the indexes still serve
+// both the look-ups and the sorting.
+
+#include <string_view>
+
+struct sqlite3;
+struct UCollator;
+
+class CzechCollation {
+public:
+    // Throws std::runtime_error when ICU has no Czech rules.
+    CzechCollation();
+    ~CzechCollation();
+    CzechCollation(const CzechCollation&) = delete;
+    CzechCollation& operator=(const CzechCollation&) = delete;
+
+    // <0, 0 or >0 as strcmp; the texts are UTF-8.
+    int Compare(std::string_view a, std::string_view b) const;
+
+private:
+    UCollator* m_collator;
+};
+
+// LIKE as the register's queries write it: `*` any run of characters, `?` one character, `#` one digit;
+// `_` and `%` are plain characters. Letters compare without regard to case (ICU case folding). A non-zero
+// `escape` makes the character after it literal.
+bool JetLike(std::string_view pattern, std::string_view value, char32_t escape = 0);
+
+// Registers the collation CZECH and like() with two and three arguments; returns a SQLite result code.
+int RegisterCzechRules(sqlite3* db);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/db/DbException.h"
+
+struct sqlite3;
+class Recordset;
+
+// One connection to a database file of the program (the register or the label database).
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file for reading and writing and holds it exclusively until Close, so that another
+    // running copy fails at once. Refuses a missing file (it is never created), a file that is not a
+    // database, a read-only one and one lacking any of `requiredTables`. On failure the object stays
+    // closed.
+    void Open(const wxString& path, const std::vector<wxString>& requiredTables);
+    // Closes every recordset still open on the connection first; a pending transaction is rolled back.
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    // The last path opened; kept after Close so that the connection can be reopened.
+    const wxString& GetPath() const { return m_path; }
+
+    // One level of transaction; a second BeginTrans is an error, Rollback without one does nothing.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Runs statements as they stand; for tools, fixtures and tests.
+    void Execute(const wxString& sql);
+    sqlite3* Handle() const { return m_db; }
+
+    // Creates a new database file from `schema` (statements), with the program's collation in force.
+    // Refuses a path that exists, so nothing is ever overwritten; a failed creation leaves no file.
+    static void CreateNew(const wxString& path, const std::string& schema);
+
+    // Grows with every change made on the connection and with every rollback. A recordset compares it
+    // with the value it saw when it read its rows to know whether what it read still holds.
+    uint64_t DataVersion() const;
+
+private:
+    friend class Recordset;
+    void Attach(Recordset* rs);
+    void Detach(Recordset* rs);
+    void RequireOpen() const;
+    static void OnRollback(void* self);
+
+    sqlite3* m_db = nullptr;
+    wxString m_path;
+    uint64_t m_events = 0;
+    std::vector<Recordset*> m_recordsets;
+};
+
+#include "platform/db/FieldExchange.h"
+#include "platform/db/Recordset.h"

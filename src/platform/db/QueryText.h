@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// How the recordsets read the program's query texts, which always select every column of one table:
+// "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.INVC DESC", or a bare "[VECI]" for the whole
+// table. The rest of the text is SQL that SQLite takes as it stands (bracketed names, bare boolean
+// columns as conditions, LIKE through our own like()).
+struct SelectAllQuery {
+    std::string table;   // the table's name, without brackets
+    std::string source;  // the name as written
+    std::string tail;    // what follows the name: WHERE and ORDER BY
+};
+
+// False when the text is not of that form.
+bool ParseSelectAll(std::string_view sql, SelectAllQuery& out);
+
+// Appends "<term> COLLATE BINARY" (with the term's direction) to the ORDER BY of `tail` for every term
+// that names a column for which `isCzech` holds: texts equal under CZECH then still sort in one fixed
+// order. A tail without ORDER BY comes back as it was.
+std::string AddTieBreaks(const std::string& tail,
+                         const std::function<bool(std::string_view column)>& isCzech);

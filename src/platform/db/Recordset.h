@@ -1,0 +1,80 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+
+class Database;
+class FieldExchange;
+
+// The base of every recordset class, behaving as the dynasets the program was written for.
+//
+// The set of rows is fixed when it opens (a keyset): a loop that rewrites the very column its query
+// filters on still visits every row once. The rows' values are read at the open as well and served from
+// there for as long as nothing has changed on the connection; once something has, a row is read again
+// by key when the recordset moves onto it, so the members always show the row as it is now and a row
+// deleted meanwhile is stepped over. Writes go by key (the rowid, which the tables' INTEGER PRIMARY KEY
+// stands for). Every failure is a DbException.
+class Recordset {
+public:
+    explicit Recordset(Database* pDB);
+    virtual ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // The bracketed table ("[VECI]").
+    virtual wxString GetDefaultSQL() = 0;
+    // Binds every column, in the table's order.
+    virtual void DoFieldExchange(FieldExchange* pFX) = 0;
+
+    // Empty text or "[TABLE]": the whole table; otherwise "SELECT * FROM TABLE ..." as the program writes
+    // it. Afterwards IsBOF() && IsEOF() when nothing was found, else the first row is in the members.
+    void Open(const wxString& sql = wxString());
+    bool IsOpen() const;
+    void Close();
+
+    bool IsBOF() const;
+    bool IsEOF() const;
+    // Moving where there is no current record to move from, or on an empty set, is an error.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrev();
+    // Past the end gives EOF, before the start BOF.
+    void Move(long rows);
+    // Rows of the set that still exist.
+    long GetRecordCount() const;
+
+    // AddNew clears the members; Update then inserts them and returns to the row that was current, the
+    // new row joining the end of the set. Edit and Update write the columns that changed.
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    // Removes the current row; the caller moves on.
+    void Delete();
+    // Moves onto the row of the set with that key; false leaves the position as it was.
+    bool FindKey(int64_t key);
+
+    Database* m_pDatabase;
+    int m_nFields = 0;
+
+private:
+    friend class Database;
+    struct State;
+
+    void RequireOpen() const;
+    void RequireCurrent() const;
+    void Run(FieldExchange& fx);
+    bool Cached(long i) const;
+    bool RowExists(long i) const;
+    bool LoadRow(long i);
+    bool AnyRowExists() const;
+    long Seek(long i, int dir);
+    void Arrive(long i);
+    void FallOff(bool atEnd);
+    void DropPending();
+
+    std::unique_ptr<State> m_state;
+};

@@ -1,0 +1,57 @@
+#include "platform/db/Statement.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "platform/db/DbException.h"
+
+Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, &tail);
+    if (rc != SQLITE_OK) ThrowDbError(db, rc);
+    if (!m_stmt) throw DbException(SQLITE_ERROR, "empty query");
+    for (const char* p = tail; p && p < sql.data() + sql.size(); ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';') {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            throw DbException(SQLITE_ERROR, "a query must be one statement");
+        }
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)), m_stmt(std::exchange(other.m_stmt, nullptr)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(m_stmt);
+        m_db = std::exchange(other.m_db, nullptr);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+    }
+    return *this;
+}
+
+bool Statement::Step() {
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    // The message belongs to the connection; take it before the reset can change it.
+    DbException e(rc & 0xff, wxString::FromUTF8(sqlite3_errmsg(m_db)));
+    sqlite3_reset(m_stmt);
+    throw e;
+}
+
+void Statement::Reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+void Statement::BindInt64(int index, int64_t value) {
+    int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+
+#include "FileSizeLimit.h"
+#include "TempDir.h"
+#include "core/HesloKod.h"
+#include "core/Nastaveni.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string Hex(const std::string& s) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+CNastaveni Sample() {
+    CNastaveni n;
+    n.m_strJmeno = wxString::FromUTF8("Účtárna");
+    n.m_strHeslo = "abc";
+    n.m_bHesloPriStartu = true;
+    n.m_bUzamykani = false;
+    n.m_nSestava = 1;
+    n.m_nOdpovedny = 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(NastaveniFile, LayoutIsByteForByte) {
+    const std::string data = Sample().Zapis();
+    ASSERT_EQ(data.size(), 92u + 7u);
+    EXPECT_EQ(Hex(data.substr(0, 4)), "C4200400");
+    // The name in code page 1250 without terminator: "Účtárna" = DA E8 74 E1 72 6E 61.
+    EXPECT_EQ(Hex(data.substr(68, 4)), "07000000");
+    EXPECT_EQ(Hex(data.substr(72, 7)), "DAE874E1726E61");
+    EXPECT_EQ(Hex(data.substr(79, 16)), "01000000" "00000000" "01000000" "00000000");
+    EXPECT_EQ(Hex(data.substr(95, 4)), "C4200400");
+    // Three password words, the other thirteen zero.
+    for (int i = 0; i < 16; ++i) {
+        const std::string word = data.substr(4 + 4 * i, 4);
+        if (i < 3)
+            EXPECT_NE(word, std::string(4, '\0')) << i;
+        else
+            EXPECT_EQ(word, std::string(4, '\0')) << i;
+    }
+}
+
+TEST(NastaveniFile, EmptyNameGivesTheShortestFile) {
+    CNastaveni n;
+    EXPECT_EQ(n.Zapis().size(), 92u);
+}
+
+TEST(NastaveniFile, PasswordIsNotStoredWithoutASecurityOption) {
+    CNastaveni n = Sample();
+    n.m_bHesloPriStartu = false;
+    const std::string data = n.Zapis();
+    EXPECT_EQ(data.substr(4, 64), std::string(64, '\0'));
+
+    // And a block holding words reads back empty when both options are off.
+    std::string withBlock = Sample().Zapis();
+    withBlock.replace(79, 4, std::string(4, '\0'));
+    CNastaveni back;
+    ASSERT_TRUE(back.Cti(withBlock));
+    EXPECT_EQ(back.m_strHeslo, "");
+}
+
+TEST(NastaveniFile, RoundTripsEveryField) {
+    CNastaveni n = Sample();
+    n.m_strHeslo = wxString::FromUTF8("Příliš žluťoučký");  // 16 characters, all in code page 1250
+    n.m_bUzamykani = true;
+    n.m_nOdpovedny = 1;
+    CNastaveni back;
+    ASSERT_TRUE(back.Cti(n.Zapis()));
+    EXPECT_EQ(back.m_strJmeno, n.m_strJmeno);
+    EXPECT_EQ(back.m_strHeslo, n.m_strHeslo);
+    EXPECT_TRUE(back.m_bHesloPriStartu);
+    EXPECT_TRUE(back.m_bUzamykani);
+    EXPECT_EQ(back.m_nSestava, 1);
+    EXPECT_EQ(back.m_nOdpovedny, 1);
+}
+
+TEST(NastaveniFile, FileCutAnywhereIsRefused) {
+    const std::string data = Sample().Zapis();
+    for (size_t len = 0; len < data.size(); ++len) {
+        CNastaveni n;
+        EXPECT_FALSE(n.Cti(data.substr(0, len))) << "cut at " << len;
+    }
+    CNastaveni n;
+    EXPECT_TRUE(n.Cti(data + "trailing bytes"));
+}
+
+TEST(NastaveniFile, DamageIsRefused) {
+    const std::string good = Sample().Zapis();
+    struct Case {
+        const char* what;
+        size_t offset;
+        std::string bytes;
+    } cases[] = {
+        {"first signature", 0, std::string("\xC4\x20\x04\x01", 4)},
+        {"closing signature", 95, std::string("\xC5\x20\x04\x00", 4)},
+        {"name longer than the file", 68, std::string("\xFF\xFF\x00\x00", 4)},
+        {"name length at the int32 limit", 68, std::string("\xFF\xFF\xFF\x7F", 4)},
+    };
+    for (const Case& c : cases) {
+        std::string data = good;
+        data.replace(c.offset, c.bytes.size(), c.bytes);
+        CNastaveni n;
+        EXPECT_FALSE(n.Cti(data)) << c.what;
+    }
+}
+
+TEST(NastaveniFile, NegativeNameLengthReadsNoName) {
+    std::string data = CNastaveni().Zapis();
+    data.replace(68, 4, std::string("\xFF\xFF\xFF\xFF", 4));
+    CNastaveni n;
+    EXPECT_TRUE(n.Cti(data));
+    EXPECT_EQ(n.m_strJmeno, "");
+}
+
+TEST(HesloKod, EveryByteRoundTripsAtEveryPosition) {
+    for (int pos = 0; pos < CHesloKod::kDelka; ++pos) {
+        for (int b = 0; b < 256; ++b) {
+            std::string bytes(static_cast<size_t>(pos), 'x');
+            bytes.push_back(static_cast<char>(b));
+            CHesloKod kod;
+            kod.ZakodujBajty(bytes);
+            ASSERT_NE(kod.m_kod[pos], 0u) << "byte " << b << " at " << pos;
+            ASSERT_EQ(kod.DekodujBajty(), bytes) << "byte " << b << " at " << pos;
+        }
+    }
+}
+
+TEST(HesloKod, ZeroFirstWordIsAnEmptyPassword) {
+    CNastaveni n = Sample();
+    std::string data = n.Zapis();
+    data.replace(4, 4, std::string(4, '\0'));
+    CNastaveni back;
+    ASSERT_TRUE(back.Cti(data));
+    EXPECT_EQ(back.m_strHeslo, "");
+}
+
+TEST(NastaveniSave, WritesAFileOnlyItsOwnerCanRead) {
+    TempDir dir;
+    const std::string path = dir.File("stset.dat");
+    ASSERT_TRUE(Sample().Save(path));
+    EXPECT_EQ(ReadFile(path), Sample().Zapis());
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    CNastaveni back;
+    ASSERT_TRUE(back.Load(path));
+    EXPECT_EQ(back.m_strHeslo, "abc");
+}
+
+TEST(NastaveniSave, FailedSaveKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.File("stset.dat");
+    ASSERT_TRUE(Sample().Save(path));
+    const std::string before = ReadFile(path);
+
+    // A file-size limit makes the write of the new file fail, for root too.
+    CNastaveni other = Sample();
+    other.m_strJmeno = "jiný";
+    bool saved;
+    {
+        FileSizeLimit limit(40);
+        saved = other.Save(path);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "temporary file left";
+}
+
+TEST(NastaveniLoad, MissingFileIsAFirstStart) {
+    TempDir dir;
+    CNastaveni n;
+    EXPECT_FALSE(n.Load(dir.File("stset.dat")));
+}

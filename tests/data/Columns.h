@@ -1,0 +1,75 @@
+#pragma once
+
+// Every recordset class's members in the order of the tables as the register's texts give them, with the
+// column names: what the schema and binding tests hold the code against.
+
+#include "data/SetIDS.h"
+#include "data/SetLide.h"
+#include "data/SetMisto.h"
+#include "data/SetSkupina.h"
+#include "data/SetVeci.h"
+#include "data/StitkyKalibraceSet.h"
+#include "data/StitkySet.h"
+#include "data/StitkyVzhledSet.h"
+
+#define STV_COL(x) f(#x, s.m_##x)
+
+template <class F>
+void EachColumn(CSetVeci& s, F&& f) {
+    STV_COL(ID_VECI_VECI), STV_COL(INVC), STV_COL(CENA), STV_COL(NAZEV), STV_COL(DATUM_PORIZENI),
+        STV_COL(DATUM_VYRAZENI), STV_COL(ID_MISTO_VECI), STV_COL(ID_LIDE_VECI), STV_COL(NABYTI),
+        STV_COL(ID_SKUPINA_VECI), STV_COL(POZNAMKA), STV_COL(VYRAZENO);
+}
+
+template <class F>
+void EachColumn(CSetLide& s, F&& f) {
+    STV_COL(ID_LIDE_LIDE), STV_COL(KOD), STV_COL(JMENO), STV_COL(PRIJMENI), STV_COL(ROZSIRENE),
+        STV_COL(IS_DOKLAD), STV_COL(IS_NAROZENI), STV_COL(IS_ADRESA), STV_COL(IS_FUNKCE), STV_COL(DOKLAD),
+        STV_COL(NAROZENI), STV_COL(ADRESA), STV_COL(FUNKCE), STV_COL(UKAZOVAT);
+}
+
+template <class F>
+void EachColumn(CSetMisto& s, F&& f) {
+    STV_COL(ID_MISTO_MISTO), STV_COL(NAZEV), STV_COL(POPIS), STV_COL(ID_LIDE_MISTO), STV_COL(UKAZOVAT);
+}
+
+template <class F>
+void EachColumn(CSetSkupina& s, F&& f) {
+    STV_COL(ID_SKUPINA_SKUPINA), STV_COL(NAZEV), STV_COL(POPIS), STV_COL(UKAZOVAT);
+}
+
+template <class F>
+void EachColumn(CSetIDS& s, F&& f) {
+    STV_COL(ID_INVC_FIRSTFREE), STV_COL(ID_LIDE_FIRSTFREE), STV_COL(ID_MISTO_FIRSTFREE),
+        STV_COL(ID_SKUPINA_FIRSTFREE);
+}
+
+template <class F>
+void EachColumn(CStitkySet& s, F&& f) {
+    STV_COL(A), STV_COL(B), STV_COL(C), STV_COL(D), STV_COL(E), STV_COL(F), STV_COL(M), STV_COL(N),
+        STV_COL(ID_STITKY_STITKY), STV_COL(NAZEV), STV_COL(UKAZOVAT);
+}
+
+template <class F>
+void EachColumn(CStitkyKalibraceSet& s, F&& f) {
+    STV_COL(KALIBROVANO), STV_COL(X), STV_COL(Y), STV_COL(ID_STITKY_FIRSTFREE), STV_COL(ID_VZHLED_FIRSTFREE);
+}
+
+template <class F>
+void EachColumn(CStitkyVzhledSet& s, F&& f) {
+    STV_COL(FHEADER_HEIGHT), STV_COL(FHEADER_WIDTH), STV_COL(FHEADER_ESCAPEMENT),
+        STV_COL(FHEADER_ORIENTATION), STV_COL(FHEADER_WEIGHT), STV_COL(FHEADER_ITALIC),
+        STV_COL(FHEADER_UNDERLINE), STV_COL(FHEADER_STRIKEOUT), STV_COL(FHEADER_CHARSET),
+        STV_COL(FHEADER_OUTPRECISION), STV_COL(FHEADER_CLIPPRECISION), STV_COL(FHEADER_QUALITY),
+        STV_COL(FHEADER_PITCHANDFAMILY), STV_COL(FHEADER_FACENAME);
+    STV_COL(FSTITEK_HEIGHT), STV_COL(FSTITEK_WIDTH), STV_COL(FSTITEK_ESCAPEMENT),
+        STV_COL(FSTITEK_ORIENTATION), STV_COL(FSTITEK_WEIGHT), STV_COL(FSTITEK_ITALIC),
+        STV_COL(FSTITEK_UNDERLINE), STV_COL(FSTITEK_STRIKEOUT), STV_COL(FSTITEK_CHARSET),
+        STV_COL(FSTITEK_OUTPRECISION), STV_COL(FSTITEK_CLIPPRECISION), STV_COL(FSTITEK_QUALITY),
+        STV_COL(FSTITEK_PITCHANDFAMILY), STV_COL(FSTITEK_FACENAME);
+    STV_COL(ID_VZHLED_VZHLED), STV_COL(NAZEV), STV_COL(TEXT_ZAHLAVI), STV_COL(TEXT_ZAPATI),
+        STV_COL(VNITRNI_RAM), STV_COL(VNEJSI_RAM), STV_COL(STINOVAT), STV_COL(TISK_ZAHLAVI),
+        STV_COL(TISK_ZAPATI), STV_COL(A), STV_COL(B), STV_COL(UKAZOVAT);
+}
+
+#undef STV_COL

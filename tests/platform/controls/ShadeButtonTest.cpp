@@ -1,0 +1,65 @@
+// The shaded button as the dialogs set it up: created with its id and caption, then icon, then shade.
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+
+#include "GuiTestApp.h"
+#include "platform/controls/ShadeButton.h"
+
+namespace {
+
+class ShadeButton : public ::testing::Test {
+protected:
+    void SetUp() override { m_dlg = new wxDialog(nullptr, wxID_ANY, "test"); }
+    void TearDown() override {
+        m_dlg->Destroy();
+        PumpEvents();
+    }
+    wxDialog* m_dlg = nullptr;
+};
+
+TEST_F(ShadeButton, KeepsIdAndCaptionWithLeadingSpacesAndClicks) {
+    CxShadeButton* button = new CxShadeButton;
+    ASSERT_TRUE(button->Create(m_dlg, wxID_CANCEL, "  Storno"));
+    int clicks = 0;
+    m_dlg->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) { clicks += e.GetId() == wxID_CANCEL; });
+    button->SetIcon(CxShadeButton::kIconStorno, 256, 0, 0);
+    button->SetShade(0, 0, 10, 0, 0);
+
+    EXPECT_EQ(button->GetId(), wxID_CANCEL);
+    EXPECT_EQ(button->GetLabel(), "  Storno");
+    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    click.SetEventObject(button);
+    button->Command(click);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ShadeButton, RoleIconsGetAnImageOtherIdsNone) {
+    struct Case {
+        unsigned id;
+        bool image;
+    } cases[] = {{134, true}, {135, true},  {139, true}, {182, true},
+                 {183, true}, {136, false}, {0, false},  {9999, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CxShadeButton* button = new CxShadeButton(m_dlg, wxID_ANY, L"    Původní");
+        button->SetIcon(c.id);
+        EXPECT_EQ(button->GetBitmap().IsOk(), c.image);
+        EXPECT_EQ(button->GetIconId(), c.id);
+        EXPECT_EQ(button->GetLabel(), L"    Původní");
+    }
+}
+
+TEST_F(ShadeButton, ShadeAndIconArgumentsAreKept) {
+    CxShadeButton* button = new CxShadeButton(m_dlg, 1033, "Odebrat");
+    button->SetIcon(135, 512, 0, 0);
+    button->SetShade(1, 8, 10, 0, 0);
+    EXPECT_EQ(button->GetIconAlign(), 512u);
+    const CxShadeButton::Shade& shade = button->GetShade();
+    EXPECT_EQ(shade.shadeId, 1u);
+    EXPECT_EQ(shade.granularity, 8);
+    EXPECT_EQ(shade.highlight, 10);
+    EXPECT_EQ(shade.coloring, 0);
+    EXPECT_EQ(shade.color, 0u);
+}
+
+}  // namespace

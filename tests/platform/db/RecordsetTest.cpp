@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TestRegister.h"
+#include "data/RegisterSchema.h"
+#include "data/SetMisto.h"
+#include "data/SetSkupina.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
+
+namespace {
+
+wxString W(const std::string& s) {
+    return wxString::FromUTF8(s);
+}
+
+// What a query finds, in order: the names of the rows.
+std::vector<wxString> Names(Database& db, const wxString& sql) {
+    CSetMisto rs(&db);
+    rs.Open(sql);
+    std::vector<wxString> out;
+    while (!rs.IsEOF()) {
+        out.push_back(rs.m_NAZEV);
+        rs.MoveNext();
+    }
+    return out;
+}
+
+std::vector<wxString> List(std::initializer_list<const char*> names) {
+    std::vector<wxString> out;
+    for (const char* n : names) out.push_back(W(n));
+    return out;
+}
+
+// A column read straight from the file, NULL as "<NULL>".
+std::string Raw(Database& db, const std::string& sql) {
+    Statement st(db.Handle(), sql);
+    if (!st.Step()) return "<no row>";
+    if (sqlite3_column_type(st.Get(), 0) == SQLITE_NULL) return "<NULL>";
+    return reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0));
+}
+
+class Rooms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* n : {"Archiv", "Bufet", "Cvičebna", "Dílna", "Expedice"})
+            keys[n] = reg.AddMisto(W(n));
+    }
+    Database& db() { return reg.Db(); }
+
+    TestRegister reg;
+    std::map<std::string, int32_t> keys;
+    const wxString byName = "SELECT * FROM MISTO WHERE MISTO.UKAZOVAT ORDER BY MISTO.NAZEV";
+};
+
+}  // namespace
+
+TEST_F(Rooms, NothingFoundIsBofAndEof) {
+    CSetMisto rs(&db());
+    rs.Open("SELECT * FROM MISTO WHERE MISTO.NAZEV = 'Sklep' AND UKAZOVAT");
+    EXPECT_TRUE(rs.IsOpen());
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+    EXPECT_THROW(rs.MoveNext(), DbException);
+    EXPECT_THROW(rs.MovePrev(), DbException);
+    EXPECT_THROW(rs.MoveFirst(), DbException);
+    EXPECT_THROW(rs.Move(1), DbException);
+    EXPECT_THROW(rs.Edit(), DbException);
+    EXPECT_THROW(rs.Delete(), DbException);
+}
+
+TEST_F(Rooms, MovesAndEndsBehaveAsDynasets) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    ASSERT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.m_NAZEV, "Archiv");
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+
+    // Each step and where it leaves the recordset: a name, "BOF", "EOF", or "throws".
+    const struct {
+        const char* step;
+        long arg;
+        const char* where;
+    } steps[] = {
+        {"next", 0, "Bufet"},    {"move", 2, "Dílna"},   {"next", 0, "Expedice"}, {"next", 0, "EOF"},
+        {"next", 0, "throws"},   {"move", 1, "throws"},  {"prev", 0, "Expedice"}, {"first", 0, "Archiv"},
+        {"prev", 0, "BOF"},      {"prev", 0, "throws"},  {"next", 0, "Archiv"},   {"move", 10, "EOF"},
+        {"last", 0, "Expedice"}, {"move", -4, "Archiv"}, {"move", 0, "Archiv"},   {"move", -1, "BOF"},
+        {"last", 0, "Expedice"}, {"move", -100, "BOF"},
+    };
+    for (const auto& s : steps) {
+        const std::string step = s.step;
+        bool threw = false;
+        try {
+            if (step == "next") rs.MoveNext();
+            if (step == "prev") rs.MovePrev();
+            if (step == "first") rs.MoveFirst();
+            if (step == "last") rs.MoveLast();
+            if (step == "move") rs.Move(s.arg);
+        } catch (const DbException&) {
+            threw = true;
+        }
+        const std::string where = s.where;
+        SCOPED_TRACE(step + " " + std::to_string(s.arg) + " -> " + where);
+        if (where == "throws") {
+            EXPECT_TRUE(threw);
+        } else if (where == "BOF") {
+            EXPECT_FALSE(threw);
+            EXPECT_TRUE(rs.IsBOF());
+            EXPECT_FALSE(rs.IsEOF());
+        } else if (where == "EOF") {
+            EXPECT_FALSE(threw);
+            EXPECT_TRUE(rs.IsEOF());
+            EXPECT_FALSE(rs.IsBOF());
+        } else {
+            EXPECT_FALSE(threw);
+            EXPECT_FALSE(rs.IsBOF() || rs.IsEOF());
+            EXPECT_EQ(rs.m_NAZEV, W(s.where));
+        }
+    }
+}
+
+TEST_F(Rooms, QueryTextsOfTheProgramRunAsTheyStand) {
+    reg.AddMisto(W("KANCELÁŘ"));
+    reg.AddMisto(W("Sklad"), -1, false);  // hidden
+    reg.AddMisto(W("xa_by"));
+    reg.AddMisto(W("axb"));
+    reg.AddMisto(W("Kabinet 12"));
+    reg.AddMisto(W("Kabinet 1a"));
+    reg.AddMisto(W("Zkušebna 'A'"));
+
+    const struct {
+        const char* sql;
+        std::vector<wxString> names;
+    } cases[] = {
+        {"SELECT * FROM MISTO WHERE MISTO.NAZEV = 'kancelář' AND UKAZOVAT", List({"KANCELÁŘ"})},
+        {"SELECT * FROM MISTO WHERE MISTO.NAZEV='sklad' AND MISTO.UKAZOVAT", {}},
+        {"SELECT * FROM MISTO WHERE MISTO.NAZEV='SKLAD'", List({"Sklad"})},
+        {"SELECT * FROM MISTO WHERE NOT MISTO.UKAZOVAT", List({"Sklad"})},
+        {"SELECT * FROM [MISTO] WHERE [MISTO].[NAZEV] LIKE '*a_b*' ORDER BY [MISTO].[NAZEV]",
+         List({"xa_by"})},
+        {"SELECT * FROM MISTO WHERE NAZEV LIKE 'kabinet #' ", List({})},
+        {"SELECT * FROM MISTO WHERE NAZEV LIKE 'kabinet ##'", List({"Kabinet 12"})},
+        {"SELECT * FROM MISTO WHERE NAZEV LIKE 'kabinet 1?'", List({"Kabinet 12", "Kabinet 1a"})},
+        {"SELECT * FROM MISTO WHERE NAZEV LIKE 'kabinet 1!?' ESCAPE '!'", {}},
+        {"SELECT * FROM MISTO WHERE NAZEV LIKE '!K*1?' ESCAPE '!'", List({"Kabinet 12", "Kabinet 1a"})},
+        {"SELECT * FROM MISTO WHERE NAZEV LIKE '*ÍLN*'", List({"Dílna"})},
+        {"SELECT * FROM MISTO WHERE NAZEV = 'Zkušebna ''A''' ORDER BY NAZEV DESC", List({"Zkušebna 'A'"})},
+        {"SELECT * FROM MISTO WHERE MISTO.NAZEV <> 'x ORDER BY y' AND MISTO.NAZEV LIKE 'K*' ORDER BY "
+         "MISTO.NAZEV DESC",
+         List({"KANCELÁŘ", "Kabinet 1a", "Kabinet 12"})},
+        {"SELECT * FROM MISTO WHERE 1 AND ID_MISTO_MISTO = 2", List({"Bufet"})},
+    };
+    for (const auto& c : cases) {
+        std::vector<wxString> got = Names(db(), W(c.sql));
+        if (std::string(c.sql).find("ORDER BY") == std::string::npos) std::sort(got.begin(), got.end());
+        std::vector<wxString> want = c.names;
+        if (std::string(c.sql).find("ORDER BY") == std::string::npos) std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.sql;
+    }
+    EXPECT_EQ(Names(db(), "[MISTO]").size(), 12u);
+}
+
+TEST_F(Rooms, OtherStatementsAreRefused) {
+    for (const char* sql :
+         {"DELETE FROM MISTO", "SELECT NAZEV FROM MISTO", "UPDATE MISTO SET NAZEV = 'x'",
+          "SELECT * FROM MISTO; DELETE FROM MISTO", "SELECT * FROM MISTO WHERE NAZEV = 'x"}) {
+        CSetMisto rs(&db());
+        EXPECT_THROW(rs.Open(W(sql)), DbException) << sql;
+        EXPECT_FALSE(rs.IsOpen()) << sql;
+    }
+    EXPECT_EQ(Names(db(), "[MISTO]").size(), 5u);
+}
+
+TEST_F(Rooms, SortingIsCzechAndFixedForTextsEqualButForCase) {
+    // The same texts added in two orders sort the same way.
+    for (const char* n : {"kancelář", "hrad", "KANCELÁŘ", "čajovna", "chata", "cukrárna", "Kancelář"})
+        reg.AddMisto(W(n));
+    TestRegister other;
+    for (const char* n : {"Kancelář", "KANCELÁŘ", "chata", "cukrárna", "kancelář", "čajovna", "hrad"})
+        other.AddMisto(W(n));
+
+    const wxString asc = "SELECT * FROM MISTO ORDER BY MISTO.NAZEV";
+    const wxString desc = "SELECT * FROM MISTO ORDER BY MISTO.NAZEV DESC";
+    const std::vector<wxString> want =
+        List({"Archiv", "Bufet", "cukrárna", "Cvičebna", "čajovna", "Dílna", "Expedice", "hrad", "chata",
+              "KANCELÁŘ", "Kancelář", "kancelář"});
+    EXPECT_EQ(Names(db(), asc), want);
+    EXPECT_EQ(Names(db(), desc), std::vector<wxString>(want.rbegin(), want.rend()));
+    EXPECT_EQ(Names(other.Db(), asc),
+              List({"cukrárna", "čajovna", "hrad", "chata", "KANCELÁŘ", "Kancelář", "kancelář"}));
+}
+
+TEST_F(Rooms, KeysetLoopRewritingItsFilterVisitsEveryRowOnce) {
+    for (int i = 0; i < 45; ++i) reg.AddMisto(W("Místnost ") + wxString::Format("%02d", i));
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    ASSERT_EQ(rs.GetRecordCount(), 50);
+    std::map<int32_t, int> visits;
+    db().BeginTrans();
+    while (!rs.IsEOF()) {
+        ++visits[rs.m_ID_MISTO_MISTO];
+        rs.Edit();
+        rs.m_UKAZOVAT = false;          // out of the filter
+        rs.m_NAZEV = "A" + rs.m_NAZEV;  // and to the front of the order
+        rs.Update();
+        rs.MoveNext();
+    }
+    db().CommitTrans();
+    EXPECT_EQ(visits.size(), 50u);
+    for (const auto& [key, n] : visits) EXPECT_EQ(n, 1) << key;
+    EXPECT_TRUE(Names(db(), byName).empty());
+    EXPECT_EQ(Raw(db(), "SELECT NAZEV FROM MISTO WHERE ID_MISTO_MISTO = " + std::to_string(keys["Bufet"])),
+              "ABufet");
+}
+
+TEST_F(Rooms, RowsChangedOrDeletedElsewhereShowAsTheyAreNow) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    {
+        CSetMisto other(&db());
+        other.Open("SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=" + SqlInt(keys["Bufet"]));
+        other.Edit();
+        other.m_NAZEV = W("Bufet nový");
+        other.Update();
+    }
+    db().Execute(W("DELETE FROM MISTO WHERE NAZEV = 'Cvičebna'"));
+
+    EXPECT_EQ(rs.m_NAZEV, "Archiv");
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_NAZEV, W("Bufet nový"));
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_NAZEV, W("Dílna")) << "the deleted row was not stepped over";
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_NAZEV, W("Bufet nový"));
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+    EXPECT_FALSE(rs.FindKey(keys["Cvičebna"]));
+    EXPECT_EQ(rs.m_NAZEV, W("Bufet nový"));
+
+    // Everything gone: the ends are reached without a crash.
+    db().Execute("DELETE FROM MISTO");
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_EQ(rs.GetRecordCount(), 0);
+}
+
+TEST_F(Rooms, AddNewReturnsToTheCurrentRowAndJoinsTheSet) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    rs.MoveNext();
+    ASSERT_EQ(rs.m_NAZEV, "Bufet");
+    const int32_t bufet = rs.m_ID_MISTO_MISTO;
+
+    rs.AddNew();
+    EXPECT_EQ(rs.m_ID_MISTO_MISTO, 0);
+    EXPECT_TRUE(rs.m_NAZEV.empty());
+    EXPECT_TRUE(rs.m_POPIS.empty());
+    EXPECT_EQ(rs.m_ID_LIDE_MISTO, 0);
+    EXPECT_FALSE(rs.m_UKAZOVAT);
+    rs.m_ID_MISTO_MISTO = 100;
+    rs.m_NAZEV = W("Aula");
+    rs.m_ID_LIDE_MISTO = -1;
+    rs.m_UKAZOVAT = true;
+    rs.Update();
+
+    EXPECT_EQ(rs.m_ID_MISTO_MISTO, bufet);
+    EXPECT_EQ(rs.m_NAZEV, "Bufet");
+    EXPECT_EQ(rs.GetRecordCount(), 6);
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_NAZEV, W("Cvičebna"));
+    rs.MoveLast();
+    EXPECT_EQ(rs.m_NAZEV, "Aula") << "a new row joins the end of the set";
+    EXPECT_EQ(rs.m_ID_MISTO_MISTO, 100);
+    EXPECT_EQ(
+        Raw(db(),
+            "SELECT NAZEV || '/' || ID_LIDE_MISTO || '/' || UKAZOVAT FROM MISTO WHERE ID_MISTO_MISTO=100"),
+        "Aula/-1/1");
+
+    // A cancelled add writes nothing and gives the members back.
+    rs.AddNew();
+    rs.m_NAZEV = "Nic";
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.m_NAZEV, "Aula");
+    EXPECT_EQ(Names(db(), "SELECT * FROM MISTO WHERE NAZEV = 'Nic'").size(), 0u);
+    EXPECT_THROW(rs.Update(), DbException) << "Update with nothing pending";
+}
+
+TEST_F(Rooms, EditWritesOnlyWhatChanged) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    const std::string key = " WHERE ID_MISTO_MISTO = " + std::to_string(rs.m_ID_MISTO_MISTO);
+    db().Execute(W("UPDATE MISTO SET POPIS = 'změněno jinde'" + key));
+
+    rs.Edit();
+    rs.m_NAZEV = "Archiv 2";
+    rs.Update();
+    EXPECT_EQ(Raw(db(), "SELECT NAZEV || '|' || POPIS FROM MISTO" + key), "Archiv 2|změněno jinde");
+
+    rs.Edit();
+    rs.m_NAZEV = "Zahodit";
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.m_NAZEV, "Archiv 2");
+    EXPECT_EQ(Raw(db(), "SELECT NAZEV FROM MISTO" + key), "Archiv 2");
+}
+
+TEST_F(Rooms, DeleteThenMoveOn) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    rs.Move(2);
+    ASSERT_EQ(rs.m_NAZEV, W("Cvičebna"));
+    rs.Delete();
+    EXPECT_THROW(rs.Edit(), DbException) << "the deleted row is no current record";
+    EXPECT_THROW(rs.Delete(), DbException);
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_NAZEV, W("Dílna"));
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_NAZEV, W("Bufet"));
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+    EXPECT_EQ(Names(db(), byName), List({"Archiv", "Bufet", "Dílna", "Expedice"}));
+
+    // Deleting every row in a loop, as a caller would.
+    rs.MoveFirst();
+    while (!rs.IsEOF()) {
+        rs.Delete();
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(Names(db(), "[MISTO]").empty());
+}
+
+TEST_F(Rooms, FindKeyFindsRowsOfTheSetOnly) {
+    const int32_t hidden = reg.AddMisto("Skryta", -1, false);
+    CSetMisto live(&db());
+    live.Open(byName);
+    ASSERT_TRUE(live.FindKey(keys["Dílna"]));
+    EXPECT_EQ(live.m_NAZEV, W("Dílna"));
+    live.MoveNext();
+    EXPECT_EQ(live.m_NAZEV, W("Expedice"));
+    EXPECT_FALSE(live.FindKey(hidden));
+    EXPECT_EQ(live.m_NAZEV, W("Expedice")) << "a failed find moved the recordset";
+    live.MovePrev();
+    EXPECT_EQ(live.m_NAZEV, W("Dílna"));
+
+    // By key without the live test the hidden row is there.
+    CSetMisto byKey(&db());
+    byKey.Open("SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=" + SqlInt(hidden));
+    ASSERT_FALSE(byKey.IsEOF());
+    EXPECT_EQ(byKey.m_NAZEV, "Skryta");
+    EXPECT_FALSE(byKey.m_UKAZOVAT);
+}
+
+TEST_F(Rooms, EmptyTextIsNullAndBooleansAreZeroOrOne) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    const std::string where = " FROM MISTO WHERE ID_MISTO_MISTO = " + std::to_string(rs.m_ID_MISTO_MISTO);
+    rs.Edit();
+    rs.m_POPIS = W("něco");
+    rs.Update();
+    rs.Edit();
+    rs.m_POPIS.clear();
+    rs.Update();
+    EXPECT_EQ(Raw(db(), "SELECT POPIS" + where), "<NULL>");
+    EXPECT_EQ(Raw(db(), "SELECT typeof(UKAZOVAT) || UKAZOVAT" + where), "integer1");
+
+    // Any non-zero value reads true, as the old files hold -1.
+    db().Execute("UPDATE MISTO SET UKAZOVAT = -1, NAZEV = NULL WHERE NAZEV = 'Bufet'");
+    CSetMisto again(&db());
+    again.Open("SELECT * FROM MISTO WHERE NAZEV IS NULL");
+    ASSERT_FALSE(again.IsEOF());
+    EXPECT_TRUE(again.m_UKAZOVAT);
+    EXPECT_TRUE(again.m_NAZEV.empty());
+    again.Edit();
+    again.m_UKAZOVAT = false;
+    again.Update();
+    again.Edit();
+    again.m_UKAZOVAT = true;
+    again.Update();
+    EXPECT_EQ(Raw(db(), "SELECT UKAZOVAT FROM MISTO WHERE NAZEV IS NULL"), "1");
+}
+
+TEST_F(Rooms, OpenRecordsetSurvivesRollback) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    db().BeginTrans();
+    rs.AddNew();
+    rs.m_ID_MISTO_MISTO = 200;
+    rs.m_NAZEV = W("Dočasná");
+    rs.m_UKAZOVAT = true;
+    rs.Update();
+    rs.Edit();
+    rs.m_NAZEV = W("Přejmenovaný archiv");
+    rs.Update();
+    CSetMisto inside(&db());
+    inside.Open(byName);
+    EXPECT_EQ(inside.GetRecordCount(), 6);
+    db().Rollback();
+
+    EXPECT_EQ(rs.m_NAZEV, W("Přejmenovaný archiv")) << "members stay as they were";
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+    rs.MoveLast();
+    EXPECT_EQ(rs.m_NAZEV, "Expedice") << "the rolled-back row is still in the set";
+    rs.MoveFirst();
+    EXPECT_EQ(rs.m_NAZEV, "Archiv");
+    EXPECT_EQ(inside.GetRecordCount(), 5);
+    std::vector<wxString> seen;
+    while (!inside.IsEOF()) {
+        seen.push_back(inside.m_NAZEV);
+        inside.MoveNext();
+    }
+    EXPECT_EQ(seen, List({"Bufet", "Cvičebna", "Dílna", "Expedice", "Archiv"}))
+        << "the set opened inside the transaction loses the vanished rows and shows the restored name";
+}
+
+TEST_F(Rooms, FailedWriteRaisesAndCanBeCancelled) {
+    db().Execute(
+        W("CREATE TRIGGER lock_names BEFORE UPDATE OF NAZEV ON MISTO BEGIN SELECT RAISE(ABORT, 'název je "
+          "zamčený'); END"));
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    db().BeginTrans();
+    rs.Edit();
+    rs.m_NAZEV = W("Jiný");
+    try {
+        rs.Update();
+        FAIL() << "the trigger did not stop the write";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.GetCode(), SQLITE_CONSTRAINT);
+        EXPECT_EQ(e.GetMessage(), W("název je zamčený"));
+    }
+    rs.CancelUpdate();
+    db().Rollback();
+    EXPECT_EQ(rs.m_NAZEV, "Archiv");
+    rs.MoveNext();
+    rs.MovePrev();
+    EXPECT_EQ(rs.m_NAZEV, "Archiv");
+}
+
+TEST_F(Rooms, ClosingTheDatabaseClosesItsRecordsets) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    db().Close();
+    EXPECT_FALSE(rs.IsOpen());
+    EXPECT_THROW(rs.MoveNext(), DbException);
+    db().Open(wxString::FromUTF8(reg.RegisterPath()), RegisterTables());
+    rs.Open(byName);
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+}

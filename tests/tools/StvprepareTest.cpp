@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "TempDir.h"
+#include "ToolPaths.h"
+#include "data/LabelSchema.h"
+#include "data/RegisterSchema.h"
+#include "data/SetIDS.h"
+#include "data/StitkyKalibraceSet.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out;
+};
+
+ToolRun Prepare(const std::filesystem::path& dir) {
+    const std::string cmd = "'" + ToolPath("stvprepare").string() + "' '" + dir.string() + "' 2>&1";
+    ToolRun r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+    const int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(Stvprepare, CreatesWhatIsMissingAndNothingElse) {
+    ASSERT_TRUE(std::filesystem::exists(ToolPath("stvprepare")));
+    TempDir dir;
+    const auto reg = dir.Path() / "stavarn.mdb";
+    const auto labels = dir.Path() / "Labels.mdb";
+
+    ToolRun first = Prepare(dir.Path());
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_NE(first.out.find(reg.string()), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(labels.string()), std::string::npos) << first.out;
+
+    // Both open as what they are, with their one-row tables.
+    {
+        Database db;
+        db.Open(wxString::FromUTF8(reg.string()), RegisterTables());
+        CSetIDS ids(&db);
+        ids.Open();
+        EXPECT_EQ(ids.GetRecordCount(), 1);
+        db.Close();
+        db.Open(wxString::FromUTF8(labels.string()), LabelTables());
+        CStitkyKalibraceSet k(&db);
+        k.Open();
+        EXPECT_EQ(k.GetRecordCount(), 1);
+        EXPECT_EQ(k.m_X, 20.0);
+    }
+
+    // A second run touches nothing.
+    {
+        Database db;
+        db.Open(wxString::FromUTF8(reg.string()), RegisterTables());
+        db.Execute("INSERT INTO SKUPINA (ID_SKUPINA_SKUPINA, NAZEV, UKAZOVAT) VALUES (1, 'data', 1)");
+    }
+    const std::string regBytes = ReadFile(reg);
+    const std::string labelBytes = ReadFile(labels);
+    ToolRun second = Prepare(dir.Path());
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(ReadFile(reg), regBytes);
+    EXPECT_EQ(ReadFile(labels), labelBytes);
+
+    // Only the missing one is made; a file that is in the way, whatever it holds, stays.
+    std::filesystem::remove(labels);
+    std::ofstream(reg, std::ios::binary | std::ios::trunc) << "not a register";
+    ToolRun third = Prepare(dir.Path());
+    EXPECT_EQ(third.code, 0) << third.out;
+    EXPECT_EQ(third.out.find("stavarn.mdb"), std::string::npos) << third.out;
+    EXPECT_NE(third.out.find(labels.string()), std::string::npos) << third.out;
+    EXPECT_EQ(ReadFile(reg), "not a register");
+}
+
+TEST(Stvprepare, FailsOnADirectoryThatIsNotThere) {
+    TempDir dir;
+    ToolRun r = Prepare(dir.Path() / "chybi");
+    EXPECT_NE(r.code, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "chybi"));
+}
