@@ -7,7 +7,7 @@ stv_install_deps
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(stv_jobs)" --target stavarin stvprepare
+cmake --build "$build" -j "$(stv_jobs)" --target stavarin stvprepare stavarin_sqlite
 
 dir=${1:-./data}
 mkdir -p "$dir"

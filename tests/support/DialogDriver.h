@@ -4,16 +4,16 @@
 // script. A control that is missing, of another kind or disabled fails the test, since a user could not
 // use it either.
 
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <utility>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "GuiTestApp.h"
 
@@ -63,15 +63,29 @@ inline void Choose(wxWindow* window, int id) {
     radio->Command(event);
 }
 
-// Replaces the field's text by typing: the field's character limit applies.
+// A click on whatever the control is: a push button, a check box or a radio button.
+inline void Press(wxWindow* window, int id) {
+    wxWindow* control = window->FindWindow(id);
+    if (dynamic_cast<wxCheckBox*>(control))
+        Toggle(window, id);
+    else if (dynamic_cast<wxRadioButton*>(control))
+        Choose(window, id);
+    else
+        Click(window, id);
+}
+
+// Replaces the field's text by typing it character by character: the field's limit stops the typing
+// (the toolkit refuses a longer text inserted at once as a whole).
 inline void Type(wxWindow* window, int id, const wxString& text) {
     auto* edit = Control<wxTextCtrl>(window, id);
     RequireEnabled(edit);
     edit->Clear();
-    edit->WriteText(text);
+    for (wxUniChar c : text) edit->WriteText(wxString(c));
 }
 
-inline wxString Text(wxWindow* window, int id) { return Control<wxTextCtrl>(window, id)->GetValue(); }
+inline wxString Text(wxWindow* window, int id) {
+    return Control<wxTextCtrl>(window, id)->GetValue();
+}
 
 inline bool Enabled(wxWindow* window, int id) {
     wxWindow* control = window->FindWindow(id);
