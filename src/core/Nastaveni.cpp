@@ -115,10 +115,16 @@ bool CNastaveni::Cti(const std::string& data) {
 
 bool CNastaveni::Load(const wxString& strSoubor) {
     Reset();
-    std::ifstream file(strSoubor.fn_str(), std::ios::binary);
-    if (!file) return false;
-    const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return false;
+    std::string data;
+    try {
+        std::ifstream file(strSoubor.fn_str(), std::ios::binary);
+        if (!file) return false;
+        data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (file.bad()) return false;
+    } catch (const std::exception&) {
+        // A read error (the name is a directory, the disk fails) is a first start, not a crash.
+        return false;
+    }
     return Cti(data);
 }
 

@@ -1,14 +1,30 @@
 #include "core/Stavarn2App.h"
 
+#include <clocale>
+
 #include <wx/filefn.h>
-#include <wx/frame.h>
+#include <wx/printdlg.h>
 
+#include "core/Chyba.h"
+#include "core/DlgJmenoUzivatele.h"
+#include "core/DlgKontrolaIdentity.h"
+#include "core/DlgPrvniNastaveni.h"
+#include "core/MainFrame.h"
+#include "core/Resource.h"
 #include "core/Stavarn2Doc.h"
+#include "core/View.h"
+#include "platform/controls/WaitCursor.h"
 
-CStavarn2App::CStavarn2App() = default;
+CStavarn2App::CStavarn2App() { Bind(wxEVT_MENU, &CStavarn2App::OnPrintSetup, this, ID_FILE_PRINT_SETUP); }
+
 CStavarn2App::~CStavarn2App() = default;
 
-bool CStavarn2App::OnInit() { return InitInstance(); }
+bool CStavarn2App::OnInit() {
+    // The program's texts are UTF-8 and numbers are written with a decimal point whatever the user's
+    // locale: the character type is UTF-8, everything else stays "C".
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    return InitInstance();
+}
 
 int CStavarn2App::OnExit() {
     m_pDB = nullptr;
@@ -17,16 +33,80 @@ int CStavarn2App::OnExit() {
 }
 
 bool CStavarn2App::InitInstance() {
+    m_nDruhTisku = 0;
+    m_pParametryTisku = nullptr;
+    m_pTiskCiselniku = nullptr;
+    m_pTiskKalibrace = nullptr;
+    m_pTiskStitku = nullptr;
+    m_pTiskKaret = nullptr;
     m_strAdresar = wxGetCwd();
-    // Without the register nothing can go on; error 2 has been shown.
+
+    bool nacteno;
+    {
+        CWaitCursor wait;
+        nacteno = m_nastaveni.Load("stset.dat");
+    }
+    if (!nacteno) {
+        // First start, or a damaged file: the settings are made anew.
+        CDlgJmenoUzivatele dlgJmeno(nullptr);
+        if (dlgJmeno.ShowModal() != wxID_OK) return false;
+        m_nastaveni.Reset();
+        m_nastaveni.m_strJmeno = dlgJmeno.m_strJmeno;
+        {
+            CDlgPrvniNastaveni dlg(nullptr, &m_nastaveni);
+            dlg.ShowModal();
+        }
+        bool ulozeno;
+        {
+            CWaitCursor wait;
+            ulozeno = m_nastaveni.Save("stset.dat");
+        }
+        if (!ulozeno) {
+            CChyba chyba;
+            chyba.SetKod(19);
+            chyba.Zobraz();
+            return false;
+        }
+    } else if (m_nastaveni.m_bHesloPriStartu) {
+        CDlgKontrolaIdentity dlg(nullptr);
+        if (dlg.ShowModal() != wxID_OK) return false;
+    }
+
+    // Without the register nothing can go on; error 2 has been shown and no window is made.
     m_pDoc = std::make_unique<CStavarn2Doc>(m_strAdresar);
     if (!m_pDoc->m_db.IsOpen()) {
         m_pDoc.reset();
         return false;
     }
     m_pDB = &m_pDoc->m_db;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Stavarin 2.0", wxDefaultPosition, wxSize(710, 590));
-    frame->Show();
+
+    auto* frame = new CMainFrame;
+    if (!frame->Create(wxGetDisplaySize())) {
+        frame->Destroy();
+        return false;
+    }
+    RegisterProgramViews();
+    CView* view = MakeView(VIEW_ZADAVANI, frame, ID_PRVNI_PANEL);
+    frame->SetActiveView(view);
+    view->SetSize(frame->GetClientSize());
     SetTopWindow(frame);
+    frame->Show();
+    frame->Update();
+    view->FocusAfterSwitch();
     return true;
+}
+
+void CStavarn2App::SetTiskNaSirku() { m_printData.SetOrientation(wxLANDSCAPE); }
+
+void CStavarn2App::SetTiskNaVysku() { m_printData.SetOrientation(wxPORTRAIT); }
+
+void CStavarn2App::UkoncitProgram() {
+    m_bUkoncit = true;
+    if (IsMainLoopRunning()) ExitMainLoop();
+}
+
+void CStavarn2App::OnPrintSetup(wxCommandEvent&) {
+    wxPageSetupDialogData data(m_printData);
+    wxPageSetupDialog dlg(GetTopWindow(), &data);
+    if (dlg.ShowModal() == wxID_OK) m_printData = dlg.GetPageSetupDialogData().GetPrintData();
 }

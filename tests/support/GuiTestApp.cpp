@@ -1,5 +1,7 @@
 #include "GuiTestApp.h"
 
+#include <clocale>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -17,6 +19,8 @@ void FailOnWxAsserts() {
 
 int RunGuiTests(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) return 2;
+    // As the program does at its start: UTF-8 characters, the rest of the locale "C".
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     FailOnWxAsserts();
     int rc;
     {

@@ -1,0 +1,66 @@
+#include "core/DlgJmenoUzivatele.h"
+
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "core/Chyba.h"
+#include "platform/controls/QVEdit.h"
+#include "platform/controls/ShadeButton.h"
+
+CDlgJmenoUzivatele::CDlgJmenoUzivatele(wxWindow* parent)
+    : CDialog(parent, wxID_ANY, wxString::FromUTF8("Jméno uživatele"), 0) {
+    auto* hlavni = new wxBoxSizer(wxVERTICAL);
+    auto* radek = new wxBoxSizer(wxHORIZONTAL);
+    radek->Add(Ikona(this, 160), 0, wxALL, 5);
+    auto* pole = new wxBoxSizer(wxVERTICAL);
+    auto* jmeno = new wxBoxSizer(wxHORIZONTAL);
+    jmeno->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8("&Jméno")), 0,
+               wxRIGHT | wxALIGN_CENTER_VERTICAL, 6);
+    m_pJmeno = new CQVEdit(this, IDC_JMENO, wxEmptyString, wxDefaultPosition, wxSize(260, -1));
+    m_pJmeno->SetMaxLength(kDelkaJmena);
+    jmeno->Add(m_pJmeno, 1);
+    pole->Add(jmeno, 0, wxEXPAND | wxBOTTOM, 8);
+    pole->Add(new wxStaticText(
+        this, wxID_ANY, wxString::FromUTF8("Zadané jméno bude používáno v záhlaví tištěných výstupů.")));
+    radek->Add(pole, 1, wxALL, 5);
+    hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
+
+    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
+    auto* ok = ShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    ok->SetDefault();
+    tlacitka->Add(ok, 0, wxRIGHT, 6);
+    tlacitka->Add(ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno));
+    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    SetSizerAndFit(hlavni);
+    Centre();
+
+    Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnCancel, this, wxID_CANCEL);
+    Bind(QVEVT_EDIT_ENTER, &CDlgJmenoUzivatele::OnEditEnter, this);
+    m_pJmeno->SetFocus();
+}
+
+void CDlgJmenoUzivatele::OnOK(wxCommandEvent&) {
+    m_strJmeno = m_pJmeno->GetValue();
+    m_strJmeno.Trim(true).Trim(false);
+    if (m_strJmeno.empty()) {
+        CChyba chyba;
+        chyba.SetKod(24);
+        chyba.Zobraz();
+        m_pJmeno->SetFocus();
+        return;
+    }
+    EndDialog(wxID_OK);
+}
+
+void CDlgJmenoUzivatele::OnCancel(wxCommandEvent&) {
+    EndDialog(wxID_CANCEL);
+}
+
+void CDlgJmenoUzivatele::OnEditEnter(EditEnterEvent& event) {
+    if (event.GetEdit() != m_pJmeno) return;
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    OnOK(ok);
+    event.SetResult(1);
+}

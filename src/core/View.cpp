@@ -1,0 +1,27 @@
+#include "core/View.h"
+
+#include "records/ViewZadavani.h"
+
+namespace {
+
+std::map<int32_t, ViewMaker>& Makers() {
+    static std::map<int32_t, ViewMaker> makers;
+    return makers;
+}
+
+}  // namespace
+
+void RegisterViewKind(int32_t kind, ViewMaker maker) { Makers()[kind] = std::move(maker); }
+
+bool IsViewKindRegistered(int32_t kind) { return Makers().count(kind) != 0; }
+
+CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
+    auto it = Makers().find(kind);
+    return it == Makers().end() ? nullptr : it->second(parent, id);
+}
+
+void RegisterProgramViews() {
+    RegisterViewKind(VIEW_ZADAVANI, [](wxWindow* parent, wxWindowID id) -> CView* {
+        return new CViewZadavani(parent, id);
+    });
+}

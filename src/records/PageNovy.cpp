@@ -1,0 +1,3 @@
+#include "records/PageNovy.h"
+
+CPageNovy::CPageNovy(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Nový majetek")) {}

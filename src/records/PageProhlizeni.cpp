@@ -1,0 +1,3 @@
+#include "records/PageProhlizeni.h"
+
+CPageProhlizeni::CPageProhlizeni(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Prohlížení")) {}

@@ -1,0 +1,3 @@
+#include "records/PageVyrazeni.h"
+
+CPageVyrazeni::CPageVyrazeni(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Vyřazování")) {}

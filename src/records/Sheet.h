@@ -1,0 +1,21 @@
+#pragma once
+
+#include <wx/notebook.h>
+
+class CPage;
+
+// The entry view's property sheet over the four asset pages.
+class CSheet : public wxNotebook {
+public:
+    explicit CSheet(wxWindow* parent);
+
+    void AddPage(CPage* pPage);
+    CPage* GetActivePage() const;
+    int GetActiveIndex() const { return GetSelection(); }
+    // Makes a page active the way a click on its tab does, asking the page being left first.
+    bool SetActivePage(int nIndex);
+
+private:
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+};

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+
+#include "GuiTestApp.h"
+#include "TestRegister.h"
+#include "core/MainFrame.h"
+#include "core/Resource.h"
+#include "core/Stavarn2App.h"
+#include "platform/help/Help.h"
+#include "records/PageNovy.h"
+#include "records/PageProhlizeni.h"
+#include "records/Sheet.h"
+#include "records/ViewZadavani.h"
+
+namespace {
+
+// The main frame with the real entry view on a register of its own.
+class EntryView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wxGetApp().m_pDB = &m_reg.Db();
+        RegisterProgramViews();
+        m_frame = new CMainFrame;
+        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
+        m_view = static_cast<CViewZadavani*>(MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
+        m_frame->SetActiveView(m_view);
+        m_view->SetSize(m_frame->GetClientSize());
+        m_frame->Show();
+        PumpEvents();
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        PumpEvents();
+        wxGetApp().m_pDB = nullptr;
+        wxGetApp().m_historie = CHistorieZaznamu();
+    }
+    bool Enabled(int id) {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    }
+
+    TestRegister m_reg;
+    CMainFrame* m_frame = nullptr;
+    CViewZadavani* m_view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EntryView, FourPagesInTheirOrderAndTheFirstActive) {
+    CSheet* sheet = m_view->m_pSheet;
+    ASSERT_EQ(sheet->GetPageCount(), 4u);
+    const char* tabs[] = {"Nový majetek", "Opravy v datech", "Vyřazování", "Prohlížení"};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(sheet->GetPageText(i), wxString::FromUTF8(tabs[i]));
+    EXPECT_EQ(sheet->GetActivePage(), m_view->m_pPageNovy);
+
+    sheet->SetActivePage(2);
+    ViewSwitchRequest back{VIEW_ZADAVANI, VIEW_VYHLEDAVANI};
+    m_view->Reinitialize(back);
+    EXPECT_EQ(sheet->GetActivePage(), m_view->m_pPageNovy) << "every switch shows the first page";
+}
+
+TEST_F(EntryView, SheetIsCentredAndScrollsWhenTheViewIsSmaller) {
+    EXPECT_EQ(CViewZadavani::UmisteniListu(wxSize(800, 600), wxSize(600, 400)), wxPoint(100, 100));
+    EXPECT_EQ(CViewZadavani::UmisteniListu(wxSize(500, 300), wxSize(600, 400)), wxPoint(5, 5));
+    const wxSize sheet = m_view->m_pSheet->GetSize();
+    const wxSize virt = m_view->GetVirtualSize();
+    EXPECT_GE(virt.x, sheet.x + 10);
+    EXPECT_GE(virt.y, sheet.y + 4);
+}
+
+TEST_F(EntryView, NavigationOnlyOnTheBrowsePage) {
+    const int nav[] = {ID_NAV_ZACATEK, ID_NAV_KONEC, ID_NAV_STRANKA_VZAD, ID_NAV_STRANKA_VPRED, ID_NAV_PREDCHOZI,
+                       ID_NAV_DALSI};
+    for (int page = 0; page < 3; ++page) {
+        m_view->m_pSheet->SetActivePage(page);
+        for (int id : nav) EXPECT_FALSE(Enabled(id)) << "page " << page << " command " << id;
+    }
+}
+
+TEST_F(EntryView, HistoryCommandsOnlyOnTheFirstPageWithAHistory) {
+    EXPECT_FALSE(Enabled(ID_HISTORIE_ZAZNAMU)) << "nothing stored yet";
+    wxGetApp().m_historie.Nastav(1, "INV-1", -1);
+    EXPECT_TRUE(Enabled(ID_HISTORIE_ZAZNAMU));
+    m_view->m_pSheet->SetActivePage(1);
+    EXPECT_FALSE(Enabled(ID_HISTORIE_ZAZNAMU));
+    EXPECT_FALSE(Enabled(ID_HISTORIE_POLE));
+}
+
+TEST_F(EntryView, SwitchingToTheEntryViewItselfIsDisabled) {
+    EXPECT_FALSE(Enabled(ID_ZOBRAZIT_ZADAVANI));
+}
+
+TEST_F(EntryView, HelpContextOfTheView) {
+    RecordedHelp help;
+    wxHelpEvent event(wxEVT_HELP, m_view->GetId());
+    event.SetEventObject(m_view);
+    m_view->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_ZADAVANI});
+}
