@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the test configuration (AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test
-# under a virtual X display.
+# on virtual X displays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 . "$root/scripts/deps.sh"
@@ -10,7 +10,7 @@ build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAVARIN_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$(stv_jobs)"
 
+# Every window test runs on a virtual display of its own (tests/support/own-display).
 cd "$build"
 export LANG=C.UTF-8
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --output-on-failure --timeout 600 -j "$(stv_jobs)" "$@"
+ctest --output-on-failure --timeout 600 -j "$(stv_jobs)" "$@"

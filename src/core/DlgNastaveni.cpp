@@ -15,16 +15,6 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
 
-namespace {
-
-CQVEdit* HesloveEdit(wxWindow* parent, int id) {
-    auto* edit = new CQVEdit(parent, id, wxEmptyString, wxDefaultPosition, wxSize(140, -1), wxTE_PASSWORD);
-    edit->SetMaxLength(kDelkaHesla);
-    return edit;
-}
-
-}  // namespace
-
 CDlgNastaveni::CDlgNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
     : CDialog(parent, IDD, wxString::FromUTF8("Zadejte základní nastavení programu"), HELP_NASTAVENI),
       m_pNastaveni(pNastaveni) {

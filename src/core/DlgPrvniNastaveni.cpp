@@ -32,12 +32,11 @@ CDlgPrvniNastaveni::CDlgPrvniNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
     auto* hesla = new wxFlexGridSizer(2, 4, 6);
     hesla->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("Přístupové &heslo")), 0,
                wxALIGN_CENTER_VERTICAL);
-    m_pHeslo = new CQVEdit(box, IDC_HESLO, wxEmptyString, wxDefaultPosition, wxSize(140, -1), wxTE_PASSWORD);
+    m_pHeslo = HesloveEdit(box, IDC_HESLO);
     hesla->Add(m_pHeslo);
     hesla->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("Pro jistotu &kopie")), 0,
                wxALIGN_CENTER_VERTICAL);
-    m_pKopieHesla =
-        new CQVEdit(box, IDC_KOPIE_HESLA, wxEmptyString, wxDefaultPosition, wxSize(140, -1), wxTE_PASSWORD);
+    m_pKopieHesla = HesloveEdit(box, IDC_KOPIE_HESLA);
     hesla->Add(m_pKopieHesla);
     zabezpeceni.Ovladace()->Add(hesla);
     hlavni->Add(zabezpeceni.Sizer(), 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 8);
@@ -50,8 +49,6 @@ CDlgPrvniNastaveni::CDlgPrvniNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
     SetSizerAndFit(hlavni);
     Centre();
 
-    m_pHeslo->SetMaxLength(kDelkaHesla);
-    m_pKopieHesla->SetMaxLength(kDelkaHesla);
     // Opens with no security, the first choice of each group and the password edits empty and disabled.
     m_pSestava[0]->SetValue(true);
     m_pOdpovedny[0]->SetValue(true);

@@ -5,6 +5,14 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "platform/controls/QVEdit.h"
+
+CQVEdit* HesloveEdit(wxWindow* parent, int id) {
+    auto* edit = new CQVEdit(parent, id, wxEmptyString, wxDefaultPosition, wxSize(140, -1), wxTE_PASSWORD);
+    edit->SetMaxLength(kDelkaHesla);
+    return edit;
+}
+
 COddilNastaveni::COddilNastaveni(wxWindow* parent, const wxString& strNadpis,
                                  std::initializer_list<const char*> radky)
     : m_pSizer(new wxStaticBoxSizer(wxHORIZONTAL, parent, strNadpis)),

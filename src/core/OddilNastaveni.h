@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+class CQVEdit;
 class wxRadioButton;
 class wxSizer;
 class wxStaticBoxSizer;
@@ -23,6 +24,9 @@ constexpr int IDC_ODPOVEDNY_NIKDY = 1092;
 
 // The password edits take at most this many characters.
 constexpr unsigned kDelkaHesla = 16;
+
+// A masked password edit of at most kDelkaHesla characters.
+CQVEdit* HesloveEdit(wxWindow* parent, int id);
 
 // A group box with the section's controls on the left and its explanation, one static text a line, on
 // the right. The controls are made afterwards as children of the box and added to Ovladace().

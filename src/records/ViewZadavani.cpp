@@ -6,6 +6,15 @@
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
+#include "codelists/DlgNahradaOdpovednosti.h"
+#include "codelists/DlgNovaMistnost.h"
+#include "codelists/DlgNovaSkupina.h"
+#include "codelists/DlgNovyZamestnanec.h"
+#include "codelists/DlgOdpovednostMistnosti.h"
+#include "codelists/DlgOdstraneniMistnosti.h"
+#include "codelists/DlgOdstraneniSkupiny.h"
+#include "codelists/DlgOdstraneniZamestnance.h"
+#include "codelists/DlgZmenaZamestnance.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -28,21 +37,28 @@ struct Ciselnik {
     void (*dialog)();
 };
 
+// The view runs the dialog with no parent and does nothing with its result.
+template <class Dlg>
+void Spustit() {
+    Dlg dlg(nullptr);
+    dlg.ShowModal();
+}
+
 const Ciselnik kCiselniky[] = {
-    {ID_NOVA_SKUPINA, NOVY, nullptr},
+    {ID_NOVA_SKUPINA, NOVY, &Spustit<CDlgNovaSkupina>},
     {ID_ZMENA_SKUPINY, KAZDA, nullptr},
-    {ID_ODSTRANENI_SKUPINY, NOVY | OPRAVY, nullptr},
+    {ID_ODSTRANENI_SKUPINY, NOVY | OPRAVY, &Spustit<CDlgOdstraneniSkupiny>},
     {ID_PRESUN_SKUPINY, 0, nullptr},
-    {ID_NOVY_ZAMESTNANEC, NOVY, nullptr},
-    {ID_ZMENA_ZAMESTNANCE, NOVY | OPRAVY | PROHLIZENI, nullptr},
-    {ID_ODSTRANENI_ZAMESTNANCE, NOVY | OPRAVY, nullptr},
+    {ID_NOVY_ZAMESTNANEC, NOVY, &Spustit<CDlgNovyZamestnanec>},
+    {ID_ZMENA_ZAMESTNANCE, NOVY | OPRAVY | PROHLIZENI, &Spustit<CDlgZmenaZamestnance>},
+    {ID_ODSTRANENI_ZAMESTNANCE, NOVY | OPRAVY, &Spustit<CDlgOdstraneniZamestnance>},
     {ID_PRESUN_ODPOVEDNOSTI, 0, nullptr},
-    {ID_NAHRADA_ODPOVEDNOSTI, NOVY | OPRAVY | PROHLIZENI, nullptr},
-    {ID_NOVA_MISTNOST, NOVY, nullptr},
+    {ID_NAHRADA_ODPOVEDNOSTI, NOVY | OPRAVY | PROHLIZENI, &Spustit<CDlgNahradaOdpovednosti>},
+    {ID_NOVA_MISTNOST, NOVY, &Spustit<CDlgNovaMistnost>},
     {ID_ZMENA_MISTNOSTI, KAZDA, nullptr},
-    {ID_ODSTRANENI_MISTNOSTI, NOVY | OPRAVY, nullptr},
+    {ID_ODSTRANENI_MISTNOSTI, NOVY | OPRAVY, &Spustit<CDlgOdstraneniMistnosti>},
     {ID_PRESUN_MISTNOSTI, 0, nullptr},
-    {ID_ODPOVEDNOST_MISTNOSTI, NOVY | OPRAVY | PROHLIZENI, nullptr},
+    {ID_ODPOVEDNOST_MISTNOSTI, NOVY | OPRAVY | PROHLIZENI, &Spustit<CDlgOdpovednostMistnosti>},
 };
 
 const Ciselnik* NajdiCiselnik(int id) {
@@ -119,10 +135,9 @@ void CViewZadavani::OnCiselnik(wxCommandEvent& event) {
     if (!c || !pPage) return;
     static_assert(NOVY == 1 << 0 && PROHLIZENI == 1 << 3, "page bits follow the tab order");
     const unsigned bit = 1u << m_pSheet->GetActiveIndex();
-    if (c->stranky & bit)
-        PosliStrance(pPage, c->id);
-    else if (c->dialog)
-        c->dialog();
+    // A page that does not take the command after all leaves it to the view's own dialog.
+    if ((c->stranky & bit) && PosliStrance(pPage, c->id)) return;
+    if (c->dialog) c->dialog();
 }
 
 void CViewZadavani::OnUpdateCiselnik(wxUpdateUIEvent& event) {

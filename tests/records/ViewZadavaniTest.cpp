@@ -2,8 +2,10 @@
 
 #include <wx/menu.h>
 
+#include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "TestRegister.h"
+#include "codelists/DlgNovaSkupina.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -99,4 +101,35 @@ TEST_F(EntryView, HelpContextOfTheView) {
     event.SetEventObject(m_view);
     m_view->GetEventHandler()->ProcessEvent(event);
     EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_ZADAVANI});
+}
+
+TEST_F(EntryView, CodeListCommandGoesToThePageThatTakesItElseTheViewRunsTheDialog) {
+    auto command = [this](int id) {
+        wxCommandEvent cmd(wxEVT_MENU, id);
+        cmd.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(cmd);
+    };
+    auto created = [](CDlgNovaSkupina* dlg) {
+        dlg->m_nId = 7;
+        dlg->m_strNazev = "Stroje";
+        return wxID_OK;
+    };
+    // On the new-asset page the page runs the dialog and takes the new group.
+    wxTEST_DIALOG(command(ID_NOVA_SKUPINA), ExpectDialog<CDlgNovaSkupina>(created));
+    EXPECT_EQ(m_view->m_pPageNovy->m_strSkupina, "Stroje");
+    EXPECT_EQ(m_view->m_pPageNovy->m_nIdSkupina, 7);
+
+    // On the discard page the view runs it and no page field changes.
+    m_view->m_pSheet->SetActivePage(0);
+    m_view->m_pPageNovy->VymazatFormular();
+    m_view->m_pSheet->SetActivePage(2);
+    wxTEST_DIALOG(command(ID_NOVA_SKUPINA), ExpectDialog<CDlgNovaSkupina>(created));
+    EXPECT_EQ(m_view->m_pPageNovy->m_strSkupina, "");
+
+    // The move dialogs are not there: their commands stay disabled on every page.
+    for (int page = 0; page < 4; ++page) {
+        m_view->m_pSheet->SetActivePage(page);
+        EXPECT_FALSE(Enabled(ID_PRESUN_SKUPINY));
+        EXPECT_TRUE(Enabled(ID_NOVA_MISTNOST));
+    }
 }

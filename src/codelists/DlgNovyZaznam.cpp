@@ -1,0 +1,25 @@
+#include "codelists/DlgNovyZaznam.h"
+
+#include "platform/controls/ShadeButton.h"
+
+CDlgNovyZaznam::CDlgNovyZaznam(wxWindow* pParent, int nIdd, const wxString& strTitulek,
+                               const InfoRodiny& info)
+    : CDlgCiselnik(pParent, nIdd, strTitulek, info) {}
+
+void CDlgNovyZaznam::Dokonci(wxSizer* pPole, int nIdOK) {
+    m_pOK = ShadeButton(this, nIdOK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK->SetDefault();
+    m_pOK->Bind(wxEVT_BUTTON, &CDlgNovyZaznam::OnButtonOK, this);
+    Rozvrhni(pPole, {m_pOK, m_pStorno});
+}
+
+void CDlgNovyZaznam::OnButtonOK(wxCommandEvent&) {
+    if (!Validate()) return;
+    if (Insert()) EndDialog(m_nId != -1 ? wxID_OK : wxID_CANCEL);
+}
+
+void CDlgNovyZaznam::OnOK() {
+    wxCommandEvent event;
+    OnButtonOK(event);
+}

@@ -1,0 +1,24 @@
+#include "codelists/RodinaCiselniku.h"
+
+#include "platform/db/SqlText.h"
+
+wxString DotazZivy(const InfoRodiny& info, const wxString& strText) {
+    const wxString t(info.szTabulka);
+    return "SELECT * FROM " + t + " WHERE " + t + "." + info.szKlicText + " = '" + SqlQuote(strText) +
+           "' AND UKAZOVAT";
+}
+
+wxString DotazPodleKlice(const InfoRodiny& info, int32_t nKlic) {
+    const wxString t(info.szTabulka);
+    return "SELECT * FROM " + t + " WHERE " + t + "." + info.szKlic + "=" + SqlInt(nKlic);
+}
+
+wxString DotazNevyrazenych(const InfoRodiny& info, int32_t nKlic) {
+    return wxString("SELECT * FROM VECI WHERE VECI.") + info.szSloupecVeci + "=" + SqlInt(nKlic) +
+           " AND NOT VYRAZENO";
+}
+
+wxString DotazSeznamu(const InfoRodiny& info) {
+    const wxString t(info.szTabulka);
+    return "SELECT * FROM " + t + " WHERE " + t + ".UKAZOVAT ORDER BY " + t + "." + info.szKlicText + " DESC";
+}

@@ -1,0 +1,408 @@
+#include "records/NovyMajetek.h"
+
+#include "core/Datum.h"
+#include "core/HistorieZaznamu.h"
+#include "data/NovyKlic.h"
+#include "data/SetIDS.h"
+#include "data/SetLide.h"
+#include "data/SetMisto.h"
+#include "data/SetSkupina.h"
+#include "data/SetVeci.h"
+#include "platform/controls/QVEdit.h"
+#include "platform/controls/WaitCursor.h"
+#include "platform/db/SqlText.h"
+
+namespace novy {
+
+namespace {
+
+using F = CFormularMajetku;
+
+void Orizni(wxString& s) {
+    s.Trim(true).Trim(false);
+}
+
+bool Prazdny(const Recordset& rs) {
+    return rs.IsBOF() && rs.IsEOF();
+}
+
+wxString CeleJmeno(const wxString& strJmeno, const wxString& strPrijmeni) {
+    return strJmeno + " " + strPrijmeni;
+}
+
+void BezSkupiny(NovyMajetek& m) {
+    m.m_strSkupina.clear();
+    m.m_strPopisSkupiny.clear();
+    m.m_nIdSkupina = -1;
+}
+
+void BezMistnosti(NovyMajetek& m) {
+    m.m_strMistnost.clear();
+    m.m_strPopisMistnosti.clear();
+    m.m_nIdMisto = -1;
+}
+
+void BezZamestnance(NovyMajetek& m) {
+    m.m_strKodOdpovedneho.clear();
+    m.m_strJmenoOdpovedneho.clear();
+    m.m_nIdLide = -1;
+}
+
+}  // namespace
+
+void Vymazat(NovyMajetek& m, const wxDateTime& dnes) {
+    m.VymazTexty();
+    FormatOleDate(m.m_strDatum, dnes);
+    m.m_dCena = 0.0;
+    m.m_nIdSkupina = m.m_nIdMisto = m.m_nIdLide = -1;
+    m.m_nDatum = -1;
+}
+
+VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
+    Orizni(m.m_strSkupina);
+    if (m.m_strSkupina.empty()) return {26, F::IDC_SKUPINA};
+    if (CheckForbiddenChars(m.m_strSkupina)) return {120, F::IDC_SKUPINA};
+    CWaitCursor wait;
+    try {
+        CSetSkupina rs(pDB);
+        rs.Open("SELECT * FROM SKUPINA WHERE SKUPINA.NAZEV = '" + m.m_strSkupina + "' AND UKAZOVAT");
+        if (Prazdny(rs)) return {13, F::IDC_SKUPINA};
+        m.m_strSkupina = rs.m_NAZEV;
+        m.m_strPopisSkupiny = rs.m_POPIS;
+        m.m_nIdSkupina = rs.m_ID_SKUPINA_SKUPINA;
+        return {0, F::IDC_MISTNOST, true};
+    } catch (const DbException&) {
+        BezSkupiny(m);
+        return {11, F::IDC_SKUPINA, true};
+    }
+}
+
+VysledekAkce NacistMistnost(Database* pDB, NovyMajetek& m, int32_t nOdpovedny) {
+    Orizni(m.m_strMistnost);
+    if (m.m_strMistnost.empty()) return {27, F::IDC_MISTNOST};
+    if (CheckForbiddenChars(m.m_strMistnost)) return {120, F::IDC_MISTNOST};
+    int32_t nIdLideMista = -1;
+    {
+        CWaitCursor wait;
+        try {
+            CSetMisto rs(pDB);
+            rs.Open("SELECT * FROM MISTO WHERE MISTO.NAZEV = '" + m.m_strMistnost + "' AND UKAZOVAT");
+            if (Prazdny(rs)) return {18, F::IDC_MISTNOST};
+            m.m_strMistnost = rs.m_NAZEV;
+            m.m_strPopisMistnosti = rs.m_POPIS;
+            m.m_nIdMisto = rs.m_ID_MISTO_MISTO;
+            nIdLideMista = rs.m_ID_LIDE_MISTO;
+        } catch (const DbException&) {
+            BezMistnosti(m);
+            return {16, F::IDC_MISTNOST, true};
+        }
+    }
+    if (nOdpovedny != 0) return {0, F::IDC_KOD_ODPOVEDNEHO, true};
+    return NabidnoutOdpovedneho(pDB, m, nIdLideMista);
+}
+
+VysledekAkce NabidnoutOdpovedneho(Database* pDB, NovyMajetek& m, int32_t nIdLideMista) {
+    CWaitCursor wait;
+    try {
+        CSetLide rs(pDB);
+        rs.Open(wxString::Format("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d AND UKAZOVAT", nIdLideMista));
+        if (Prazdny(rs)) {
+            BezZamestnance(m);
+            return {0, F::IDC_KOD_ODPOVEDNEHO, true};
+        }
+        m.m_strKodOdpovedneho = rs.m_KOD;
+        m.m_strJmenoOdpovedneho = CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI);
+        m.m_nIdLide = rs.m_ID_LIDE_LIDE;
+        return {0, IDC_ULOZIT, true};
+    } catch (const DbException&) {
+        BezZamestnance(m);
+        return {5, F::IDC_KOD_ODPOVEDNEHO, true};
+    }
+}
+
+VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
+    Orizni(m.m_strKodOdpovedneho);
+    if (m.m_strKodOdpovedneho.empty()) return {28, F::IDC_KOD_ODPOVEDNEHO};
+    if (CheckForbiddenChars(m.m_strKodOdpovedneho)) return {120, F::IDC_KOD_ODPOVEDNEHO};
+    CWaitCursor wait;
+    try {
+        CSetLide rs(pDB);
+        rs.Open("SELECT * FROM LIDE WHERE LIDE.KOD = '" + m.m_strKodOdpovedneho + "' AND UKAZOVAT");
+        if (Prazdny(rs)) return {7, F::IDC_KOD_ODPOVEDNEHO};
+        m.m_strKodOdpovedneho = rs.m_KOD;
+        m.m_strJmenoOdpovedneho = CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI);
+        m.m_nIdLide = rs.m_ID_LIDE_LIDE;
+        return {0, IDC_ULOZIT, true};
+    } catch (const DbException&) {
+        BezZamestnance(m);
+        return {5, F::IDC_KOD_ODPOVEDNEHO, true};
+    }
+}
+
+VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
+    for (wxString* s :
+         {&m.m_strInvc, &m.m_strNazev, &m.m_strNabyti, &m.m_strCena, &m.m_strPoznamka, &m.m_strDatum})
+        Orizni(*s);
+
+    const struct {
+        const wxString& text;
+        int id;
+    } zakazane[] = {{m.m_strInvc, F::IDC_INVC},
+                    {m.m_strMistnost, F::IDC_MISTNOST},
+                    {m.m_strSkupina, F::IDC_SKUPINA},
+                    {m.m_strKodOdpovedneho, F::IDC_KOD_ODPOVEDNEHO}};
+    for (const auto& z : zakazane)
+        if (CheckForbiddenChars(z.text)) return {120, z.id, true};
+
+    const struct {
+        const wxString& text;
+        int id;
+    } povinne[] = {{m.m_strInvc, F::IDC_INVC},
+                   {m.m_strNazev, F::IDC_NAZEV},
+                   {m.m_strCena, F::IDC_CENA},
+                   {m.m_strDatum, F::IDC_DATUM}};
+    for (const auto& p : povinne)
+        if (p.text.empty()) return {29, p.id, true};
+
+    double dCena = 0.0;
+    if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return {30, F::IDC_CENA, true};
+    wxDateTime datum;
+    if (!ParseQVDate(m.m_strDatum, datum)) return {31, F::IDC_DATUM, true};
+
+    if (m.m_nIdSkupina == -1) return {26, F::IDC_SKUPINA, true};
+    if (m.m_nIdMisto == -1) return {27, F::IDC_MISTNOST, true};
+    if (m.m_nIdLide == -1) return {28, F::IDC_KOD_ODPOVEDNEHO, true};
+
+    m.m_dCena = dCena;
+    m.m_nDatum = DatumFromOleDate(datum);
+    return {0, 0, true};
+}
+
+VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& historie) {
+    CWaitCursor wait;
+    CSetVeci veci(pDB);
+    CSetIDS ids(pDB);
+    CSetMisto misto(pDB);
+    try {
+        // The validation has refused quotes; doubling them keeps the query sound for any caller.
+        const wxString invc = SqlQuote(m.m_strInvc);
+        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND VECI.VYRAZENO");
+        if (!Prazdny(veci)) {
+            veci.Close();
+            return {46, F::IDC_INVC};
+        }
+        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND NOT VECI.VYRAZENO");
+        if (!Prazdny(veci)) {
+            veci.Close();
+            return {47, F::IDC_INVC};
+        }
+        // By key: a room hidden since it was chosen still counts.
+        misto.Open(wxString::Format("SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=%d", m.m_nIdMisto));
+        if (Prazdny(misto)) {
+            misto.Close();
+            return {32, 0, false, true};
+        }
+        // The new row is added through the empty set of the last check: adding needs none of the table's
+        // rows, and reading the whole register first would make every store as slow as the register is
+        // large.
+        ids.Open();
+
+        pDB->BeginTrans();
+        veci.AddNew();
+        misto.Edit();
+        veci.m_ID_VECI_VECI = NovyKlic(ids, &CSetIDS::m_ID_INVC_FIRSTFREE);
+        veci.m_INVC = m.m_strInvc;
+        veci.m_CENA = m.m_dCena;
+        veci.m_NAZEV = m.m_strNazev;
+        veci.m_DATUM_PORIZENI = m.m_nDatum;
+        veci.m_DATUM_VYRAZENI = -1;
+        veci.m_ID_MISTO_VECI = m.m_nIdMisto;
+        veci.m_ID_LIDE_VECI = m.m_nIdLide;
+        veci.m_NABYTI = m.m_strNabyti;
+        veci.m_ID_SKUPINA_VECI = m.m_nIdSkupina;
+        veci.m_POZNAMKA = m.m_strPoznamka;
+        veci.m_VYRAZENO = false;
+        misto.m_ID_LIDE_MISTO = m.m_nIdLide;
+        veci.Update();
+        misto.Update();
+        pDB->CommitTrans();
+    } catch (const DbException&) {
+        for (Recordset* rs : {static_cast<Recordset*>(&veci), static_cast<Recordset*>(&ids),
+                              static_cast<Recordset*>(&misto)}) {
+            try {
+                rs->CancelUpdate();
+            } catch (const DbException&) {
+            }
+        }
+        try {
+            if (pDB) pDB->Rollback();
+        } catch (const DbException&) {
+        }
+        veci.Close();
+        ids.Close();
+        misto.Close();
+        return {33, 0, false, true};
+    }
+    veci.Close();
+    ids.Close();
+    misto.Close();
+    UlozDoHistorie(m, historie);
+    return {};
+}
+
+void UlozDoHistorie(const NovyMajetek& m, CHistorieZaznamu& h) {
+    wxString strDatum;
+    FormatDatum(strDatum, m.m_nDatum);
+    h.Nastav(1, m.m_strInvc, -1);
+    h.Nastav(2, m.m_strNazev, -1);
+    h.Nastav(3, m.m_strNabyti, -1);
+    h.Nastav(4, m.m_strPoznamka, -1);
+    h.Nastav(5, wxString::Format("%.2f", m.m_dCena), -1);
+    h.Nastav(6, strDatum, -1);
+    h.Nastav(7, m.m_strSkupina, m.m_nIdSkupina);
+    h.Nastav(8, m.m_strPopisSkupiny, -1);
+    h.Nastav(9, m.m_strMistnost, m.m_nIdMisto);
+    h.Nastav(10, m.m_strPopisMistnosti, -1);
+    h.Nastav(11, m.m_strKodOdpovedneho, m.m_nIdLide);
+    h.Nastav(12, m.m_strJmenoOdpovedneho, -1);
+}
+
+int SlotPole(int nIdPole) {
+    switch (nIdPole) {
+        case F::IDC_INVC:
+            return 1;
+        case F::IDC_NAZEV:
+            return 2;
+        case F::IDC_NABYTI:
+            return 3;
+        case F::IDC_POZNAMKA:
+            return 4;
+        case F::IDC_CENA:
+            return 5;
+        case F::IDC_DATUM:
+            return 6;
+        case F::IDC_SKUPINA:
+            return 7;
+        case F::IDC_MISTNOST:
+            return 9;
+        case F::IDC_KOD_ODPOVEDNEHO:
+            return 11;
+        default:
+            return 0;
+    }
+}
+
+namespace {
+
+wxString* TextSlotu(NovyMajetek& m, int nSlot) {
+    switch (nSlot) {
+        case 1:
+            return &m.m_strInvc;
+        case 2:
+            return &m.m_strNazev;
+        case 3:
+            return &m.m_strNabyti;
+        case 4:
+            return &m.m_strPoznamka;
+        case 5:
+            return &m.m_strCena;
+        case 6:
+            return &m.m_strDatum;
+        default:
+            return nullptr;
+    }
+}
+
+void SkupinaZHistorie(NovyMajetek& m, CHistorieZaznamu& h) {
+    if (!h.ObnovSkupinu()) return BezSkupiny(m);
+    h.Vrat(7, m.m_strSkupina, &m.m_nIdSkupina);
+    h.Vrat(8, m.m_strPopisSkupiny, nullptr);
+}
+
+void MistnostZHistorie(NovyMajetek& m, CHistorieZaznamu& h) {
+    if (!h.ObnovMistnost()) return BezMistnosti(m);
+    h.Vrat(9, m.m_strMistnost, &m.m_nIdMisto);
+    h.Vrat(10, m.m_strPopisMistnosti, nullptr);
+}
+
+void ZamestnanecZHistorie(NovyMajetek& m, CHistorieZaznamu& h) {
+    if (!h.ObnovZamestnance()) return BezZamestnance(m);
+    h.Vrat(11, m.m_strKodOdpovedneho, &m.m_nIdLide);
+    h.Vrat(12, m.m_strJmenoOdpovedneho, nullptr);
+}
+
+}  // namespace
+
+void VlozHistoriiZaznamu(NovyMajetek& m, CHistorieZaznamu& h) {
+    for (int nSlot = 1; nSlot <= 6; ++nSlot) h.Vrat(nSlot, *TextSlotu(m, nSlot), nullptr);
+    SkupinaZHistorie(m, h);
+    MistnostZHistorie(m, h);
+    ZamestnanecZHistorie(m, h);
+}
+
+void VlozHistoriiPole(NovyMajetek& m, CHistorieZaznamu& h, int nSlot) {
+    if (wxString* text = TextSlotu(m, nSlot)) return h.Vrat(nSlot, *text, nullptr);
+    if (nSlot == 7) SkupinaZHistorie(m, h);
+    if (nSlot == 9) MistnostZHistorie(m, h);
+    if (nSlot == 11) ZamestnanecZHistorie(m, h);
+}
+
+bool ZmenaSkupiny(NovyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
+    if (nId != m.m_nIdSkupina) return false;
+    m.m_strSkupina = strNazev;
+    m.m_strPopisSkupiny = strPopis;
+    return true;
+}
+
+bool ZmenaMistnosti(NovyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
+    if (nId != m.m_nIdMisto) return false;
+    m.m_strMistnost = strNazev;
+    m.m_strPopisMistnosti = strPopis;
+    return true;
+}
+
+bool ZmenaZamestnance(NovyMajetek& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
+                      const wxString& strPrijmeni) {
+    if (nId != m.m_nIdLide) return false;
+    m.m_strKodOdpovedneho = strKod;
+    m.m_strJmenoOdpovedneho = CeleJmeno(strJmeno, strPrijmeni);
+    return true;
+}
+
+bool OdstraneniSkupiny(NovyMajetek& m, int32_t nId) {
+    if (nId != m.m_nIdSkupina || nId == -1) return false;
+    BezSkupiny(m);
+    return true;
+}
+
+bool OdstraneniMistnosti(NovyMajetek& m, int32_t nId) {
+    if (nId != m.m_nIdMisto || nId == -1) return false;
+    BezMistnosti(m);
+    return true;
+}
+
+bool OdstraneniZamestnance(NovyMajetek& m, int32_t nId) {
+    if (nId != m.m_nIdLide || nId == -1) return false;
+    BezZamestnance(m);
+    return true;
+}
+
+bool OdpovednostMistnosti(NovyMajetek& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
+                          const wxString& strKod, const wxString& strJmeno) {
+    if (nIdMistnosti != m.m_nIdMisto || nIdMistnosti == -1) return false;
+    m.m_nIdLide = nIdZamestnance;
+    m.m_strKodOdpovedneho = strKod;
+    m.m_strJmenoOdpovedneho = strJmeno;
+    return true;
+}
+
+bool NahradaOdpovednosti(NovyMajetek& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
+                         const wxString& strJmeno) {
+    if (m.m_nIdLide != nIdPrvniho || nIdPrvniho == -1) return false;
+    m.m_nIdLide = nIdDruheho;
+    m.m_strKodOdpovedneho = strKod;
+    m.m_strJmenoOdpovedneho = strJmeno;
+    return true;
+}
+
+}  // namespace novy
