@@ -1,9 +1,9 @@
 #include "codelists/Ciselnik.h"
 
 #include "codelists/Rodiny.h"
-#include "codelists/Transakce.h"
 #include "data/NovyKlic.h"
 #include "data/SetVeci.h"
+#include "platform/db/Transaction.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ VysledekAkce VlozZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina,
             return Chyba(rodina.info.chyby.nExistuje);
         CSetIDS ids(pDB);
         ids.Open();
-        CTransakce transakce(pDB);
+        Transaction transakce(pDB);
         set.AddNew();
         const int32_t nKlic = NovyKlic(ids, rodina.pCitac);
         set.*rodina.pKlic = nKlic;
@@ -74,7 +74,7 @@ VysledekAkce UlozZmenu(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina, 
         }
         Set set(pDB);
         if (!Najdi(set, DotazZivy(rodina.info, strPuvodni))) return ChybaDatabaze(rodina.info);
-        CTransakce transakce(pDB);
+        Transaction transakce(pDB);
         set.Edit();
         rodina.pfnZapis(set, pole);
         set.Update();
@@ -105,7 +105,7 @@ VysledekAkce SkryjZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina
     try {
         Set set(pDB);
         if (!Najdi(set, DotazPodleKlice(rodina.info, nKlic))) return ChybaDatabaze(rodina.info);
-        CTransakce transakce(pDB);
+        Transaction transakce(pDB);
         if (rodina.pfnSkrytiJinde) rodina.pfnSkrytiJinde(pDB, nKlic);
         set.Edit();
         set.m_UKAZOVAT = false;

@@ -1,11 +1,11 @@
 #include "codelists/Odpovednost.h"
 
 #include "codelists/Rodiny.h"
-#include "codelists/Transakce.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetVeci.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ VysledekOdpovednosti NastavOdpovednostMistnosti(Database* pDB, int32_t nIdMistno
         veci.Open(DotazNevyrazenych(kMistnosti.info, nIdMistnosti));
         if (!Najdi(mistnost, DotazPodleKlice(kMistnosti.info, nIdMistnosti)))
             return ChybaDatabaze(kChybaMistnosti);
-        CTransakce transakce(pDB);
+        Transaction transakce(pDB);
         Prepis(veci, &CSetVeci::m_ID_LIDE_VECI, nIdZamestnance);
         mistnost.Edit();
         mistnost.m_ID_LIDE_MISTO = nIdZamestnance;
@@ -112,7 +112,7 @@ VysledekOdpovednosti PrevedOdpovednost(Database* pDB, int32_t nIdPrvni, int32_t 
         CSetVeci veci(pDB);
         mistnosti.Open("SELECT * FROM MISTO WHERE MISTO.ID_LIDE_MISTO=" + SqlInt(nIdPrvni) + " AND UKAZOVAT");
         veci.Open("SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI=" + SqlInt(nIdPrvni));
-        CTransakce transakce(pDB);
+        Transaction transakce(pDB);
         Prepis(mistnosti, &CSetMisto::m_ID_LIDE_MISTO, nIdDruhy);
         Prepis(veci, &CSetVeci::m_ID_LIDE_VECI, nIdDruhy);
         transakce.Commit();

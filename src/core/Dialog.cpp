@@ -6,29 +6,6 @@
 #include "platform/controls/ShadeButton.h"
 #include "platform/help/Help.h"
 
-namespace {
-
-// The dialogs' own icons: code lists, settings, the identity check and the rest.
-wxArtID IkonaDialogu(unsigned nIkona) {
-    switch (nIkona) {
-        case 136:  // groups
-            return wxART_FOLDER;
-        case 137:  // rooms
-            return wxART_GO_HOME;
-        case 138:  // employees
-            return wxART_HELP_BOOK;
-        case 160:  // settings
-            return wxART_EXECUTABLE_FILE;
-        case 162:  // identity check
-        case 173:
-            return wxART_WARNING;
-    }
-    const wxArtID art = ShadeButtonArtId(nIkona);
-    return art.empty() ? wxART_INFORMATION : art;
-}
-
-}  // namespace
-
 CDialog::CDialog(wxWindow* parent, int nIdd, const wxString& strTitulek, int nHelpContext)
     : wxDialog(parent, nIdd, strTitulek, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_nIdd(nIdd) {
@@ -45,12 +22,12 @@ void CDialog::EndDialog(int nVysledek) {
 }
 
 CxShadeButton* CDialog::ShadeButton(wxWindow* parent, int id, const wxString& strText, unsigned nIkona) {
-    auto* b = new CxShadeButton(parent, id, strText);
-    b->SetIcon(nIkona, CxShadeButton::kIconVlevo, 0, 0);
-    b->SetShade(0, 0, 10, 0, 0);
-    return b;
+    return NovyShadeButton(parent, id, strText, nIkona);
 }
 
 wxStaticBitmap* CDialog::Ikona(wxWindow* parent, unsigned nIkona) {
-    return new wxStaticBitmap(parent, IDC_IKONA, wxArtProvider::GetBitmap(IkonaDialogu(nIkona), wxART_MESSAGE_BOX));
+    const wxArtID art = ShadeButtonArtId(nIkona);
+    return new wxStaticBitmap(
+        parent, IDC_IKONA,
+        wxArtProvider::GetBitmap(art.empty() ? wxART_INFORMATION : art, wxART_MESSAGE_BOX));
 }

@@ -11,6 +11,7 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 
 namespace novy {
 
@@ -207,7 +208,7 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
         // large.
         ids.Open();
 
-        pDB->BeginTrans();
+        Transaction transakce(pDB);
         veci.AddNew();
         misto.Edit();
         veci.m_ID_VECI_VECI = NovyKlic(ids, &CSetIDS::m_ID_INVC_FIRSTFREE);
@@ -225,19 +226,9 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
         misto.m_ID_LIDE_MISTO = m.m_nIdLide;
         veci.Update();
         misto.Update();
-        pDB->CommitTrans();
+        transakce.Commit();
     } catch (const DbException&) {
-        for (Recordset* rs : {static_cast<Recordset*>(&veci), static_cast<Recordset*>(&ids),
-                              static_cast<Recordset*>(&misto)}) {
-            try {
-                rs->CancelUpdate();
-            } catch (const DbException&) {
-            }
-        }
-        try {
-            if (pDB) pDB->Rollback();
-        } catch (const DbException&) {
-        }
+        // The transaction has rolled back; the pending add and edit go with their recordsets.
         veci.Close();
         ids.Close();
         misto.Close();

@@ -28,10 +28,7 @@ namespace {
 using F = CFormularMajetku;
 
 CxShadeButton* Stinovane(wxWindow* parent, int id, const char* text, unsigned nIkona) {
-    auto* b = new CxShadeButton(parent, id, wxString::FromUTF8(text));
-    b->SetIcon(nIkona, CxShadeButton::kIconVlevo, 0, 0);
-    b->SetShade(0, 0, 10, 0, 0);
-    return b;
+    return NovyShadeButton(parent, id, wxString::FromUTF8(text), nIkona);
 }
 
 }  // namespace

@@ -12,9 +12,27 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_PRINT;
         case CxShadeButton::kIconNahled:
             return wxART_FIND;
+        case 136:  // groups
+            return wxART_FOLDER;
+        case 137:  // rooms
+            return wxART_GO_HOME;
+        case 138:  // employees
+            return wxART_HELP_BOOK;
+        case 160:  // settings
+            return wxART_EXECUTABLE_FILE;
+        case 162:  // the identity check and the lock
+        case 173:
+            return wxART_WARNING;
         default:
             return wxArtID();
     }
+}
+
+CxShadeButton* NovyShadeButton(wxWindow* parent, wxWindowID id, const wxString& label, unsigned iconId) {
+    auto* button = new CxShadeButton(parent, id, label);
+    button->SetIcon(iconId, CxShadeButton::kIconVlevo, 0, 0);
+    button->SetShade(0, 0, 10, 0, 0);
+    return button;
 }
 
 CxShadeButton::CxShadeButton() = default;

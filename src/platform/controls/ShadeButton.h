@@ -52,5 +52,9 @@ private:
     Shade m_shade;
 };
 
-// The image standing for a program icon id; empty for an id without one.
+// The image standing for a program icon id (buttons and dialogs); empty for an id without one.
 wxArtID ShadeButtonArtId(unsigned iconId);
+
+// A button as the program's dialogs and pages have them: the icon on the left of the caption and the
+// one shade every button gets.
+CxShadeButton* NovyShadeButton(wxWindow* parent, wxWindowID id, const wxString& label, unsigned iconId);

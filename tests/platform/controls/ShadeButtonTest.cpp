@@ -33,12 +33,12 @@ TEST_F(ShadeButton, KeepsIdAndCaptionWithLeadingSpacesAndClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ShadeButton, RoleIconsGetAnImageOtherIdsNone) {
+TEST_F(ShadeButton, ProgramIconsGetAnImageOtherIdsNone) {
     struct Case {
         unsigned id;
         bool image;
-    } cases[] = {{134, true}, {135, true},  {139, true}, {182, true},
-                 {183, true}, {136, false}, {0, false},  {9999, false}};
+    } cases[] = {{134, true}, {135, true}, {139, true}, {182, true},  {183, true},
+                 {136, true}, {173, true}, {0, false},  {140, false}, {9999, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CxShadeButton* button = new CxShadeButton(m_dlg, wxID_ANY, L"    Původní");

@@ -4,33 +4,33 @@
 
 #include "platform/db/Database.h"
 
-// The one transaction of a user action on the register: begun at construction, rolled back unless
-// committed, also when an exception leaves the scope.
-class CTransakce {
+// The one transaction of a user action: begun at construction, rolled back unless committed, also when
+// an exception leaves the scope.
+class Transaction {
 public:
     // Throws DbException when it cannot begin (no connection, a transaction already running).
-    explicit CTransakce(Database* pDB) : m_pDB(pDB) {
+    explicit Transaction(Database* pDB) : m_pDB(pDB) {
         if (!m_pDB) throw DbException(SQLITE_MISUSE, "the register is not open");
         m_pDB->BeginTrans();
-        m_bAktivni = true;
+        m_bActive = true;
     }
-    ~CTransakce() {
-        if (!m_bAktivni) return;
+    ~Transaction() {
+        if (!m_bActive) return;
         try {
             m_pDB->Rollback();
         } catch (const DbException&) {
             // Nothing more can be undone.
         }
     }
-    CTransakce(const CTransakce&) = delete;
-    CTransakce& operator=(const CTransakce&) = delete;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
     void Commit() {
         m_pDB->CommitTrans();
-        m_bAktivni = false;
+        m_bActive = false;
     }
 
 private:
     Database* m_pDB;
-    bool m_bAktivni = false;
+    bool m_bActive = false;
 };
