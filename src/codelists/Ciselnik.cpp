@@ -7,12 +7,6 @@
 
 namespace {
 
-// Opens the query; true when it found a row.
-bool Najdi(Recordset& set, const wxString& strSql) {
-    set.Open(strSql);
-    return !(set.IsBOF() && set.IsEOF());
-}
-
 VysledekAkce Chyba(uint32_t nChyba) {
     return {nChyba, false, -1};
 }

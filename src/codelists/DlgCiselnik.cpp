@@ -4,6 +4,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "codelists/PoleCiselniku.h"
 #include "core/Chyba.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVEdit.h"
@@ -29,6 +30,12 @@ void CDlgCiselnik::Chyba(uint32_t nKod, wxWindow* pPole) {
     if (auto* edit = dynamic_cast<wxTextCtrl*>(pPole)) edit->SelectAll();
 }
 
+bool CDlgCiselnik::Platne(const Kontrola& kontrola, wxWindow* pPole) {
+    if (kontrola.Ok()) return true;
+    Chyba(kontrola.nChyba, pPole);
+    return false;
+}
+
 bool CDlgCiselnik::Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow* pPole) {
     if (vysledek.Ok()) {
         nId = vysledek.nId;
@@ -41,6 +48,12 @@ bool CDlgCiselnik::Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow
     }
     Chyba(vysledek.nChyba, pPole);
     return false;
+}
+
+wxSizer* MrizkaPoli() {
+    auto* mrizka = new wxFlexGridSizer(2, 5, 8);
+    mrizka->AddGrowableCol(1);
+    return mrizka;
 }
 
 CQVEdit* PridejPole(wxWindow* pRodic, wxSizer* pMrizka, int id, const wxString& strPopisek,

@@ -13,7 +13,10 @@ class CQVEdit;
 class Database;
 class EditEnterEvent;
 class wxSizer;
+struct Kontrola;
 
+// The two-column grid of a dialog's fields, labels on the left, the fields taking the spare width.
+wxSizer* MrizkaPoli();
 // A text field with its label, as one row of a two-column grid; a limit of 0 sets none.
 CQVEdit* PridejPole(wxWindow* pRodic, wxSizer* pMrizka, int id, const wxString& strPopisek,
                     unsigned long nLimit, int nSirka = 200, long nStyl = 0);
@@ -42,6 +45,9 @@ protected:
 
     // Shows the error and then puts the focus on the field (when one is given).
     void Chyba(uint32_t nKod, wxWindow* pPole = nullptr);
+    // The outcome of a check of typed fields: true when it passed, else its error is shown with the
+    // focus on `pPole`.
+    bool Platne(const Kontrola& kontrola, wxWindow* pPole);
     // The outcome of an action: true when the dialog is to end, having stored the key in `nId` (or -1
     // after a database error, which is shown); false after any other error, with the focus on `pPole`.
     bool Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow* pPole);

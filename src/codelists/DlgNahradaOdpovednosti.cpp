@@ -9,7 +9,6 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/db/SqlText.h"
 
 CDlgNahradaOdpovednosti::CDlgNahradaOdpovednosti(wxWindow* pParent)
     : CDlgCiselnik(pParent, 146, L"Proveďte náhradu odpovědnosti zaměstnance za majetek", kZamestnanci.info) {
@@ -28,8 +27,8 @@ CDlgNahradaOdpovednosti::CDlgNahradaOdpovednosti(wxWindow* pParent)
     radek(IDC_KOD_PRVNI, L"&Nahradit odpovědnost zaměstnance s kódem", IDC_NALISTOVAT1, m_pKodPrvni,
           m_pNalistovat1);
     radek(IDC_KOD_DRUHY, L"&Za zaměstnance s kódem", IDC_NALISTOVAT2, m_pKodDruhy, m_pNalistovat2);
-    m_pOK = ShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     Rozvrhni(obsah, {m_pOK, m_pStorno});
 
@@ -83,23 +82,10 @@ bool CDlgNahradaOdpovednosti::Validate() {
     m_strKodPrvni = Orizni(m_strKodPrvni);
     m_strKodDruhy = Orizni(m_strKodDruhy);
     ZapisPole();
-    if (m_strKodPrvni.empty()) {
-        Chyba(28, m_pKodPrvni);
-        return false;
-    }
-    if (m_strKodDruhy.empty()) {
-        Chyba(28, m_pKodDruhy);
-        return false;
-    }
-    if (CheckForbiddenChars(m_strKodPrvni)) {
-        Chyba(120, m_pKodPrvni);
-        return false;
-    }
-    if (CheckForbiddenChars(m_strKodDruhy)) {
-        Chyba(120, m_pKodDruhy);
-        return false;
-    }
-    return true;
+    const VysledekOdpovednosti kontrola = ZkontrolujTexty(m_strKodPrvni, 28, m_strKodDruhy, 28);
+    if (kontrola.Ok()) return true;
+    Chyba(kontrola.nChyba, Pole(kontrola.nPole));
+    return false;
 }
 
 bool CDlgNahradaOdpovednosti::NahraditOdpovednost() {
@@ -107,9 +93,7 @@ bool CDlgNahradaOdpovednosti::NahraditOdpovednost() {
     const VysledekOdpovednosti nalezeno =
         Proved([this] { return NajdiNahraduOdpovednosti(Databaze(), m_strKodPrvni, m_strKodDruhy); });
     if (!nalezeno.Ok()) {
-        Chyba(nalezeno.nChyba, nalezeno.bDatabaze    ? nullptr
-                               : nalezeno.nPole == 1 ? m_pKodPrvni
-                                                     : m_pKodDruhy);
+        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : Pole(nalezeno.nPole));
         return nalezeno.bDatabaze;
     }
     if (!ConfirmNahrada()) {
@@ -135,6 +119,10 @@ bool CDlgNahradaOdpovednosti::ConfirmNahrada() {
                L"Pozor, skutečně si přejete provést náhradu odpovědnosti prvního\nzaměstnance za druhého "
                L"pro veškerý majetek?",
                QVMB_QUESTION, QVMB_YESNO) == QVMB_IDYES;
+}
+
+CQVEdit* CDlgNahradaOdpovednosti::Pole(int nPole) const {
+    return nPole == 1 ? m_pKodPrvni : m_pKodDruhy;
 }
 
 void CDlgNahradaOdpovednosti::CtiPole() {

@@ -7,8 +7,7 @@
 CDlgNovyNazevPopis::CDlgNovyNazevPopis(wxWindow* pParent, int nIdd, const wxString& strTitulek,
                                        const InfoRodiny& info)
     : CDlgNovyZaznam(pParent, nIdd, strTitulek, info) {
-    auto* mrizka = new wxFlexGridSizer(2, 5, 8);
-    mrizka->AddGrowableCol(1);
+    wxSizer* mrizka = MrizkaPoli();
     m_pNazev = PridejPole(this, mrizka, IDC_NAZEV, L"&Název", 32);
     m_pPopis = PridejPole(this, mrizka, IDC_POPIS, L"&Popis *", 128, 320);
     Dokonci(mrizka, IDC_OK);
@@ -20,9 +19,7 @@ bool CDlgNovyNazevPopis::Validate() {
     const Kontrola kontrola = ValidujNazevPopis(*this, m_info.chyby.nPrazdne);
     m_pNazev->ChangeValue(m_strNazev);
     m_pPopis->ChangeValue(m_strPopis);
-    if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, m_pNazev);
-    return false;
+    return Platne(kontrola, m_pNazev);
 }
 
 int CDlgNovyNazevPopis::OnEditEnter(CQVEdit* pEdit) {

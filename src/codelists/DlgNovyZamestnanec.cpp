@@ -8,8 +8,7 @@
 
 CDlgNovyZamestnanec::CDlgNovyZamestnanec(wxWindow* pParent)
     : CDlgNovyZaznam(pParent, 143, L"Zadejte údaje o novém zaměstnanci", kZamestnanci.info) {
-    auto* mrizka = new wxFlexGridSizer(2, 5, 8);
-    mrizka->AddGrowableCol(1);
+    wxSizer* mrizka = MrizkaPoli();
     m_editory.Vytvor(this, mrizka, L"&Včetně doplňujících údajů");
     Dokonci(mrizka, IDC_OK);
     m_editory.Povol(true, false);
@@ -17,17 +16,12 @@ CDlgNovyZamestnanec::CDlgNovyZamestnanec(wxWindow* pParent)
 }
 
 void CDlgNovyZamestnanec::OnRozsirene(wxCommandEvent&) {
-    m_bRozsirene = m_editory.m_pRozsirene->GetValue();
     m_editory.Rozsirene(*this);
 }
 
 bool CDlgNovyZamestnanec::Validate() {
-    m_editory.Cti(*this);
-    const Kontrola kontrola = ValidujZamestnance(*this);
-    m_editory.Zapis(*this);
-    if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, m_editory.Pole(kontrola.pole));
-    return false;
+    const Kontrola kontrola = m_editory.Validuj(*this);
+    return Platne(kontrola, m_editory.Pole(kontrola.pole));
 }
 
 bool CDlgNovyZamestnanec::InsertZamestnanec() {

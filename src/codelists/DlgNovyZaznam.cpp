@@ -7,8 +7,8 @@ CDlgNovyZaznam::CDlgNovyZaznam(wxWindow* pParent, int nIdd, const wxString& strT
     : CDlgCiselnik(pParent, nIdd, strTitulek, info) {}
 
 void CDlgNovyZaznam::Dokonci(wxSizer* pPole, int nIdOK) {
-    m_pOK = ShadeButton(this, nIdOK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, nIdOK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     m_pOK->Bind(wxEVT_BUTTON, &CDlgNovyZaznam::OnButtonOK, this);
     Rozvrhni(pPole, {m_pOK, m_pStorno});

@@ -10,7 +10,6 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/db/SqlText.h"
 
 CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
     : CDlgCiselnik(pParent, 151, L"Určete zaměstnance odpovědného za místnost", kMistnosti.info) {
@@ -35,8 +34,8 @@ CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
     ramec(ikonaZamestnance, L"Má zaměstnanec", IDC_KOD, IDC_NALISTOVAT_ZAMESTNANCE, m_pKod,
           m_pNalistovatZamestnance);
 
-    m_pOK = ShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
     tlacitka->Add(m_pOK, 0, wxRIGHT, 10);
@@ -95,23 +94,10 @@ int CDlgOdpovednostMistnosti::OnEditEnter(CQVEdit* pEdit) {
 
 bool CDlgOdpovednostMistnosti::Validate() {
     CtiPole();
-    if (m_strMistnost.empty()) {
-        Chyba(27, m_pMistnost);
-        return false;
-    }
-    if (m_strKod.empty()) {
-        Chyba(28, m_pKod);
-        return false;
-    }
-    if (CheckForbiddenChars(m_strMistnost)) {
-        Chyba(120, m_pMistnost);
-        return false;
-    }
-    if (CheckForbiddenChars(m_strKod)) {
-        Chyba(120, m_pKod);
-        return false;
-    }
-    return true;
+    const VysledekOdpovednosti kontrola = ZkontrolujTexty(m_strMistnost, 27, m_strKod, 28);
+    if (kontrola.Ok()) return true;
+    Chyba(kontrola.nChyba, Pole(kontrola.nPole));
+    return false;
 }
 
 bool CDlgOdpovednostMistnosti::NastavitOdpovednost() {
@@ -119,7 +105,7 @@ bool CDlgOdpovednostMistnosti::NastavitOdpovednost() {
     const VysledekOdpovednosti nalezeno =
         Proved([this] { return NajdiOdpovednostMistnosti(Databaze(), m_strMistnost, m_strKod); });
     if (!nalezeno.Ok()) {
-        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : nalezeno.nPole == 1 ? m_pMistnost : m_pKod);
+        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : Pole(nalezeno.nPole));
         return nalezeno.bDatabaze;
     }
     if (!ConfirmOdpovednost()) {
@@ -145,6 +131,10 @@ bool CDlgOdpovednostMistnosti::ConfirmOdpovednost() {
                L"Pozor, skutečně si přejete učinit zadaného zaměstnance odpovědného\nza veškerý majetek "
                L"umístěný ve zvolené místnosti?",
                QVMB_QUESTION, QVMB_YESNO) == QVMB_IDYES;
+}
+
+CQVEdit* CDlgOdpovednostMistnosti::Pole(int nPole) const {
+    return nPole == 1 ? m_pMistnost : m_pKod;
 }
 
 void CDlgOdpovednostMistnosti::CtiPole() {

@@ -48,6 +48,8 @@ public:
     CxShadeButton* m_pStorno = nullptr;
 
 private:
+    // The field an error is about: 1 the first, 2 the second.
+    CQVEdit* Pole(int nPole) const;
     void CtiPole();
     void ZapisPole();
 };

@@ -17,8 +17,8 @@ CDlgOdstraneniZaznamu::CDlgOdstraneniZaznamu(wxWindow* pParent, int nIdd, const 
     m_pKlic = new CQVEdit(this, nIdKlic, wxString(), wxDefaultPosition, wxSize(200, -1));
     m_pKlic->SetMaxLength(32);
     m_pNalistovat = new wxButton(this, IDC_NALISTOVAT, "Nalistovat...");
-    m_pOK = ShadeButton(this, IDC_ODSTRANIT, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, IDC_ODSTRANIT, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     m_pOK->Bind(wxEVT_BUTTON, &CDlgOdstraneniZaznamu::OnButtonOK, this);
     m_pNalistovat->Bind(wxEVT_BUTTON, &CDlgOdstraneniZaznamu::OnNalistovat, this);
@@ -36,11 +36,7 @@ void CDlgOdstraneniZaznamu::OnButtonOK(wxCommandEvent&) {
     // The field keeps the text as typed; the removal takes it trimmed.
     wxString& strKlic = KlicText();
     strKlic = m_pKlic->GetValue();
-    const Kontrola kontrola = ValidujKlic(strKlic, m_info.chyby.nOdstranitPrazdny);
-    if (!kontrola.Ok()) {
-        Chyba(kontrola.nChyba, m_pKlic);
-        return;
-    }
+    if (!Platne(ValidujKlic(strKlic, m_info.chyby.nOdstranitPrazdny), m_pKlic)) return;
     if (Remove()) EndDialog(m_nId != -1 ? wxID_OK : wxID_CANCEL);
 }
 

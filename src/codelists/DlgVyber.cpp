@@ -43,8 +43,8 @@ CDlgVyber<Polozka>::CDlgVyber(wxWindow* pParent, int nIdd, const wxString& strTi
     hlavni->Add(m_pSeznam, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    m_pOK = ShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
     tlacitka->Add(m_pOK, 0, wxRIGHT, 20);
     tlacitka->Add(m_pStorno);
     hlavni->Add(tlacitka, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);

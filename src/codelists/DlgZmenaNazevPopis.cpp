@@ -8,8 +8,7 @@ CDlgZmenaNazevPopis::CDlgZmenaNazevPopis(wxWindow* pParent, int nIdd, const wxSt
                                          const InfoRodiny& info, int nIdHledany,
                                          const wxString& strPopisekHledany)
     : CDlgZmenaZaznamu(pParent, nIdd, strTitulek, info, nIdHledany, strPopisekHledany) {
-    auto* mrizka = new wxFlexGridSizer(2, 5, 8);
-    mrizka->AddGrowableCol(1);
+    wxSizer* mrizka = MrizkaPoli();
     m_pNazev = PridejPole(this, mrizka, IDC_NAZEV, L"&Název", 32);
     m_pPopis = PridejPole(this, mrizka, IDC_POPIS, L"&Popis *", 128, 320);
     Dokonci(mrizka);
@@ -20,9 +19,7 @@ bool CDlgZmenaNazevPopis::Validate() {
     m_strPopis = m_pPopis->GetValue();
     const Kontrola kontrola = ValidujNazevPopis(*this, m_info.chyby.nPrazdne);
     ZapisPole();
-    if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, m_pNazev);
-    return false;
+    return Platne(kontrola, m_pNazev);
 }
 
 void CDlgZmenaNazevPopis::Puvodni() {

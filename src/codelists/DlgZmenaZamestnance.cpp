@@ -6,28 +6,39 @@
 #include "codelists/Rodiny.h"
 #include "platform/controls/QVEdit.h"
 
+namespace {
+
+// Each loaded value with the field it was loaded into: `f(loaded value, field)`.
+template <class F>
+void PuvodniAPole(CDlgZmenaZamestnance& d, F f) {
+    f(d.m_strPuvodniKod, d.m_strKod);
+    f(d.m_strPuvodniJmeno, d.m_strJmeno);
+    f(d.m_strPuvodniPrijmeni, d.m_strPrijmeni);
+    f(d.m_bPuvodniRozsirene, d.m_bRozsirene);
+    f(d.m_strPuvodniDoklad, d.m_strDoklad);
+    f(d.m_strPuvodniNarozeni, d.m_strNarozeni);
+    f(d.m_strPuvodniAdresa, d.m_strAdresa);
+    f(d.m_strPuvodniFunkce, d.m_strFunkce);
+}
+
+}  // namespace
+
 CDlgZmenaZamestnance::CDlgZmenaZamestnance(wxWindow* pParent)
     : CDlgZmenaZaznamu(pParent, 144, L"Opravte údaje o zaměstnanci", kZamestnanci.info, IDC_HLEDANY,
                        L"&Opravit údaje o zaměstnanci s kódem") {
-    auto* mrizka = new wxFlexGridSizer(2, 5, 8);
-    mrizka->AddGrowableCol(1);
+    wxSizer* mrizka = MrizkaPoli();
     m_editory.Vytvor(this, mrizka, L"Včetně doplňujících údajů");
     Dokonci(mrizka);
     m_editory.m_pRozsirene->Bind(wxEVT_CHECKBOX, &CDlgZmenaZamestnance::OnRozsirene, this);
 }
 
 void CDlgZmenaZamestnance::OnRozsirene(wxCommandEvent&) {
-    m_bRozsirene = m_editory.m_pRozsirene->GetValue();
     m_editory.Rozsirene(*this);
 }
 
 bool CDlgZmenaZamestnance::Validate() {
-    m_editory.Cti(*this);
-    const Kontrola kontrola = ValidujZamestnance(*this);
-    m_editory.Zapis(*this);
-    if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, m_editory.Pole(kontrola.pole));
-    return false;
+    const Kontrola kontrola = m_editory.Validuj(*this);
+    return Platne(kontrola, m_editory.Pole(kontrola.pole));
 }
 
 bool CDlgZmenaZamestnance::LoadZamestnanec() {
@@ -36,14 +47,7 @@ bool CDlgZmenaZamestnance::LoadZamestnanec() {
         Proved([&] { return NactiZaznam(Databaze(), kZamestnanci, m_strHledany, pole); });
     if (!vysledek.Ok()) return Nacteno(vysledek);
     static_cast<PoleZamestnance&>(*this) = pole;
-    m_strPuvodniKod = m_strKod;
-    m_strPuvodniJmeno = m_strJmeno;
-    m_strPuvodniPrijmeni = m_strPrijmeni;
-    m_bPuvodniRozsirene = m_bRozsirene;
-    m_strPuvodniDoklad = m_strDoklad;
-    m_strPuvodniNarozeni = m_strNarozeni;
-    m_strPuvodniAdresa = m_strAdresa;
-    m_strPuvodniFunkce = m_strFunkce;
+    PuvodniAPole(*this, [](auto& puvodni, const auto& hodnota) { puvodni = hodnota; });
     Nacteno(vysledek);
     m_editory.Zapis(*this);
     m_editory.m_pKod->SetFocus();
@@ -56,14 +60,7 @@ bool CDlgZmenaZamestnance::UpdateZamestnanec() {
 }
 
 void CDlgZmenaZamestnance::Puvodni() {
-    m_strKod = m_strPuvodniKod;
-    m_strJmeno = m_strPuvodniJmeno;
-    m_strPrijmeni = m_strPuvodniPrijmeni;
-    m_bRozsirene = m_bPuvodniRozsirene;
-    m_strDoklad = m_strPuvodniDoklad;
-    m_strNarozeni = m_strPuvodniNarozeni;
-    m_strAdresa = m_strPuvodniAdresa;
-    m_strFunkce = m_strPuvodniFunkce;
+    PuvodniAPole(*this, [](const auto& puvodni, auto& hodnota) { hodnota = puvodni; });
     m_editory.Povol(true, m_bRozsirene);
     m_editory.Zapis(*this);
 }

@@ -21,9 +21,9 @@ CDlgZmenaZaznamu::CDlgZmenaZaznamu(wxWindow* pParent, int nIdd, const wxString& 
 }
 
 void CDlgZmenaZaznamu::Dokonci(wxSizer* pPole) {
-    m_pOpravit = ShadeButton(this, IDC_OPRAVIT, "  Opravit", CxShadeButton::kIconPotvrdit);
-    m_pPuvodni = ShadeButton(this, IDC_PUVODNI, L"    Původní", CxShadeButton::kIconPuvodni);
-    m_pStorno = ShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOpravit = NovyShadeButton(this, IDC_OPRAVIT, "  Opravit", CxShadeButton::kIconPotvrdit);
+    m_pPuvodni = NovyShadeButton(this, IDC_PUVODNI, L"    Původní", CxShadeButton::kIconPuvodni);
+    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOpravit->Bind(wxEVT_BUTTON, &CDlgZmenaZaznamu::OnOpravit, this);
     m_pPuvodni->Bind(wxEVT_BUTTON, &CDlgZmenaZaznamu::OnPuvodni, this);
     m_pOpravit->SetDefault();
@@ -47,12 +47,7 @@ void CDlgZmenaZaznamu::Dokonci(wxSizer* pPole) {
 void CDlgZmenaZaznamu::OnNajit(wxCommandEvent&) {
     // The field keeps the text as typed; the look-up takes it trimmed.
     m_strHledany = m_pHledany->GetValue();
-    const Kontrola kontrola = ValidujKlic(m_strHledany, m_info.chyby.nHledanyPrazdny);
-    if (!kontrola.Ok()) {
-        Chyba(kontrola.nChyba, m_pHledany);
-        return;
-    }
-    Nacti();
+    if (Platne(ValidujKlic(m_strHledany, m_info.chyby.nHledanyPrazdny), m_pHledany)) Nacti();
 }
 
 void CDlgZmenaZaznamu::OnNalistovat(wxCommandEvent&) {

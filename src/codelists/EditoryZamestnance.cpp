@@ -42,6 +42,13 @@ void CEditoryZamestnance::Zapis(const PoleZamestnance& pole) {
     m_pFunkce->ChangeValue(pole.m_strFunkce);
 }
 
+Kontrola CEditoryZamestnance::Validuj(PoleZamestnance& pole) {
+    Cti(pole);
+    const Kontrola kontrola = ValidujZamestnance(pole);
+    Zapis(pole);
+    return kontrola;
+}
+
 void CEditoryZamestnance::Povol(bool bZakladni, bool bRozsirene) {
     m_pKod->Enable(bZakladni);
     m_pJmeno->Enable(bZakladni);
@@ -51,6 +58,7 @@ void CEditoryZamestnance::Povol(bool bZakladni, bool bRozsirene) {
 }
 
 void CEditoryZamestnance::Rozsirene(PoleZamestnance& pole) {
+    pole.m_bRozsirene = m_pRozsirene->GetValue();
     if (pole.m_bRozsirene) {
         PovolRozsirene(true);
         m_pDoklad->SetFocus();

@@ -28,10 +28,13 @@ public:
     // The controls into the fields, and back.
     void Cti(PoleZamestnance& pole) const;
     void Zapis(const PoleZamestnance& pole);
+    // The dialogs' validation: the controls are read, the fields trimmed and checked, the controls
+    // rewritten.
+    Kontrola Validuj(PoleZamestnance& pole);
 
     // Code, names and the check box, and the four extended fields.
     void Povol(bool bZakladni, bool bRozsirene);
-    // After a click on the check box (already in m_bRozsirene): ticked enables the four extended fields
+    // After a click on the check box: m_bRozsirene follows it; ticked enables the four extended fields
     // and puts the focus on "Doklad č."; cleared empties and disables them.
     void Rozsirene(PoleZamestnance& pole);
 

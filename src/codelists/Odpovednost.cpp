@@ -12,11 +12,6 @@ namespace {
 constexpr uint32_t kChybaMistnosti = 16;
 constexpr uint32_t kChybaZamestnancu = 5;
 
-bool Najdi(Recordset& set, const wxString& strSql) {
-    set.Open(strSql);
-    return !(set.IsBOF() && set.IsEOF());
-}
-
 VysledekOdpovednosti Chyba(uint32_t nChyba, int nPole) {
     VysledekOdpovednosti v;
     v.nChyba = nChyba;
@@ -31,24 +26,29 @@ VysledekOdpovednosti ChybaDatabaze(uint32_t nChyba) {
     return v;
 }
 
+VysledekOdpovednosti Zapsano(int32_t nIdPrvni, int32_t nIdDruhy) {
+    VysledekOdpovednosti v;
+    v.nIdPrvni = nIdPrvni;
+    v.nIdDruhy = nIdDruhy;
+    return v;
+}
+
 void Prevezmi(const CSetLide& lide, VysledekOdpovednosti& v) {
     v.nIdDruhy = lide.m_ID_LIDE_LIDE;
     v.strKod = lide.m_KOD;
     v.strJmeno = lide.m_JMENO + " " + lide.m_PRIJMENI;
 }
 
-// Sets a key column of every row of the query.
-template <class Set>
-void Prepis(Set& set, int32_t Set::*pSloupec, int32_t nHodnota) {
-    while (!set.IsEOF()) {
-        set.Edit();
-        set.*pSloupec = nHodnota;
-        set.Update();
-        set.MoveNext();
-    }
-}
-
 }  // namespace
+
+VysledekOdpovednosti ZkontrolujTexty(const wxString& strPrvni, uint32_t nPrazdnyPrvni,
+                                     const wxString& strDruhy, uint32_t nPrazdnyDruhy) {
+    if (strPrvni.empty()) return Chyba(nPrazdnyPrvni, 1);
+    if (strDruhy.empty()) return Chyba(nPrazdnyDruhy, 2);
+    if (CheckForbiddenChars(strPrvni)) return Chyba(120, 1);
+    if (CheckForbiddenChars(strDruhy)) return Chyba(120, 2);
+    return {};
+}
 
 VysledekOdpovednosti NajdiOdpovednostMistnosti(Database* pDB, const wxString& strMistnost,
                                                const wxString& strKod) {
@@ -81,10 +81,7 @@ VysledekOdpovednosti NastavOdpovednostMistnosti(Database* pDB, int32_t nIdMistno
         mistnost.m_ID_LIDE_MISTO = nIdZamestnance;
         mistnost.Update();
         transakce.Commit();
-        VysledekOdpovednosti v;
-        v.nIdPrvni = nIdMistnosti;
-        v.nIdDruhy = nIdZamestnance;
-        return v;
+        return Zapsano(nIdMistnosti, nIdZamestnance);
     } catch (const DbException&) {
         return ChybaDatabaze(kChybaMistnosti);
     }
@@ -116,10 +113,7 @@ VysledekOdpovednosti PrevedOdpovednost(Database* pDB, int32_t nIdPrvni, int32_t 
         Prepis(mistnosti, &CSetMisto::m_ID_LIDE_MISTO, nIdDruhy);
         Prepis(veci, &CSetVeci::m_ID_LIDE_VECI, nIdDruhy);
         transakce.Commit();
-        VysledekOdpovednosti v;
-        v.nIdPrvni = nIdPrvni;
-        v.nIdDruhy = nIdDruhy;
-        return v;
+        return Zapsano(nIdPrvni, nIdDruhy);
     } catch (const DbException&) {
         return ChybaDatabaze(kChybaZamestnancu);
     }

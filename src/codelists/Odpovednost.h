@@ -21,6 +21,11 @@ struct VysledekOdpovednosti {
     bool Ok() const { return nChyba == 0; }
 };
 
+// The two typed texts before the look-ups: an empty one gives its code, the first text before the second;
+// only then a character of [ ] % * ' in either gives 120, again the first before the second.
+VysledekOdpovednosti ZkontrolujTexty(const wxString& strPrvni, uint32_t nPrazdnyPrvni,
+                                     const wxString& strDruhy, uint32_t nPrazdnyDruhy);
+
 // The live room (18 on the room), the live employee (7 on the code) and at least one asset of the room
 // that is not discarded (37 on the room). Database errors are 16.
 VysledekOdpovednosti NajdiOdpovednostMistnosti(Database* pDB, const wxString& strMistnost,

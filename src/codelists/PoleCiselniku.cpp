@@ -18,11 +18,8 @@ Kontrola ValidujKlic(wxString& strText, uint32_t nPrazdny, bool bOriznout) {
 }
 
 Kontrola ValidujNazevPopis(PoleNazevPopis& pole, uint32_t nPrazdne) {
-    pole.m_strNazev = Orizni(pole.m_strNazev);
     pole.m_strPopis = Orizni(pole.m_strPopis);
-    if (pole.m_strNazev.empty()) return {nPrazdne, ChybnePole::Klic};
-    if (CheckForbiddenChars(pole.m_strNazev)) return {120, ChybnePole::Klic};
-    return {};
+    return ValidujKlic(pole.m_strNazev, nPrazdne);
 }
 
 Kontrola ValidujZamestnance(PoleZamestnance& pole) {

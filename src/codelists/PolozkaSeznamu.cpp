@@ -75,26 +75,13 @@ int PorovnejTexty(const wxString& a, const wxString& b) {
     return a.compare(b);
 }
 
+// A column the row has no text in is empty in both rows, so it compares equal.
 int CompareDvaSloupce(const PolozkaSeznamu& a, const PolozkaSeznamu& b, int nSloupec) {
-    switch (nSloupec) {
-        case 0:
-            return PorovnejTexty(a.m_strPrvni, b.m_strPrvni);
-        case 1:
-            return PorovnejTexty(a.m_strDruhy, b.m_strDruhy);
-    }
-    return 0;
+    return PorovnejTexty(a.Text(nSloupec), b.Text(nSloupec));
 }
 
 int CompareTriSloupce(const PolozkaZamestnance& a, const PolozkaZamestnance& b, int nSloupec) {
-    switch (nSloupec) {
-        case 0:
-            return PorovnejTexty(a.m_KOD, b.m_KOD);
-        case 1:
-            return PorovnejTexty(a.m_JMENO, b.m_JMENO);
-        case 2:
-            return PorovnejTexty(a.m_PRIJMENI, b.m_PRIJMENI);
-    }
-    return 0;
+    return PorovnejTexty(a.Text(nSloupec), b.Text(nSloupec));
 }
 
 void SeradPolozky(std::vector<PolozkaSeznamu>& polozky, int nSloupec, long& nVybrana) {

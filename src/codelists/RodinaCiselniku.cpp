@@ -1,5 +1,6 @@
 #include "codelists/RodinaCiselniku.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 
 wxString DotazZivy(const InfoRodiny& info, const wxString& strText) {
@@ -21,4 +22,9 @@ wxString DotazNevyrazenych(const InfoRodiny& info, int32_t nKlic) {
 wxString DotazSeznamu(const InfoRodiny& info) {
     const wxString t(info.szTabulka);
     return "SELECT * FROM " + t + " WHERE " + t + ".UKAZOVAT ORDER BY " + t + "." + info.szKlicText + " DESC";
+}
+
+bool Najdi(Recordset& set, const wxString& strSql) {
+    set.Open(strSql);
+    return !(set.IsBOF() && set.IsEOF());
 }

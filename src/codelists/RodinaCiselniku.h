@@ -7,6 +7,7 @@
 #include "data/SetIDS.h"
 
 class Database;
+class Recordset;
 
 // The error codes of one code list (groups, rooms, employees).
 struct ChybyCiselniku {
@@ -62,3 +63,17 @@ wxString DotazPodleKlice(const InfoRodiny& info, int32_t nKlic);
 wxString DotazNevyrazenych(const InfoRodiny& info, int32_t nKlic);
 // "SELECT * FROM SKUPINA WHERE SKUPINA.UKAZOVAT ORDER BY SKUPINA.NAZEV DESC", for the selection dialog.
 wxString DotazSeznamu(const InfoRodiny& info);
+
+// Opens the query; true when it found a row.
+bool Najdi(Recordset& set, const wxString& strSql);
+
+// Sets a key column of every row of the open recordset, from its current row on.
+template <class Set>
+void Prepis(Set& set, int32_t Set::*pSloupec, int32_t nHodnota) {
+    while (!set.IsEOF()) {
+        set.Edit();
+        set.*pSloupec = nHodnota;
+        set.Update();
+        set.MoveNext();
+    }
+}

@@ -63,12 +63,7 @@ void NactiZamestnance(const CSetLide& set, PoleZamestnance& pole) {
 void ZrusOdpovednostMistnosti(Database* pDB, int32_t nKlic) {
     CSetMisto mistnosti(pDB);
     mistnosti.Open("SELECT * FROM MISTO WHERE MISTO.ID_LIDE_MISTO=" + SqlInt(nKlic));
-    while (!mistnosti.IsEOF()) {
-        mistnosti.Edit();
-        mistnosti.m_ID_LIDE_MISTO = -1;
-        mistnosti.Update();
-        mistnosti.MoveNext();
-    }
+    Prepis(mistnosti, &CSetMisto::m_ID_LIDE_MISTO, -1);
 }
 
 template <class Dialog>

@@ -1,7 +1,6 @@
 #include "core/Datum.h"
 
-// wxDateTime stands in for the date type of the original platform; its local day, month and year are
-// the date the user typed or the day it is today.
+// A wxDateTime's local day, month and year are the date the user typed or the day it is today.
 
 int32_t DatumFromOleDate(const wxDateTime& datum) {
     const int32_t year = datum.GetYear();

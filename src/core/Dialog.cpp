@@ -7,8 +7,7 @@
 #include "platform/help/Help.h"
 
 CDialog::CDialog(wxWindow* parent, int nIdd, const wxString& strTitulek, int nHelpContext)
-    : wxDialog(parent, nIdd, strTitulek, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_nIdd(nIdd) {
+    : wxDialog(parent, nIdd, strTitulek, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
     if (nHelpContext > 0) BindHelpContext(this, nHelpContext);
 }
 
@@ -19,10 +18,6 @@ void CDialog::EndDialog(int nVysledek) {
         SetReturnCode(nVysledek);
         Hide();
     }
-}
-
-CxShadeButton* CDialog::ShadeButton(wxWindow* parent, int id, const wxString& strText, unsigned nIkona) {
-    return NovyShadeButton(parent, id, strText, nIkona);
 }
 
 wxStaticBitmap* CDialog::Ikona(wxWindow* parent, unsigned nIkona) {

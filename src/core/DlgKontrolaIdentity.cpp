@@ -31,10 +31,10 @@ CDlgKontrolaIdentity::CDlgKontrolaIdentity(wxWindow* parent, int nIdd, unsigned 
     hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = ShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    auto* ok = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
     ok->SetDefault();
     tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(ShadeButton(this, wxID_CANCEL, "  Storno", nIkonaStorno));
+    tlacitka->Add(NovyShadeButton(this, wxID_CANCEL, "  Storno", nIkonaStorno));
     hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();

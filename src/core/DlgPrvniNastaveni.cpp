@@ -4,8 +4,6 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/statbox.h>
-#include <wx/stattext.h>
 
 #include "core/Chyba.h"
 #include "core/Nastaveni.h"
@@ -21,29 +19,19 @@ CDlgPrvniNastaveni::CDlgPrvniNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
     hlavni->Add(ZahlaviNastaveni(this, Ikona(this, 160)), 0, wxALL, 3);
 
-    COddilNastaveni zabezpeceni = OddilZabezpeceni(this);
+    COddilNastaveni zabezpeceni =
+        OddilZabezpeceni(this, "&Vyžadovat heslo při spuštění programu",
+                         "&Povolit uzamykání programu za běhu", m_pHesloPriStartu, m_pUzamykani);
     wxWindow* box = zabezpeceni.Box();
-    m_pHesloPriStartu = new wxCheckBox(box, IDC_HESLO_PRI_STARTU,
-                                       wxString::FromUTF8("&Vyžadovat heslo při spuštění programu"));
-    m_pUzamykani =
-        new wxCheckBox(box, IDC_UZAMYKANI, wxString::FromUTF8("&Povolit uzamykání programu za běhu"));
-    zabezpeceni.Ovladace()->Add(m_pHesloPriStartu, 0, wxBOTTOM, 4);
-    zabezpeceni.Ovladace()->Add(m_pUzamykani, 0, wxBOTTOM, 8);
     auto* hesla = new wxFlexGridSizer(2, 4, 6);
-    hesla->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("Přístupové &heslo")), 0,
-               wxALIGN_CENTER_VERTICAL);
-    m_pHeslo = HesloveEdit(box, IDC_HESLO);
-    hesla->Add(m_pHeslo);
-    hesla->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("Pro jistotu &kopie")), 0,
-               wxALIGN_CENTER_VERTICAL);
-    m_pKopieHesla = HesloveEdit(box, IDC_KOPIE_HESLA);
-    hesla->Add(m_pKopieHesla);
+    m_pHeslo = PridejHeslo(box, hesla, "Přístupové &heslo", IDC_HESLO);
+    m_pKopieHesla = PridejHeslo(box, hesla, "Pro jistotu &kopie", IDC_KOPIE_HESLA);
     zabezpeceni.Ovladace()->Add(hesla);
-    hlavni->Add(zabezpeceni.Sizer(), 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 8);
+    zabezpeceni.PridejDo(hlavni);
 
     OddilyRadiovychVoleb(this, hlavni, m_pSestava, m_pOdpovedny);
 
-    auto* ok = ShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    auto* ok = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
     ok->SetDefault();
     hlavni->Add(ok, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class CQVEdit;
+class wxCheckBox;
 class wxRadioButton;
 class wxSizer;
 class wxStaticBoxSizer;
@@ -22,11 +23,9 @@ constexpr int IDC_SESTAVA_MAXIMALNI = 1090;
 constexpr int IDC_ODPOVEDNY_GENEROVAT = 1091;
 constexpr int IDC_ODPOVEDNY_NIKDY = 1092;
 
-// The password edits take at most this many characters.
-constexpr unsigned kDelkaHesla = 16;
-
-// A masked password edit of at most kDelkaHesla characters.
-CQVEdit* HesloveEdit(wxWindow* parent, int id);
+// A label and a masked password edit of at most CHesloKod::kDelka characters, as the next two cells of
+// the grid.
+CQVEdit* PridejHeslo(wxWindow* parent, wxSizer* pMrizka, const char* szPopisek, int id);
 
 // A group box with the section's controls on the left and its explanation, one static text a line, on
 // the right. The controls are made afterwards as children of the box and added to Ovladace().
@@ -36,7 +35,8 @@ public:
 
     wxWindow* Box() const;
     wxSizer* Ovladace() const { return m_pOvladace; }
-    wxStaticBoxSizer* Sizer() const { return m_pSizer; }
+    // The section as the next row of the dialog's column.
+    void PridejDo(wxSizer* pHlavni) const;
 
 private:
     wxStaticBoxSizer* m_pSizer;
@@ -46,8 +46,10 @@ private:
 // The icon and the heading line above the sections.
 wxSizer* ZahlaviNastaveni(wxWindow* parent, wxWindow* pIkona);
 
-// The security section, still without its controls.
-COddilNastaveni OddilZabezpeceni(wxWindow* parent);
+// The security section with its two check boxes (1076, 1077), still without the password rows. The two
+// dialogs caption the boxes differently.
+COddilNastaveni OddilZabezpeceni(wxWindow* parent, const char* szHesloPriStartu, const char* szUzamykani,
+                                 wxCheckBox*& pHesloPriStartu, wxCheckBox*& pUzamykani);
 
 // The two radio sections, "Zobrazení sestavy" (1089, 1090) and "Odpovědný zaměstnanec" (1091, 1092),
 // added to pHlavni. Each array gets its group's two buttons.

@@ -1,5 +1,7 @@
 #include "records/NovyMajetek.h"
 
+#include "codelists/PoleCiselniku.h"
+#include "codelists/Rodiny.h"
 #include "core/Datum.h"
 #include "core/HistorieZaznamu.h"
 #include "data/NovyKlic.h"
@@ -18,10 +20,6 @@ namespace novy {
 namespace {
 
 using F = CFormularMajetku;
-
-void Orizni(wxString& s) {
-    s.Trim(true).Trim(false);
-}
 
 bool Prazdny(const Recordset& rs) {
     return rs.IsBOF() && rs.IsEOF();
@@ -49,6 +47,14 @@ void BezZamestnance(NovyMajetek& m) {
     m.m_nIdLide = -1;
 }
 
+// The employee of the recordset's row as the form's; the focus goes on to OK.
+VysledekAkce ZamestnanecZRadku(NovyMajetek& m, const CSetLide& rs) {
+    m.m_strKodOdpovedneho = rs.m_KOD;
+    m.m_strJmenoOdpovedneho = CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI);
+    m.m_nIdLide = rs.m_ID_LIDE_LIDE;
+    return {0, IDC_ULOZIT, true};
+}
+
 }  // namespace
 
 void Vymazat(NovyMajetek& m, const wxDateTime& dnes) {
@@ -60,13 +66,11 @@ void Vymazat(NovyMajetek& m, const wxDateTime& dnes) {
 }
 
 VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
-    Orizni(m.m_strSkupina);
-    if (m.m_strSkupina.empty()) return {26, F::IDC_SKUPINA};
-    if (CheckForbiddenChars(m.m_strSkupina)) return {120, F::IDC_SKUPINA};
+    if (const uint32_t nChyba = ValidujKlic(m.m_strSkupina, 26).nChyba) return {nChyba, F::IDC_SKUPINA};
     CWaitCursor wait;
     try {
         CSetSkupina rs(pDB);
-        rs.Open("SELECT * FROM SKUPINA WHERE SKUPINA.NAZEV = '" + m.m_strSkupina + "' AND UKAZOVAT");
+        rs.Open(DotazZivy(kSkupiny.info, m.m_strSkupina));
         if (Prazdny(rs)) return {13, F::IDC_SKUPINA};
         m.m_strSkupina = rs.m_NAZEV;
         m.m_strPopisSkupiny = rs.m_POPIS;
@@ -79,15 +83,13 @@ VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
 }
 
 VysledekAkce NacistMistnost(Database* pDB, NovyMajetek& m, int32_t nOdpovedny) {
-    Orizni(m.m_strMistnost);
-    if (m.m_strMistnost.empty()) return {27, F::IDC_MISTNOST};
-    if (CheckForbiddenChars(m.m_strMistnost)) return {120, F::IDC_MISTNOST};
+    if (const uint32_t nChyba = ValidujKlic(m.m_strMistnost, 27).nChyba) return {nChyba, F::IDC_MISTNOST};
     int32_t nIdLideMista = -1;
     {
         CWaitCursor wait;
         try {
             CSetMisto rs(pDB);
-            rs.Open("SELECT * FROM MISTO WHERE MISTO.NAZEV = '" + m.m_strMistnost + "' AND UKAZOVAT");
+            rs.Open(DotazZivy(kMistnosti.info, m.m_strMistnost));
             if (Prazdny(rs)) return {18, F::IDC_MISTNOST};
             m.m_strMistnost = rs.m_NAZEV;
             m.m_strPopisMistnosti = rs.m_POPIS;
@@ -111,10 +113,7 @@ VysledekAkce NabidnoutOdpovedneho(Database* pDB, NovyMajetek& m, int32_t nIdLide
             BezZamestnance(m);
             return {0, F::IDC_KOD_ODPOVEDNEHO, true};
         }
-        m.m_strKodOdpovedneho = rs.m_KOD;
-        m.m_strJmenoOdpovedneho = CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI);
-        m.m_nIdLide = rs.m_ID_LIDE_LIDE;
-        return {0, IDC_ULOZIT, true};
+        return ZamestnanecZRadku(m, rs);
     } catch (const DbException&) {
         BezZamestnance(m);
         return {5, F::IDC_KOD_ODPOVEDNEHO, true};
@@ -122,18 +121,14 @@ VysledekAkce NabidnoutOdpovedneho(Database* pDB, NovyMajetek& m, int32_t nIdLide
 }
 
 VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
-    Orizni(m.m_strKodOdpovedneho);
-    if (m.m_strKodOdpovedneho.empty()) return {28, F::IDC_KOD_ODPOVEDNEHO};
-    if (CheckForbiddenChars(m.m_strKodOdpovedneho)) return {120, F::IDC_KOD_ODPOVEDNEHO};
+    if (const uint32_t nChyba = ValidujKlic(m.m_strKodOdpovedneho, 28).nChyba)
+        return {nChyba, F::IDC_KOD_ODPOVEDNEHO};
     CWaitCursor wait;
     try {
         CSetLide rs(pDB);
-        rs.Open("SELECT * FROM LIDE WHERE LIDE.KOD = '" + m.m_strKodOdpovedneho + "' AND UKAZOVAT");
+        rs.Open(DotazZivy(kZamestnanci.info, m.m_strKodOdpovedneho));
         if (Prazdny(rs)) return {7, F::IDC_KOD_ODPOVEDNEHO};
-        m.m_strKodOdpovedneho = rs.m_KOD;
-        m.m_strJmenoOdpovedneho = CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI);
-        m.m_nIdLide = rs.m_ID_LIDE_LIDE;
-        return {0, IDC_ULOZIT, true};
+        return ZamestnanecZRadku(m, rs);
     } catch (const DbException&) {
         BezZamestnance(m);
         return {5, F::IDC_KOD_ODPOVEDNEHO, true};
@@ -143,7 +138,7 @@ VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
 VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
     for (wxString* s :
          {&m.m_strInvc, &m.m_strNazev, &m.m_strNabyti, &m.m_strCena, &m.m_strPoznamka, &m.m_strDatum})
-        Orizni(*s);
+        *s = Orizni(*s);
 
     const struct {
         const wxString& text;
@@ -198,7 +193,7 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
             return {47, F::IDC_INVC};
         }
         // By key: a room hidden since it was chosen still counts.
-        misto.Open(wxString::Format("SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=%d", m.m_nIdMisto));
+        misto.Open(DotazPodleKlice(kMistnosti.info, m.m_nIdMisto));
         if (Prazdny(misto)) {
             misto.Close();
             return {32, 0, false, true};
@@ -241,101 +236,75 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
     return {};
 }
 
-void UlozDoHistorie(const NovyMajetek& m, CHistorieZaznamu& h) {
-    wxString strDatum;
-    FormatDatum(strDatum, m.m_nDatum);
-    h.Nastav(1, m.m_strInvc, -1);
-    h.Nastav(2, m.m_strNazev, -1);
-    h.Nastav(3, m.m_strNabyti, -1);
-    h.Nastav(4, m.m_strPoznamka, -1);
-    h.Nastav(5, wxString::Format("%.2f", m.m_dCena), -1);
-    h.Nastav(6, strDatum, -1);
-    h.Nastav(7, m.m_strSkupina, m.m_nIdSkupina);
-    h.Nastav(8, m.m_strPopisSkupiny, -1);
-    h.Nastav(9, m.m_strMistnost, m.m_nIdMisto);
-    h.Nastav(10, m.m_strPopisMistnosti, -1);
-    h.Nastav(11, m.m_strKodOdpovedneho, m.m_nIdLide);
-    h.Nastav(12, m.m_strJmenoOdpovedneho, -1);
-}
-
-int SlotPole(int nIdPole) {
-    switch (nIdPole) {
-        case F::IDC_INVC:
-            return 1;
-        case F::IDC_NAZEV:
-            return 2;
-        case F::IDC_NABYTI:
-            return 3;
-        case F::IDC_POZNAMKA:
-            return 4;
-        case F::IDC_CENA:
-            return 5;
-        case F::IDC_DATUM:
-            return 6;
-        case F::IDC_SKUPINA:
-            return 7;
-        case F::IDC_MISTNOST:
-            return 9;
-        case F::IDC_KOD_ODPOVEDNEHO:
-            return 11;
-        default:
-            return 0;
-    }
-}
-
 namespace {
 
-wxString* TextSlotu(NovyMajetek& m, int nSlot) {
-    switch (nSlot) {
-        case 1:
-            return &m.m_strInvc;
-        case 2:
-            return &m.m_strNazev;
-        case 3:
-            return &m.m_strNabyti;
-        case 4:
-            return &m.m_strPoznamka;
-        case 5:
-            return &m.m_strCena;
-        case 6:
-            return &m.m_strDatum;
-        default:
-            return nullptr;
-    }
-}
+// The history's twelve slots in their order. The asset's own fields (1 to 6) come back alone; a group,
+// room or employee (7, 9, 11) keeps its key and comes back with the partner text of the next slot, or is
+// cleared when its row is no longer live. A partner's field asks for no history of its own (id 0).
+struct SlotHistorie {
+    int nIdPole;
+    wxString TextyMajetku::*text;
+    int32_t NovyMajetek::*klic = nullptr;
+    bool (CHistorieZaznamu::*obnov)() = nullptr;
+};
 
-void SkupinaZHistorie(NovyMajetek& m, CHistorieZaznamu& h) {
-    if (!h.ObnovSkupinu()) return BezSkupiny(m);
-    h.Vrat(7, m.m_strSkupina, &m.m_nIdSkupina);
-    h.Vrat(8, m.m_strPopisSkupiny, nullptr);
-}
-
-void MistnostZHistorie(NovyMajetek& m, CHistorieZaznamu& h) {
-    if (!h.ObnovMistnost()) return BezMistnosti(m);
-    h.Vrat(9, m.m_strMistnost, &m.m_nIdMisto);
-    h.Vrat(10, m.m_strPopisMistnosti, nullptr);
-}
-
-void ZamestnanecZHistorie(NovyMajetek& m, CHistorieZaznamu& h) {
-    if (!h.ObnovZamestnance()) return BezZamestnance(m);
-    h.Vrat(11, m.m_strKodOdpovedneho, &m.m_nIdLide);
-    h.Vrat(12, m.m_strJmenoOdpovedneho, nullptr);
-}
+const SlotHistorie kSloty[CHistorieZaznamu::kPocet] = {
+    {F::IDC_INVC, &TextyMajetku::m_strInvc},
+    {F::IDC_NAZEV, &TextyMajetku::m_strNazev},
+    {F::IDC_NABYTI, &TextyMajetku::m_strNabyti},
+    {F::IDC_POZNAMKA, &TextyMajetku::m_strPoznamka},
+    {F::IDC_CENA, &TextyMajetku::m_strCena},
+    {F::IDC_DATUM, &TextyMajetku::m_strDatum},
+    {F::IDC_SKUPINA, &TextyMajetku::m_strSkupina, &NovyMajetek::m_nIdSkupina,
+     &CHistorieZaznamu::ObnovSkupinu},
+    {0, &TextyMajetku::m_strPopisSkupiny},
+    {F::IDC_MISTNOST, &TextyMajetku::m_strMistnost, &NovyMajetek::m_nIdMisto,
+     &CHistorieZaznamu::ObnovMistnost},
+    {0, &TextyMajetku::m_strPopisMistnosti},
+    {F::IDC_KOD_ODPOVEDNEHO, &TextyMajetku::m_strKodOdpovedneho, &NovyMajetek::m_nIdLide,
+     &CHistorieZaznamu::ObnovZamestnance},
+    {0, &TextyMajetku::m_strJmenoOdpovedneho},
+};
 
 }  // namespace
 
+void UlozDoHistorie(const NovyMajetek& m, CHistorieZaznamu& h) {
+    for (int nSlot = 1; nSlot <= CHistorieZaznamu::kPocet; ++nSlot) {
+        const SlotHistorie& s = kSloty[nSlot - 1];
+        h.Nastav(nSlot, m.*s.text, s.klic ? m.*s.klic : -1);
+    }
+    // The price and date as they were stored, not as they were typed.
+    wxString strDatum;
+    FormatDatum(strDatum, m.m_nDatum);
+    h.Nastav(5, wxString::Format("%.2f", m.m_dCena), -1);
+    h.Nastav(6, strDatum, -1);
+}
+
+int SlotPole(int nIdPole) {
+    if (nIdPole == 0) return 0;
+    for (int nSlot = 1; nSlot <= CHistorieZaznamu::kPocet; ++nSlot)
+        if (kSloty[nSlot - 1].nIdPole == nIdPole) return nSlot;
+    return 0;
+}
+
 void VlozHistoriiZaznamu(NovyMajetek& m, CHistorieZaznamu& h) {
-    for (int nSlot = 1; nSlot <= 6; ++nSlot) h.Vrat(nSlot, *TextSlotu(m, nSlot), nullptr);
-    SkupinaZHistorie(m, h);
-    MistnostZHistorie(m, h);
-    ZamestnanecZHistorie(m, h);
+    for (int nSlot = 1; nSlot <= CHistorieZaznamu::kPocet; ++nSlot) VlozHistoriiPole(m, h, nSlot);
 }
 
 void VlozHistoriiPole(NovyMajetek& m, CHistorieZaznamu& h, int nSlot) {
-    if (wxString* text = TextSlotu(m, nSlot)) return h.Vrat(nSlot, *text, nullptr);
-    if (nSlot == 7) SkupinaZHistorie(m, h);
-    if (nSlot == 9) MistnostZHistorie(m, h);
-    if (nSlot == 11) ZamestnanecZHistorie(m, h);
+    if (nSlot < 1 || nSlot > CHistorieZaznamu::kPocet) return;
+    const SlotHistorie& s = kSloty[nSlot - 1];
+    if (s.nIdPole == 0) return;
+    if (!s.obnov) return h.Vrat(nSlot, m.*s.text, nullptr);
+    wxString& strPartner = m.*kSloty[nSlot].text;
+    if (!(h.*s.obnov)()) {
+        (m.*s.text).clear();
+        strPartner.clear();
+        m.*s.klic = -1;
+        return;
+    }
+    h.Vrat(nSlot, m.*s.text, &(m.*s.klic));
+    h.Vrat(nSlot + 1, strPartner, nullptr);
 }
 
 bool ZmenaSkupiny(NovyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {

@@ -17,6 +17,7 @@
 #include "codelists/DlgZmenaMistnosti.h"
 #include "codelists/DlgZmenaSkupiny.h"
 #include "codelists/DlgZmenaZamestnance.h"
+#include "codelists/Rodiny.h"
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -26,10 +27,6 @@
 namespace {
 
 using F = CFormularMajetku;
-
-CxShadeButton* Stinovane(wxWindow* parent, int id, const char* text, unsigned nIkona) {
-    return NovyShadeButton(parent, id, wxString::FromUTF8(text), nIkona);
-}
 
 }  // namespace
 
@@ -67,15 +64,15 @@ CPageNovy::CPageNovy(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Nový
         }
         *nacist = new wxButton(rodic, idNacist, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         *nalistovat = new wxButton(rodic, idNalistovat, "Nalistovat...");
-        *novy = Stinovane(rodic, idNovy, textNovy, ikona);
+        *novy = NovyShadeButton(rodic, idNovy, wxString::FromUTF8(textNovy), ikona);
         radek->Add(*nacist, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
         radek->Add(*nalistovat, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
         radek->Add(*novy, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     };
 
     m_formular.Vytvor(this, *this, false, tlacitka);
-    m_pOK = Stinovane(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = Stinovane(this, IDC_STORNO, "  Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, IDC_STORNO, "  Storno", CxShadeButton::kIconStorno);
     // OK and "Storno" stand beside the asset's own data, so that the page fits the main window.
     auto* tlacitkaDole = new wxBoxSizer(wxVERTICAL);
     tlacitkaDole->AddStretchSpacer();
@@ -255,7 +252,7 @@ void CPageNovy::OnEditHistory(EditHistoryEvent& event) {
 void CPageNovy::OnNalistovatSkupinu() {
     UpdateData(true);
     CDlgVyberSkupiny dlg(nullptr);
-    dlg.m_strSql = "SELECT * FROM SKUPINA WHERE SKUPINA.UKAZOVAT ORDER BY SKUPINA.NAZEV DESC";
+    dlg.m_strSql = DotazSeznamu(kSkupiny.info);
     if (dlg.ShowModal() != wxID_OK) return;
     m_strSkupina = dlg.m_strNazev;
     m_strPopisSkupiny = dlg.m_strPopis;
@@ -267,7 +264,7 @@ void CPageNovy::OnNalistovatSkupinu() {
 void CPageNovy::OnNalistovatMistnost() {
     UpdateData(true);
     CDlgVyberMistnosti dlg(nullptr);
-    dlg.m_strSql = "SELECT * FROM MISTO WHERE MISTO.UKAZOVAT ORDER BY MISTO.NAZEV DESC";
+    dlg.m_strSql = DotazSeznamu(kMistnosti.info);
     if (dlg.ShowModal() != wxID_OK) return;
     m_strMistnost = dlg.m_strNazev;
     UpdateData(false);
@@ -278,7 +275,7 @@ void CPageNovy::OnNalistovatMistnost() {
 void CPageNovy::OnNalistovatZamestnance() {
     UpdateData(true);
     CDlgVyberZamestnance dlg(nullptr);
-    dlg.m_strSql = "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.KOD DESC";
+    dlg.m_strSql = DotazSeznamu(kZamestnanci.info);
     if (dlg.ShowModal() != wxID_OK) return;
     m_strKodOdpovedneho = dlg.m_strKod;
     m_strJmenoOdpovedneho = dlg.m_strJmeno + " " + dlg.m_strPrijmeni;
@@ -286,6 +283,7 @@ void CPageNovy::OnNalistovatZamestnance() {
     UpdateData(false);
     Fokus(IDC_OK);
 }
+
 void CPageNovy::OnNovaSkupina() {
     UpdateData(true);
     CDlgNovaSkupina dlg(nullptr);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <filesystem>
-
-#include <wx/toplevel.h>
 
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
@@ -148,13 +147,14 @@ TEST_F(Startup, RegisterThatCannotBeOpenedIsFatalBeforeAnyWindow) {
         Database holder;
         c.spoil(holder);
         m_boxes.Clear();
-        bool ok = true;
-        ok = wxGetApp().InitInstance();
+        const bool ok = wxGetApp().InitInstance();
         EXPECT_FALSE(ok) << c.what;
         EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR)) << c.what;
         EXPECT_TRUE(wxTopLevelWindows.empty()) << c.what;
         EXPECT_EQ(wxGetApp().m_pDB, nullptr) << c.what;
-        if (std::string(c.what) == "missing") EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "stavarn.mdb"));
+        if (std::string(c.what) == "missing") {
+            EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "stavarn.mdb"));
+        }
     }
 }
 

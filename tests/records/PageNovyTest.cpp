@@ -376,8 +376,9 @@ TEST_F(PageNovyTest, GroupBoxCaptionsAreDarkBlueAndButtonsCarryTheirIcons) {
     for (wxStaticBox* box : {f.m_pMajetek, f.m_pZarazeni})
         for (wxWindow* w : box->GetChildren())
             if (auto* popisek = dynamic_cast<wxStaticText*>(w);
-                popisek && popisek != f.m_pTitulekMajetek && popisek != f.m_pTitulekZarazeni)
+                popisek && popisek != f.m_pTitulekMajetek && popisek != f.m_pTitulekZarazeni) {
                 EXPECT_NE(popisek->GetForegroundColour(), wxColour(0, 0, 192)) << popisek->GetLabel();
+            }
     const struct {
         CxShadeButton* b;
         int id;

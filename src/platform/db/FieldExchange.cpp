@@ -17,50 +17,36 @@ int64_t FieldExchange::NextInt() {
     return v;
 }
 
-void FieldExchange::Long(const char* column, int32_t& v) {
+template <class T>
+void FieldExchange::Integer(const char* column, T& v, Kind kind) {
     switch (m_op) {
         case Op::Describe:
-            Describe(column, Kind::Long);
+            Describe(column, kind);
             break;
         case Op::Clear:
             v = 0;
             break;
         case Op::LoadCache:
-            v = static_cast<int32_t>(NextInt());
+            v = static_cast<T>(NextInt());
             break;
         case Op::LoadStatement:
-            v = static_cast<int32_t>(sqlite3_column_int64(m_stmt, m_column++));
+            v = static_cast<T>(sqlite3_column_int64(m_stmt, m_column++));
             break;
         case Op::Save:
-            m_values->emplace_back(std::in_place_type<int32_t>, v);
+            m_values->emplace_back(std::in_place_type<T>, v);
             break;
         case Op::Restore:
-            v = std::get<int32_t>((*m_values)[m_index++]);
+            v = std::get<T>((*m_values)[m_index++]);
             break;
     }
 }
 
+void FieldExchange::Long(const char* column, int32_t& v) {
+    Integer(column, v, Kind::Long);
+}
+
 void FieldExchange::Byte(const char* column, uint8_t& v) {
-    switch (m_op) {
-        case Op::Describe:
-            Describe(column, Kind::Byte);
-            break;
-        case Op::Clear:
-            v = 0;
-            break;
-        case Op::LoadCache:
-            v = static_cast<uint8_t>(NextInt());
-            break;
-        case Op::LoadStatement:
-            v = static_cast<uint8_t>(sqlite3_column_int64(m_stmt, m_column++));
-            break;
-        case Op::Save:
-            m_values->emplace_back(std::in_place_type<uint8_t>, v);
-            break;
-        case Op::Restore:
-            v = std::get<uint8_t>((*m_values)[m_index++]);
-            break;
-    }
+    Integer(column, v, Kind::Byte);
 }
 
 void FieldExchange::Bool(const char* column, bool& v) {

@@ -34,6 +34,9 @@ private:
 
     explicit FieldExchange(Op op) : m_op(op) {}
     void Describe(const char* column, Kind kind);
+    // Long and Byte: the same exchange on integers of two widths.
+    template <class T>
+    void Integer(const char* column, T& v, Kind kind);
     int64_t NextInt();
 
     Op m_op;

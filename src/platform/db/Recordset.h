@@ -8,7 +8,7 @@
 class Database;
 class FieldExchange;
 
-// The base of every recordset class, behaving as the dynasets the program was written for.
+// The base of every recordset class.
 //
 // The set of rows is fixed when it opens (a keyset): a loop that rewrites the very column its query
 // filters on still visits every row once. The rows' values are read at the open as well and served from
