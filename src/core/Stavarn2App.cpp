@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include <wx/filefn.h>
+#include <wx/translation.h>
 #include <wx/printdlg.h>
 
 #include "core/Chyba.h"
@@ -21,8 +22,13 @@ CStavarn2App::~CStavarn2App() = default;
 
 bool CStavarn2App::OnInit() {
     // The program's texts are UTF-8 and numbers are written with a decimal point whatever the user's
-    // locale: the character type is UTF-8, everything else stays "C".
+    // locale: the character type is UTF-8 and the toolkit's own texts Czech, everything else stays "C".
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    std::setlocale(LC_MESSAGES, "cs_CZ.UTF-8");
+    auto* preklady = new wxTranslations;
+    preklady->SetLanguage(wxLANGUAGE_CZECH);
+    preklady->AddStdCatalog();
+    wxTranslations::Set(preklady);
     return InitInstance();
 }
 
