@@ -6,6 +6,8 @@
 #include <wx/toolbar.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
@@ -283,4 +285,25 @@ TEST_F(FrameCommands, SettingsKeptWhenTheFileCannotBeWritten) {
                   }));
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(19), QVMB_ERROR));
     EXPECT_EQ(wxGetApp().m_nastaveni.m_nSestava, 0);
+}
+
+TEST_F(FrameTest, EveryMenuCommandHasAnIdOfItsOwn) {
+    std::set<int> ids;
+    size_t items = 0;
+    std::function<void(wxMenu*)> walk = [&](wxMenu* menu) {
+        for (wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            if (item->IsSubMenu()) {
+                walk(item->GetSubMenu());
+                continue;
+            }
+            ++items;
+            ids.insert(item->GetId());
+        }
+    };
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) walk(bar->GetMenu(i));
+    EXPECT_EQ(items, 75u);
+    EXPECT_EQ(ids.size(), items);
+    for (int id : ids) EXPECT_TRUE(JePrikaz(id) || id == ID_FILE_PRINT_SETUP) << id;
 }
