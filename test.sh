@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 . "$root/scripts/deps.sh"
 stv_install_deps
+"$root/scripts/check-format.sh"
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAVARIN_SANITIZE=ON >/dev/null

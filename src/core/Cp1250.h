@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <wx/string.h>
+
+#include <string>
 
 // The program's 8-bit files keep their texts in code page 1250. A character that code page lacks is
 // written as '?'.

@@ -15,11 +15,17 @@ constexpr uint32_t kKrok = 0x3F1;
 
 }  // namespace
 
-CHesloKod::CHesloKod() { std::memset(m_kod, 0, sizeof m_kod); }
+CHesloKod::CHesloKod() {
+    std::memset(m_kod, 0, sizeof m_kod);
+}
 
-void CHesloKod::Zakoduj() { ZakodujBajty(ToCp1250(m_strHeslo)); }
+void CHesloKod::Zakoduj() {
+    ZakodujBajty(ToCp1250(m_strHeslo));
+}
 
-void CHesloKod::Dekoduj() { m_strHeslo = FromCp1250(DekodujBajty()); }
+void CHesloKod::Dekoduj() {
+    m_strHeslo = FromCp1250(DekodujBajty());
+}
 
 void CHesloKod::ZakodujBajty(const std::string& bytes) {
     std::memset(m_kod, 0, sizeof m_kod);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <string>
-
-#include <wx/string.h>
 
 // The access password as the settings file keeps it: one scrambled 32-bit word per character (its code
 // page 1250 byte), the words past the end 0.

@@ -29,7 +29,9 @@ void CHistorieZaznamu::Vrat(int nSlot, wxString& strText, int32_t* pId) const {
     if (nSlot == 11) *pId = m_nIdLide;
 }
 
-Database* CHistorieZaznamu::Db() const { return m_pDB ? m_pDB : wxGetApp().m_pDB; }
+Database* CHistorieZaznamu::Db() const {
+    return m_pDB ? m_pDB : wxGetApp().m_pDB;
+}
 
 namespace {
 
@@ -57,12 +59,13 @@ bool Obnov(Database* db, int32_t& nId, wxString& strPrvni, wxString& strDruhy, c
 }  // namespace
 
 bool CHistorieZaznamu::ObnovSkupinu() {
-    return Obnov<CSetSkupina>(Db(), m_nIdSkupina, m_strText[6], m_strText[7],
-                              "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA=%d AND SKUPINA.UKAZOVAT",
-                              [](CSetSkupina& rs, wxString& a, wxString& b) {
-                                  a = rs.m_NAZEV;
-                                  b = rs.m_POPIS;
-                              });
+    return Obnov<CSetSkupina>(
+        Db(), m_nIdSkupina, m_strText[6], m_strText[7],
+        "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA=%d AND SKUPINA.UKAZOVAT",
+        [](CSetSkupina& rs, wxString& a, wxString& b) {
+            a = rs.m_NAZEV;
+            b = rs.m_POPIS;
+        });
 }
 
 bool CHistorieZaznamu::ObnovMistnost() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include <wx/string.h>
+
+#include <cstdint>
 
 class Database;
 

@@ -1,8 +1,5 @@
 #include "core/MainFrame.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/clipbrd.h>
@@ -11,6 +8,9 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "core/Chyba.h"
 #include "core/DlgNastaveni.h"
@@ -59,7 +59,9 @@ const Polozka kSep{0, nullptr, nullptr};
 
 }  // namespace
 
-CMainFrame* GetMainFrame() { return g_pMainFrame; }
+CMainFrame* GetMainFrame() {
+    return g_pMainFrame;
+}
 
 StavZobrazeni ZaznamenejPrepnuti(int32_t newKind, bool bMaximalizovanoNyni, int32_t nSestava) {
     g_bMaxNyni = bMaximalizovanoNyni;
@@ -106,10 +108,14 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
     m_wndStatusBar->SetStatusWidths(4, sirky);
 
     wxAcceleratorEntry klavesy[] = {
-        {wxACCEL_CTRL, 'C', ID_UPRAVY_KOPIROVAT},      {wxACCEL_CTRL, WXK_INSERT, ID_UPRAVY_KOPIROVAT},
-        {wxACCEL_CTRL, 'V', ID_UPRAVY_VLOZIT},         {wxACCEL_SHIFT, WXK_INSERT, ID_UPRAVY_VLOZIT},
-        {wxACCEL_CTRL, 'X', ID_UPRAVY_VYJMOUT},        {wxACCEL_SHIFT, WXK_DELETE, ID_UPRAVY_ODSTRANIT},
-        {wxACCEL_CTRL, 'Z', ID_UPRAVY_ZPET},           {wxACCEL_ALT, WXK_BACK, ID_UPRAVY_ZPET},
+        {wxACCEL_CTRL, 'C', ID_UPRAVY_KOPIROVAT},
+        {wxACCEL_CTRL, WXK_INSERT, ID_UPRAVY_KOPIROVAT},
+        {wxACCEL_CTRL, 'V', ID_UPRAVY_VLOZIT},
+        {wxACCEL_SHIFT, WXK_INSERT, ID_UPRAVY_VLOZIT},
+        {wxACCEL_CTRL, 'X', ID_UPRAVY_VYJMOUT},
+        {wxACCEL_SHIFT, WXK_DELETE, ID_UPRAVY_ODSTRANIT},
+        {wxACCEL_CTRL, 'Z', ID_UPRAVY_ZPET},
+        {wxACCEL_ALT, WXK_BACK, ID_UPRAVY_ZPET},
         {wxACCEL_SHIFT, WXK_SPACE, ID_HISTORIE_ZAZNAMU},
     };
     SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(klavesy), klavesy));
@@ -125,7 +131,8 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
     Bind(wxEVT_MENU, &CMainFrame::OnStavovyRadek, this, ID_VIEW_STATUS_BAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePanelNastroju, this, ID_VIEW_TOOLBAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateStavovyRadek, this, ID_VIEW_STATUS_BAR);
-    for (int id : {ID_NASTAVENI_PROGRAMU, ID_UZAMCENI, ID_APP_EXIT, ID_NAPOVEDA, ID_SEZNAM_TEMAT, ID_FILE_PRINT_SETUP})
+    for (int id :
+         {ID_NASTAVENI_PROGRAMU, ID_UZAMCENI, ID_APP_EXIT, ID_NAPOVEDA, ID_SEZNAM_TEMAT, ID_FILE_PRINT_SETUP})
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVzdy, this, id);
 
     Bind(wxEVT_MENU, &CMainFrame::OnEditZpet, this, ID_UPRAVY_ZPET);
@@ -149,32 +156,37 @@ void CMainFrame::CreateMenu() {
     auto* bar = new wxMenuBar;
 
     auto* soubor = new wxMenu;
-    Podnabidka(soubor, "&Tisk",
-               Nabidka({{ID_TISK_SESTAVA, "&Sestava", "Vytiskne sestavu"},
-                        {ID_TISK_SOUCET, "S&oučtová sestava", "Vytiskne součtovou sestavu"},
-                        kSep,
-                        {ID_TISK_ZNACKY, "&Inventární značky...", "Vytiskne inventární značky na samolepící štítky"},
-                        {ID_TISK_KARTY, "I&nventární karty ...", nullptr},
-                        kSep,
-                        {ID_SESTAVA_HTML, "Sestava do &HTML...", nullptr}}));
-    Podnabidka(soubor, "Náhled &před tiskem",
-               Nabidka({{ID_NAHLED_SESTAVA, "&Sestava", "Zobrazí náhled sestavy před tiskem"},
-                        {ID_NAHLED_SOUCET, "S&oučtová sestava", "Zobrazí náhled součtové sestavy před tiskem"},
-                        kSep,
-                        {ID_NAHLED_ZNACKY, "&Inventární značky...", "Zobrazí náhled inventárních značek před tiskem"},
-                        {ID_NAHLED_KARTY, "I&nventární karty...", nullptr}}));
+    Podnabidka(
+        soubor, "&Tisk",
+        Nabidka({{ID_TISK_SESTAVA, "&Sestava", "Vytiskne sestavu"},
+                 {ID_TISK_SOUCET, "S&oučtová sestava", "Vytiskne součtovou sestavu"},
+                 kSep,
+                 {ID_TISK_ZNACKY, "&Inventární značky...", "Vytiskne inventární značky na samolepící štítky"},
+                 {ID_TISK_KARTY, "I&nventární karty ...", nullptr},
+                 kSep,
+                 {ID_SESTAVA_HTML, "Sestava do &HTML...", nullptr}}));
+    Podnabidka(
+        soubor, "Náhled &před tiskem",
+        Nabidka(
+            {{ID_NAHLED_SESTAVA, "&Sestava", "Zobrazí náhled sestavy před tiskem"},
+             {ID_NAHLED_SOUCET, "S&oučtová sestava", "Zobrazí náhled součtové sestavy před tiskem"},
+             kSep,
+             {ID_NAHLED_ZNACKY, "&Inventární značky...", "Zobrazí náhled inventárních značek před tiskem"},
+             {ID_NAHLED_KARTY, "I&nventární karty...", nullptr}}));
     Pridej(soubor, {ID_FILE_PRINT_SETUP, "&Nastavení tisku...",
                     "Umožní změnit nastavení tiskárny - orientaci stránky apod."});
     soubor->AppendSeparator();
-    Podnabidka(soubor, "&Zálohování",
-               Nabidka({{ID_EXPORT_VSECH_DAT, "&Export všech dat...", "Provede export dat - kompletní zálohu"},
-                        {ID_IMPORT_VSECH_DAT, "&Import všech dat...", "Provede import dat - kompletní obnovu"},
-                        kSep,
-                        {ID_EXPORT_VYBRANYCH_DAT, "E&xport vybraných dat...", nullptr},
-                        {ID_IMPORT_VYBRANYCH_DAT, "I&mport vybraných dat...", nullptr}}));
+    Podnabidka(
+        soubor, "&Zálohování",
+        Nabidka({{ID_EXPORT_VSECH_DAT, "&Export všech dat...", "Provede export dat - kompletní zálohu"},
+                 {ID_IMPORT_VSECH_DAT, "&Import všech dat...", "Provede import dat - kompletní obnovu"},
+                 kSep,
+                 {ID_EXPORT_VYBRANYCH_DAT, "E&xport vybraných dat...", nullptr},
+                 {ID_IMPORT_VYBRANYCH_DAT, "I&mport vybraných dat...", nullptr}}));
     Podnabidka(soubor, "Služby", Nabidka({{ID_ZRUSENI_VYRAZENI, "&Zrušit vyřazení majetku...", nullptr}}));
     soubor->AppendSeparator();
-    Pridej(soubor, {ID_NASTAVENI_PROGRAMU, "N&astavení programu...", "Umožní změnit základní nastavení programu"});
+    Pridej(soubor,
+           {ID_NASTAVENI_PROGRAMU, "N&astavení programu...", "Umožní změnit základní nastavení programu"});
     Pridej(soubor, {ID_UZAMCENI, "&Uzamčení...", "Uzamkne program před nežádoucím použitím\nUzamčení"});
     soubor->AppendSeparator();
     Pridej(soubor, {ID_APP_EXIT, "&Konec", "Ukončí program\nKonec programu"});
@@ -197,23 +209,24 @@ void CMainFrame::CreateMenu() {
         wxString::FromUTF8("Úpr&avy"));
 
     auto* zobrazeni = new wxMenu;
-    Podnabidka(
-        zobrazeni, "&Sestava",
-        Nabidka({{ID_SESTAVA_MISTNOST, "Majetek v &místnosti...", "Zobrazí majetek ve zvolené místnosti jako sestavu"},
-                 {ID_SESTAVA_SKUPINA, "Majetek ve &skupině...", "Zobrazí majetek ve zvolené skupině jako sestavu"},
-                 {ID_SESTAVA_ZAMESTNANEC, "Majetek &zaměstnance...",
-                  "Zobrazí majetek, za který odpovídá zvolený zaměstnanec, jako sestavu"},
-                 {ID_SESTAVA_CENA, "Majetek s cenou...", nullptr},
-                 {ID_SESTAVA_CENA_SKUPINA, "Majetek s cenou ve skupině...", nullptr},
-                 {ID_SESTAVA_PORIZENO, "Majetek p&ořízený za období...",
-                  "Zobrazí majetek pořízený za zvolené období jako sestavu"},
-                 {ID_SESTAVA_VYRAZENO, "Majetek vyř&azený za období...",
-                  "Zobrazí majetek vyřazený za zvolené období jako sestavu"},
-                 kSep,
-                 {ID_SESTAVA_VSE_VYRAZENE, "Vše&chen vyřazený majetek...",
-                  "Zobrazí všechen vyřazený majetek jako sestavu"},
-                 {ID_SESTAVA_VSE_NEVYRAZENE, "Všec&hen nevyřazený majetek...",
-                  "Zobrazí všechen nevyřazený majetek jako sestavu"}}));
+    Podnabidka(zobrazeni, "&Sestava",
+               Nabidka({{ID_SESTAVA_MISTNOST, "Majetek v &místnosti...",
+                         "Zobrazí majetek ve zvolené místnosti jako sestavu"},
+                        {ID_SESTAVA_SKUPINA, "Majetek ve &skupině...",
+                         "Zobrazí majetek ve zvolené skupině jako sestavu"},
+                        {ID_SESTAVA_ZAMESTNANEC, "Majetek &zaměstnance...",
+                         "Zobrazí majetek, za který odpovídá zvolený zaměstnanec, jako sestavu"},
+                        {ID_SESTAVA_CENA, "Majetek s cenou...", nullptr},
+                        {ID_SESTAVA_CENA_SKUPINA, "Majetek s cenou ve skupině...", nullptr},
+                        {ID_SESTAVA_PORIZENO, "Majetek p&ořízený za období...",
+                         "Zobrazí majetek pořízený za zvolené období jako sestavu"},
+                        {ID_SESTAVA_VYRAZENO, "Majetek vyř&azený za období...",
+                         "Zobrazí majetek vyřazený za zvolené období jako sestavu"},
+                        kSep,
+                        {ID_SESTAVA_VSE_VYRAZENE, "Vše&chen vyřazený majetek...",
+                         "Zobrazí všechen vyřazený majetek jako sestavu"},
+                        {ID_SESTAVA_VSE_NEVYRAZENE, "Všec&hen nevyřazený majetek...",
+                         "Zobrazí všechen nevyřazený majetek jako sestavu"}}));
     Podnabidka(zobrazeni, "Součtová sestava",
                Nabidka({{ID_SOUCET_MISTNOST, "Majetek v &místnosti...",
                          "Zobrazí majetek ve zvolené místnosti jako součtovou sestavu"},
@@ -245,15 +258,18 @@ void CMainFrame::CreateMenu() {
     auto* ciselniky = new wxMenu;
     Podnabidka(ciselniky, "&Skupiny majetku",
                Nabidka({{ID_NOVA_SKUPINA, "&Nová skupina...", "Umožní vytvořit novou skupinu majetku"},
-                        {ID_ZMENA_SKUPINY, "&Změna údajů o skupině...", "Umožní změnit údaje o existující skupině majetku"},
+                        {ID_ZMENA_SKUPINY, "&Změna údajů o skupině...",
+                         "Umožní změnit údaje o existující skupině majetku"},
                         {ID_ODSTRANENI_SKUPINY, "&Odstranění skupiny...", "Umožní odstranit skupinu majetku"},
                         kSep,
-                        {ID_PRESUN_SKUPINY, "&Přesun mezi skupinami...", "Umožní provést přesun majetku mezi skupinami"}}));
+                        {ID_PRESUN_SKUPINY, "&Přesun mezi skupinami...",
+                         "Umožní provést přesun majetku mezi skupinami"}}));
     Podnabidka(ciselniky, "&Zaměstnanci",
                Nabidka({{ID_NOVY_ZAMESTNANEC, "&Nový zaměstnanec...", "Umožní zadat nového zaměstnance"},
                         {ID_ZMENA_ZAMESTNANCE, "&Změna údajů o zaměstnanci...",
                          "Umožní změnit údaje o existujícím zaměstnanci"},
-                        {ID_ODSTRANENI_ZAMESTNANCE, "&Odstranění zaměstnance...", "Umožní odebrat existujícího zaměstnance"},
+                        {ID_ODSTRANENI_ZAMESTNANCE, "&Odstranění zaměstnance...",
+                         "Umožní odebrat existujícího zaměstnance"},
                         kSep,
                         {ID_PRESUN_ODPOVEDNOSTI, "&Přesun odpovědnosti...",
                          "Umožné provést přesun odpovědnosti za majetek mezi zaměstnanci"},
@@ -261,27 +277,34 @@ void CMainFrame::CreateMenu() {
                          "Umožní provést náhradu odpovědnosti za majetek jednoho zaměstnance jiným"}}));
     Podnabidka(ciselniky, "&Místnosti",
                Nabidka({{ID_NOVA_MISTNOST, "&Nová místnost...", "Umožní vytvořit novou místnost"},
-                        {ID_ZMENA_MISTNOSTI, "&Změna údajů o místnosti...", "Umožní změnit údaje o existující místnosti"},
-                        {ID_ODSTRANENI_MISTNOSTI, "&Odstranění místnosti...", "Umožní odstranit existující místnost"},
+                        {ID_ZMENA_MISTNOSTI, "&Změna údajů o místnosti...",
+                         "Umožní změnit údaje o existující místnosti"},
+                        {ID_ODSTRANENI_MISTNOSTI, "&Odstranění místnosti...",
+                         "Umožní odstranit existující místnost"},
                         kSep,
-                        {ID_PRESUN_MISTNOSTI, "&Přesun mezi místnostmi...", "Umožní provést přesun majetku mezi místnostmi"},
+                        {ID_PRESUN_MISTNOSTI, "&Přesun mezi místnostmi...",
+                         "Umožní provést přesun majetku mezi místnostmi"},
                         {ID_ODPOVEDNOST_MISTNOSTI, "N&astavení odpovědnosti...",
                          "Umožní zvolit odpovědného zaměstnance za všechen majetek ve zvolené místnosti"}}));
     ciselniky->AppendSeparator();
-    Pridej(ciselniky, {ID_SEZNAM_SKUPIN, "Seznam s&kupin majetku...", "Zobrazí seznam skupin majetku a umožní jeho tisk"});
-    Pridej(ciselniky, {ID_SEZNAM_ZAMESTNANCU, "Seznam z&aměstnanců...", "Zobrazí seznam zaměstnanců a umožní jeho tisk"});
-    Pridej(ciselniky, {ID_SEZNAM_MISTNOSTI, "Seznam místn&ostí...", "Zobrazí seznam místností a umožní jeho tisk"});
+    Pridej(ciselniky, {ID_SEZNAM_SKUPIN, "Seznam s&kupin majetku...",
+                       "Zobrazí seznam skupin majetku a umožní jeho tisk"});
+    Pridej(ciselniky, {ID_SEZNAM_ZAMESTNANCU, "Seznam z&aměstnanců...",
+                       "Zobrazí seznam zaměstnanců a umožní jeho tisk"});
+    Pridej(ciselniky,
+           {ID_SEZNAM_MISTNOSTI, "Seznam místn&ostí...", "Zobrazí seznam místností a umožní jeho tisk"});
     bar->Append(ciselniky, wxString::FromUTF8("Čís&elníky"));
 
-    bar->Append(Nabidka({{ID_NAV_ZACATEK, "Skok na &začátek", "Přejde na první záznam\nSkok na začátek"},
-                         {ID_NAV_KONEC, "Skok na &konec", "Přejde na poslední záznam\nSkok na konec"},
-                         kSep,
-                         {ID_NAV_STRANKA_VZAD, "O stránku vz&ad", "Přejde o 40 záznamů vzad\nPředchozí stránka"},
-                         {ID_NAV_STRANKA_VPRED, "O &stránku vpřed", "Přejde o 40 záznamů vpřed\nDalší stránka"},
-                         kSep,
-                         {ID_NAV_PREDCHOZI, "&Předchozí záznam", "Přejde na předchozí záznam\nPředchozí záznam"},
-                         {ID_NAV_DALSI, "&Další záznam", "Přejde na další záznam\nDalší záznam"}}),
-                wxString::FromUTF8("Na&vigace"));
+    bar->Append(
+        Nabidka({{ID_NAV_ZACATEK, "Skok na &začátek", "Přejde na první záznam\nSkok na začátek"},
+                 {ID_NAV_KONEC, "Skok na &konec", "Přejde na poslední záznam\nSkok na konec"},
+                 kSep,
+                 {ID_NAV_STRANKA_VZAD, "O stránku vz&ad", "Přejde o 40 záznamů vzad\nPředchozí stránka"},
+                 {ID_NAV_STRANKA_VPRED, "O &stránku vpřed", "Přejde o 40 záznamů vpřed\nDalší stránka"},
+                 kSep,
+                 {ID_NAV_PREDCHOZI, "&Předchozí záznam", "Přejde na předchozí záznam\nPředchozí záznam"},
+                 {ID_NAV_DALSI, "&Další záznam", "Přejde na další záznam\nDalší záznam"}}),
+        wxString::FromUTF8("Na&vigace"));
 
     bar->Append(Nabidka({{ID_NAPOVEDA, "&Nápověda pro Stavarin", "Zobrazí nápovědu k tomuto programu"},
                          {ID_SEZNAM_TEMAT, "&Seznam témat pro Stavarin",
@@ -430,11 +453,17 @@ void CMainFrame::OnUzamceni(wxCommandEvent&) {
     if (pFocus) pFocus->SetFocus();
 }
 
-void CMainFrame::OnKonec(wxCommandEvent&) { Close(); }
+void CMainFrame::OnKonec(wxCommandEvent&) {
+    Close();
+}
 
-void CMainFrame::OnNapoveda(wxCommandEvent&) { CHelp::Get().ShowContext(HELP_HLAVNI); }
+void CMainFrame::OnNapoveda(wxCommandEvent&) {
+    CHelp::Get().ShowContext(HELP_HLAVNI);
+}
 
-void CMainFrame::OnSeznamTemat(wxCommandEvent&) { CHelp::Get().ShowContents(); }
+void CMainFrame::OnSeznamTemat(wxCommandEvent&) {
+    CHelp::Get().ShowContents();
+}
 
 void CMainFrame::OnPanelNastroju(wxCommandEvent&) {
     if (!m_wndToolBar) return;
@@ -458,7 +487,9 @@ void CMainFrame::OnUpdateStavovyRadek(wxUpdateUIEvent& event) {
     event.Check(m_wndStatusBar && m_wndStatusBar->IsShown());
 }
 
-void CMainFrame::OnUpdateVzdy(wxUpdateUIEvent& event) { event.Enable(true); }
+void CMainFrame::OnUpdateVzdy(wxUpdateUIEvent& event) {
+    event.Enable(true);
+}
 
 void CMainFrame::OnUpdateBezObsluhy(wxUpdateUIEvent& event) {
     if (!JePrikaz(event.GetId()) || IsFromView(event)) {
@@ -491,7 +522,9 @@ bool EditCommandEnabled(int id, const wxTextCtrl& edit) {
 
 namespace {
 
-wxTextCtrl* FocusedEdit() { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()); }
+wxTextCtrl* FocusedEdit() {
+    return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ CModelessDialog::~CModelessDialog() {
         if (CMainFrame* frame = GetMainFrame()) frame->EnableFrameUI(true);
 }
 
-void CModelessDialog::Zavrit() { Destroy(); }
+void CModelessDialog::Zavrit() {
+    Destroy();
+}
 
 void SpustitNemodalni(CModelessDialog* pDialog) {
     CMainFrame* frame = GetMainFrame();

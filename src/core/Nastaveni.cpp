@@ -1,14 +1,14 @@
 #include "core/Nastaveni.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/Cp1250.h"
 #include "core/HesloKod.h"
@@ -27,7 +27,8 @@ public:
     bool U32(uint32_t& v) {
         if (m_data.size() - m_pos < 4) return false;
         v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m_data[m_pos + i])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(m_data[m_pos + i])) << (8 * i);
         m_pos += 4;
         return true;
     }
@@ -51,7 +52,9 @@ private:
 
 }  // namespace
 
-CNastaveni::CNastaveni() { Reset(); }
+CNastaveni::CNastaveni() {
+    Reset();
+}
 
 void CNastaveni::Reset() {
     m_strJmeno.clear();
@@ -140,8 +143,10 @@ bool CNastaveni::Save(const wxString& strSoubor) const {
     while (ok && done < data.size()) {
         const ssize_t n = write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
     }
     ok = ok && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;

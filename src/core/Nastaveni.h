@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <string>
-
-#include <wx/string.h>
 
 // The program's six settings, kept between runs in the settings file (stset.dat).
 class CNastaveni {

@@ -5,7 +5,9 @@
 // wx takes menu ids only below 0x7FFF, so a command number from 0x8000 up is used as 0x2000 plus its low
 // 13 bits (32771 = 0x8003 becomes 0x2003, 57606 = 0xE106 becomes 0x2106); no two of the program's
 // numbers meet, and the range stays clear of wx's own ids and of the dialogs' control ids.
-constexpr int PrikazId(int nCislo) { return nCislo < 0x8000 ? nCislo : 0x2000 | (nCislo & 0x1FFF); }
+constexpr int PrikazId(int nCislo) {
+    return nCislo < 0x8000 ? nCislo : 0x2000 | (nCislo & 0x1FFF);
+}
 
 // Soubor
 constexpr int ID_TISK_SESTAVA = PrikazId(32771);
@@ -101,7 +103,9 @@ constexpr int ID_O_PROGRAMU = PrikazId(32816);
 constexpr int ID_PRVNI_PANEL = PrikazId(0xE900);
 
 // Whether an id is one of the program's menu and toolbar commands.
-constexpr bool JePrikaz(int id) { return id >= 0x2000 && id < 0x3000; }
+constexpr bool JePrikaz(int id) {
+    return id >= 0x2000 && id < 0x3000;
+}
 
 // Help contexts.
 constexpr int HELP_HLAVNI = 1;

@@ -1,10 +1,10 @@
 #include "core/Stavarn2App.h"
 
-#include <clocale>
-
 #include <wx/filefn.h>
-#include <wx/translation.h>
 #include <wx/printdlg.h>
+#include <wx/translation.h>
+
+#include <clocale>
 
 #include "core/Chyba.h"
 #include "core/DlgJmenoUzivatele.h"
@@ -16,7 +16,9 @@
 #include "core/View.h"
 #include "platform/controls/WaitCursor.h"
 
-CStavarn2App::CStavarn2App() { Bind(wxEVT_MENU, &CStavarn2App::OnPrintSetup, this, ID_FILE_PRINT_SETUP); }
+CStavarn2App::CStavarn2App() {
+    Bind(wxEVT_MENU, &CStavarn2App::OnPrintSetup, this, ID_FILE_PRINT_SETUP);
+}
 
 CStavarn2App::~CStavarn2App() = default;
 
@@ -102,9 +104,13 @@ bool CStavarn2App::InitInstance() {
     return true;
 }
 
-void CStavarn2App::SetTiskNaSirku() { m_printData.SetOrientation(wxLANDSCAPE); }
+void CStavarn2App::SetTiskNaSirku() {
+    m_printData.SetOrientation(wxLANDSCAPE);
+}
 
-void CStavarn2App::SetTiskNaVysku() { m_printData.SetOrientation(wxPORTRAIT); }
+void CStavarn2App::SetTiskNaVysku() {
+    m_printData.SetOrientation(wxPORTRAIT);
+}
 
 void CStavarn2App::UkoncitProgram() {
     m_bUkoncit = true;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/cmndata.h>
 #include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
 
 #include "core/HistorieZaznamu.h"
 #include "core/Nastaveni.h"

@@ -19,4 +19,6 @@ CStavarn2Doc::CStavarn2Doc(const wxString& strAdresar) {
     }
 }
 
-CStavarn2Doc::~CStavarn2Doc() { m_db.Close(); }
+CStavarn2Doc::~CStavarn2Doc() {
+    m_db.Close();
+}

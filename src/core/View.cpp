@@ -11,9 +11,13 @@ std::map<int32_t, ViewMaker>& Makers() {
 
 }  // namespace
 
-void RegisterViewKind(int32_t kind, ViewMaker maker) { Makers()[kind] = std::move(maker); }
+void RegisterViewKind(int32_t kind, ViewMaker maker) {
+    Makers()[kind] = std::move(maker);
+}
 
-bool IsViewKindRegistered(int32_t kind) { return Makers().count(kind) != 0; }
+bool IsViewKindRegistered(int32_t kind) {
+    return Makers().count(kind) != 0;
+}
 
 CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
     auto it = Makers().find(kind);
@@ -21,7 +25,6 @@ CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
 }
 
 void RegisterProgramViews() {
-    RegisterViewKind(VIEW_ZADAVANI, [](wxWindow* parent, wxWindowID id) -> CView* {
-        return new CViewZadavani(parent, id);
-    });
+    RegisterViewKind(VIEW_ZADAVANI,
+                     [](wxWindow* parent, wxWindowID id) -> CView* { return new CViewZadavani(parent, id); });
 }

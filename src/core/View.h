@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/scrolwin.h>
+
 #include <functional>
 #include <map>
-
-#include <wx/scrolwin.h>
 
 #include "core/ViewSwitchRequest.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include <wx/string.h>
+
+#include <cstdint>
 
 constexpr int32_t VIEW_ZADAVANI = 1;
 constexpr int32_t VIEW_SESTAVA = 2;

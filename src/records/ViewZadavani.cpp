@@ -1,10 +1,10 @@
 #include "records/ViewZadavani.h"
 
-#include <algorithm>
-
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "codelists/DlgNahradaOdpovednosti.h"
 #include "codelists/DlgNovaMistnost.h"
@@ -109,7 +109,8 @@ CViewZadavani::CViewZadavani(wxWindow* parent, wxWindowID id)
     Bind(EVT_MAJETEK_PRESUNUT, &CViewZadavani::OnMajetekPresunut, this);
     Bind(wxEVT_MENU, &CViewZadavani::OnZobrazitVyhledavani, this, ID_ZOBRAZIT_VYHLEDAVANI);
     Bind(wxEVT_UPDATE_UI, &CViewZadavani::OnUpdateZobrazitVyhledavani, this, ID_ZOBRAZIT_VYHLEDAVANI);
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ID_ZOBRAZIT_ZADAVANI);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ID_ZOBRAZIT_ZADAVANI);
     Bind(wxEVT_SIZE, &CViewZadavani::OnSize, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CViewZadavani::OnEraseBackground, this);
     BindHelpContext(this, HELP_ZADAVANI);
@@ -121,13 +122,17 @@ wxPoint CViewZadavani::UmisteniListu(const wxSize& pohled, const wxSize& list) {
     return wxPoint(std::max((pohled.x - list.x) / 2, 5), std::max((pohled.y - list.y) / 2, 5));
 }
 
-void CViewZadavani::Reinitialize(const ViewSwitchRequest&) { m_pSheet->SetActivePage(0); }
+void CViewZadavani::Reinitialize(const ViewSwitchRequest&) {
+    m_pSheet->SetActivePage(0);
+}
 
 void CViewZadavani::FocusAfterSwitch() {
     if (CPage* p = ActivePage()) p->FocusPrvniPole();
 }
 
-CPage* CViewZadavani::ActivePage() const { return m_pSheet ? m_pSheet->GetActivePage() : nullptr; }
+CPage* CViewZadavani::ActivePage() const {
+    return m_pSheet ? m_pSheet->GetActivePage() : nullptr;
+}
 
 void CViewZadavani::OnCiselnik(wxCommandEvent& event) {
     const Ciselnik* c = NajdiCiselnik(event.GetId());

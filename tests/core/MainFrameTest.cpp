@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -25,9 +24,9 @@ TEST(FramePlacement, CentredWhenItFitsElseAtTheOrigin) {
         int w, h;
         wxRect expected;
     } cases[] = {
-        {640, 480, wxRect(0, 0, 640, 480)},   {800, 600, wxRect(45, 5, 710, 590)},
-        {710, 590, wxRect(0, 0, 710, 590)},   {1920, 1080, wxRect(605, 245, 710, 590)},
-        {700, 1000, wxRect(0, 0, 700, 590)},  {1000, 500, wxRect(0, 0, 710, 500)},
+        {640, 480, wxRect(0, 0, 640, 480)},  {800, 600, wxRect(45, 5, 710, 590)},
+        {710, 590, wxRect(0, 0, 710, 590)},  {1920, 1080, wxRect(605, 245, 710, 590)},
+        {700, 1000, wxRect(0, 0, 700, 590)}, {1000, 500, wxRect(0, 0, 710, 500)},
     };
     for (const Case& c : cases) EXPECT_EQ(UmisteniRamu(c.w, c.h), c.expected) << c.w << "x" << c.h;
 }
@@ -52,7 +51,9 @@ TEST(ViewSwitchState, MaximizedStateFollowsTheSwitches) {
         {"report view keeps the size when the setting is 0",
          {{VIEW_SESTAVA, false, 0, K}, {VIEW_ZADAVANI, false, 0, R}}},
         {"full screen for reports restores the entry view's state",
-         {{VIEW_SESTAVA, false, 1, M}, {VIEW_ZADAVANI, true, 1, R}, {VIEW_SOUCET, false, 1, M},
+         {{VIEW_SESTAVA, false, 1, M},
+          {VIEW_ZADAVANI, true, 1, R},
+          {VIEW_SOUCET, false, 1, M},
           {VIEW_VYHLEDAVANI, true, 1, R}}},
         {"a maximized entry view stays maximized after a report",
          {{VIEW_SESTAVA, true, 0, M}, {VIEW_ZADAVANI, false, 0, M}}},
@@ -205,7 +206,8 @@ TEST_F(FrameTest, CommandsWithoutAHandlerAreDisabled) {
 TEST(EditCommands, EnabledByTheFocusedEditsState) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "edit");
     auto* edit = new wxTextCtrl(frame, wxID_ANY);
-    auto* readOnly = new wxTextCtrl(frame, wxID_ANY, "pevný text", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    auto* readOnly =
+        new wxTextCtrl(frame, wxID_ANY, "pevný text", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     frame->Show();
 
     EXPECT_FALSE(EditCommandEnabled(ID_UPRAVY_VYBRAT_VSE, *edit)) << "select all in an empty edit";
@@ -257,7 +259,8 @@ TEST_F(FrameCommands, LockNotAllowedOnlyTellsSo) {
     Command(ID_UZAMCENI);
     ASSERT_EQ(m_boxes.Calls().size(), 1u);
     EXPECT_EQ(m_boxes.Calls()[0].kind, QVMB_INFORMATION);
-    EXPECT_TRUE(m_boxes.Calls()[0].text.StartsWith(wxString::FromUTF8("Funkce zabezpečení za běhu není aktivována.")));
+    EXPECT_TRUE(m_boxes.Calls()[0].text.StartsWith(
+        wxString::FromUTF8("Funkce zabezpečení za běhu není aktivována.")));
     EXPECT_FALSE(wxGetApp().m_bUkoncit);
 }
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include <sys/stat.h>
 
 #include "FileSizeLimit.h"
 #include "TempDir.h"
@@ -48,7 +47,11 @@ TEST(NastaveniFile, LayoutIsByteForByte) {
     // The name in code page 1250 without terminator: "Účtárna" = DA E8 74 E1 72 6E 61.
     EXPECT_EQ(Hex(data.substr(68, 4)), "07000000");
     EXPECT_EQ(Hex(data.substr(72, 7)), "DAE874E1726E61");
-    EXPECT_EQ(Hex(data.substr(79, 16)), "01000000" "00000000" "01000000" "00000000");
+    EXPECT_EQ(Hex(data.substr(79, 16)),
+              "01000000"
+              "00000000"
+              "01000000"
+              "00000000");
     EXPECT_EQ(Hex(data.substr(95, 4)), "C4200400");
     // Three password words, the other thirteen zero.
     for (int i = 0; i < 16; ++i) {

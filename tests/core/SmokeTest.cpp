@@ -2,4 +2,6 @@
 
 #include "core/Stavarn2App.h"
 
-TEST(Smoke, ApplicationObjectExists) { EXPECT_NE(wxTheApp, nullptr); }
+TEST(Smoke, ApplicationObjectExists) {
+    EXPECT_NE(wxTheApp, nullptr);
+}

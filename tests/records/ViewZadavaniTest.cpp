@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <wx/menu.h>
 
 #include "ExpectDialog.h"
@@ -74,8 +73,8 @@ TEST_F(EntryView, SheetIsCentredAndScrollsWhenTheViewIsSmaller) {
 }
 
 TEST_F(EntryView, NavigationOnlyOnTheBrowsePage) {
-    const int nav[] = {ID_NAV_ZACATEK, ID_NAV_KONEC, ID_NAV_STRANKA_VZAD, ID_NAV_STRANKA_VPRED, ID_NAV_PREDCHOZI,
-                       ID_NAV_DALSI};
+    const int nav[] = {ID_NAV_ZACATEK,       ID_NAV_KONEC,     ID_NAV_STRANKA_VZAD,
+                       ID_NAV_STRANKA_VPRED, ID_NAV_PREDCHOZI, ID_NAV_DALSI};
     for (int page = 0; page < 3; ++page) {
         m_view->m_pSheet->SetActivePage(page);
         for (int id : nav) EXPECT_FALSE(Enabled(id)) << "page " << page << " command " << id;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <wx/testing.h>
+
 #include <functional>
 #include <utility>
-
-#include <wx/testing.h>
 
 // An expected modal dialog of class T for wxTEST_DIALOG: instead of being shown it is handed to `act`,
 // which may set its members, and ShowModal returns what `act` returns.

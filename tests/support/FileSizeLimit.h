@@ -1,8 +1,8 @@
 #pragma once
 
-#include <csignal>
-
 #include <sys/resource.h>
+
+#include <csignal>
 
 // Makes every write past `bytes` fail (EFBIG) for the life of the object: a disk that is full, for any
 // user, root included.

@@ -1,20 +1,20 @@
 #include "GuiTestApp.h"
 
-#include <clocale>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+#include <clocale>
+
 void FailOnWxAsserts() {
     // A failed wx assertion would open a dialog and hang the test; make it a test failure instead.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        ADD_FAILURE_AT(file.utf8_str().data(), line)
-            << "wx assertion " << cond.utf8_str().data() << " in " << func.utf8_str().data() << ": "
-            << msg.utf8_str().data();
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE_AT(file.utf8_str().data(), line)
+                << "wx assertion " << cond.utf8_str().data() << " in " << func.utf8_str().data() << ": "
+                << msg.utf8_str().data();
+        });
 }
 
 int RunGuiTests(int argc, char** argv) {

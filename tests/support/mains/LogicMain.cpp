@@ -1,8 +1,8 @@
 // Test programs that need no display: wx base only.
-#include <clocale>
-
 #include <gtest/gtest.h>
 #include <wx/init.h>
+
+#include <clocale>
 
 #include "GuiTestApp.h"
 
