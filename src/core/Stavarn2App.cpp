@@ -2,9 +2,6 @@
 
 #include <wx/filefn.h>
 #include <wx/printdlg.h>
-#include <wx/translation.h>
-
-#include <clocale>
 
 #include "core/Chyba.h"
 #include "core/DlgJmenoUzivatele.h"
@@ -14,6 +11,7 @@
 #include "core/Resource.h"
 #include "core/Stavarn2Doc.h"
 #include "core/View.h"
+#include "platform/controls/Lokalizace.h"
 #include "platform/controls/WaitCursor.h"
 
 CStavarn2App::CStavarn2App() {
@@ -23,14 +21,7 @@ CStavarn2App::CStavarn2App() {
 CStavarn2App::~CStavarn2App() = default;
 
 bool CStavarn2App::OnInit() {
-    // The program's texts are UTF-8 and numbers are written with a decimal point whatever the user's
-    // locale: the character type is UTF-8 and the toolkit's own texts Czech, everything else stays "C".
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    std::setlocale(LC_MESSAGES, "cs_CZ.UTF-8");
-    auto* preklady = new wxTranslations;
-    preklady->SetLanguage(wxLANGUAGE_CZECH);
-    preklady->AddStdCatalog();
-    wxTranslations::Set(preklady);
+    NastavLokalizaci();
     return InitInstance();
 }
 
