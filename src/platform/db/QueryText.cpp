@@ -115,6 +115,77 @@ bool ExpectWord(std::string_view s, size_t& i, std::string_view word) {
     return true;
 }
 
+// The text with every comment made blanks of its length: SQL reads a comment as white space, and a
+// comma or a keyword in one is no part of the query. Literals and quoted names are stepped over.
+std::string BlankComments(std::string_view s) {
+    std::string out(s);
+    size_t i = 0;
+    while (i < out.size()) {
+        size_t q = SkipQuoted(out, i);
+        if (q != i) {
+            i = q;
+        } else if (out.compare(i, 2, "--") == 0) {
+            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
+        } else if (out.compare(i, 2, "/*") == 0) {
+            const size_t end = out.find("*/", i + 2);
+            const size_t stop = end == std::string::npos ? out.size() : end + 2;
+            while (i < stop) out[i++] = ' ';
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// One ORDER BY term that sorts by a column as it stands: "[T.]C [COLLATE X] [ASC|DESC] [NULLS FIRST|LAST]".
+struct ColumnTerm {
+    std::string_view ref;        // "[T.]C" as written
+    std::string column;          // C without quotes
+    std::string collation;       // X without quotes, or empty
+    std::string_view direction;  // as written, or empty
+};
+
+bool ParseColumnTerm(std::string_view term, ColumnTerm& out) {
+    size_t i = 0;
+    while (true) {
+        const size_t e = SkipName(term, i);
+        if (e == i) return false;
+        out.column = Unquote(term.substr(i, e - i));
+        i = e;
+        if (i == term.size() || term[i] != '.') break;
+        ++i;
+    }
+    out.ref = term.substr(0, i);
+    out.collation.clear();
+    out.direction = {};
+    if (i < term.size() && !IsSpace(term[i])) return false;
+    if (ExpectWord(term, i, "COLLATE")) {
+        while (i < term.size() && IsSpace(term[i])) ++i;
+        const size_t e = SkipName(term, i);
+        if (e == i) return false;
+        out.collation = Unquote(term.substr(i, e - i));
+        i = e;
+    }
+    for (const char* dir : {"ASC", "DESC"}) {
+        const size_t before = i;
+        if (ExpectWord(term, i, dir)) {
+            out.direction = term.substr(i - std::string_view(dir).size(), std::string_view(dir).size());
+            break;
+        }
+        i = before;
+    }
+    {
+        // The place of NULLs is settled by the term itself; among equal texts there are none.
+        size_t j = i;
+        if (ExpectWord(term, j, "NULLS")) {
+            if (!ExpectWord(term, j, "FIRST") && !ExpectWord(term, j, "LAST")) return false;
+            i = j;
+        }
+    }
+    while (i < term.size() && IsSpace(term[i])) ++i;
+    return i == term.size();
+}
+
 }  // namespace
 
 bool ParseSelectAll(std::string_view sql, SelectAllQuery& out) {
@@ -146,8 +217,9 @@ bool ParseSelectAll(std::string_view sql, SelectAllQuery& out) {
     return !out.table.empty();
 }
 
-std::string AddTieBreaks(const std::string& tail,
+std::string AddTieBreaks(const std::string& original,
                          const std::function<bool(std::string_view column)>& isCzech) {
+    const std::string tail = BlankComments(original);
     const std::vector<Word> words = Words(tail);
     size_t listBegin = std::string::npos;
     size_t wordAfter = 0;
@@ -161,7 +233,7 @@ std::string AddTieBreaks(const std::string& tail,
             wordAfter = w + 2;
         }
     }
-    if (listBegin == std::string::npos) return tail;
+    if (listBegin == std::string::npos) return original;
 
     // The list ends at a LIMIT, if any.
     size_t listEnd = tail.size();
@@ -197,52 +269,23 @@ std::string AddTieBreaks(const std::string& tail,
     std::string extra;
     std::vector<std::string> done;
     for (std::string_view term : terms) {
-        term = Trim(term);
-        std::string_view dir;
-        // The direction is the last word, if it is one.
-        size_t lastSpace = term.find_last_of(" \t\r\n");
-        if (lastSpace != std::string_view::npos) {
-            std::string_view last = term.substr(lastSpace + 1);
-            if (EqualsNoCase(last, "DESC") || EqualsNoCase(last, "ASC")) {
-                dir = last;
-                term = Trim(term.substr(0, lastSpace));
-            }
-        }
-        // Only a plain column reference, "[T.]C", and nothing already collated.
-        size_t i = 0;
-        size_t partBegin = 0, partEnd = 0;
-        bool ok = true;
-        while (true) {
-            size_t e = SkipName(term, i);
-            if (e == i) {
-                ok = false;
-                break;
-            }
-            partBegin = i;
-            partEnd = e;
-            if (e == term.size()) break;
-            if (term[e] != '.') {
-                ok = false;
-                break;
-            }
-            i = e + 1;
-        }
-        if (!ok) continue;
-        const std::string column = Unquote(term.substr(partBegin, partEnd - partBegin));
-        if (!isCzech(column)) continue;
+        ColumnTerm t;
+        if (!ParseColumnTerm(Trim(term), t)) continue;
+        // A collation of the term's own decides; CZECH named outright is CZECH all the same.
+        if (t.collation.empty() ? !isCzech(t.column) : !EqualsNoCase(t.collation, "CZECH")) continue;
         bool seen = false;
-        for (const std::string& d : done) seen = seen || EqualsNoCase(d, column);
+        for (const std::string& d : done) seen = seen || EqualsNoCase(d, t.column);
         if (seen) continue;
-        done.push_back(column);
+        done.push_back(t.column);
         extra += ", ";
-        extra += term;
+        extra += t.ref;
         extra += " COLLATE BINARY";
-        if (!dir.empty()) {
+        if (!t.direction.empty()) {
             extra += ' ';
-            extra += dir;
+            extra += t.direction;
         }
     }
-    if (extra.empty()) return tail;
+    if (extra.empty()) return original;
 
     std::string listPart(Trim(list));
     std::string out = tail.substr(0, listBegin);

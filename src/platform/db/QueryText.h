@@ -18,7 +18,8 @@ struct SelectAllQuery {
 bool ParseSelectAll(std::string_view sql, SelectAllQuery& out);
 
 // Appends "<term> COLLATE BINARY" (with the term's direction) to the ORDER BY of `tail` for every term
-// that names a column for which `isCzech` holds: texts equal under CZECH then still sort in one fixed
-// order. A tail without ORDER BY comes back as it was.
+// that sorts by a column under CZECH (`isCzech` holds for it, or the term names COLLATE CZECH), once per
+// column: texts equal under CZECH then still sort in one fixed order. A tail without ORDER BY or without
+// such a term comes back as it was; otherwise its comments may come back as blanks.
 std::string AddTieBreaks(const std::string& tail,
                          const std::function<bool(std::string_view column)>& isCzech);
