@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include "data/RegisterSchema.h"
 #include "data/SetIDS.h"
 #include "data/StitkyKalibraceSet.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -39,6 +42,11 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+int32_t UserVersion(Database& db) {
+    Statement st(db.Handle(), "PRAGMA user_version");
+    return st.Step() ? sqlite3_column_int(st.Get(), 0) : 0;
+}
+
 }  // namespace
 
 TEST(Stvprepare, CreatesWhatIsMissingAndNothingElse) {
@@ -52,10 +60,11 @@ TEST(Stvprepare, CreatesWhatIsMissingAndNothingElse) {
     EXPECT_NE(first.out.find(reg.string()), std::string::npos) << first.out;
     EXPECT_NE(first.out.find(labels.string()), std::string::npos) << first.out;
 
-    // Both open as what they are, with their one-row tables.
+    // Both open as what they are, with their one-row tables, and record the collator that sorted them.
     {
         Database db;
         db.Open(wxString::FromUTF8(reg.string()), RegisterTables());
+        EXPECT_EQ(UserVersion(db), static_cast<int32_t>(CzechCollation().Version()));
         CSetIDS ids(&db);
         ids.Open();
         EXPECT_EQ(ids.GetRecordCount(), 1);
@@ -65,6 +74,7 @@ TEST(Stvprepare, CreatesWhatIsMissingAndNothingElse) {
         k.Open();
         EXPECT_EQ(k.GetRecordCount(), 1);
         EXPECT_EQ(k.m_X, 20.0);
+        EXPECT_EQ(UserVersion(db), static_cast<int32_t>(CzechCollation().Version()));
     }
 
     // A second run touches nothing.

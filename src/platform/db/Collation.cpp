@@ -5,8 +5,9 @@
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <new>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 // The same source serves the loadable extension, where every SQLite call goes through the host's table.
@@ -39,29 +40,79 @@ int CzechCollation::Compare(std::string_view a, std::string_view b) const {
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+uint32_t CzechCollation::Version() const {
+    UVersionInfo v;
+    ucol_getVersion(m_collator, v);
+    return static_cast<uint32_t>(v[0]) << 24 | static_cast<uint32_t>(v[1]) << 16 |
+           static_cast<uint32_t>(v[2]) << 8 | static_cast<uint32_t>(v[3]);
+}
+
 namespace {
 
-// Decodes UTF-8 into case-folded code points; a broken sequence becomes U+FFFD.
-std::u32string Fold(std::string_view s, bool fold) {
-    std::u32string out;
-    out.reserve(s.size());
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    int32_t i = 0;
-    const auto n = static_cast<int32_t>(s.size());
-    while (i < n) {
-        UChar32 c;
-        U8_NEXT(p, i, n, c);
-        if (c < 0) c = 0xFFFD;
-        out.push_back(static_cast<char32_t>(fold ? u_foldCase(c, U_FOLD_CASE_DEFAULT) : c));
+// PRAGMA user_version holds a signed 32-bit number; the version is kept as its bits.
+int CurrentVersion(int32_t& out) {
+    try {
+        out = static_cast<int32_t>(CzechCollation().Version());
+    } catch (const std::exception&) {
+        return SQLITE_ERROR;
     }
-    return out;
+    return SQLITE_OK;
 }
+
+int WriteVersion(sqlite3* db, int32_t version) {
+    char sql[48];
+    std::snprintf(sql, sizeof sql, "PRAGMA user_version = %d", static_cast<int>(version));
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+int RecordCzechVersion(sqlite3* db) {
+    int32_t version;
+    const int rc = CurrentVersion(version);
+    return rc != SQLITE_OK ? rc : WriteVersion(db, version);
+}
+
+int ReindexCzechIfChanged(sqlite3* db) {
+    int32_t version;
+    int rc = CurrentVersion(version);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(st);
+    const int32_t recorded = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+    if (recorded == version) return SQLITE_OK;
+
+    // The indexes and the version change together, or neither does.
+    rc = sqlite3_exec(db, "BEGIN IMMEDIATE; REINDEX CZECH", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = WriteVersion(db, version);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+namespace {
 
 enum class Tok { Literal, AnyRun, One, Digit };
 struct PatTok {
     Tok kind;
     char32_t c;
 };
+
+// Simple case folding; ASCII, which most of the register's texts are, without a call into ICU.
+inline char32_t FoldCp(UChar32 c) {
+    if (c < 0x80) return static_cast<char32_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    return static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+}
+
+// The code point at byte `i` of `s`, folded, and `i` moved past it; a broken sequence reads as U+FFFD.
+inline char32_t NextFolded(const uint8_t* s, int32_t& i, int32_t n) {
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    return c < 0 ? U'\uFFFD' : FoldCp(c);
+}
 
 bool MatchOne(const PatTok& t, char32_t v) {
     switch (t.kind) {
@@ -79,48 +130,97 @@ bool MatchOne(const PatTok& t, char32_t v) {
 
 }  // namespace
 
+// A pattern split into its wildcards and folded letters, made once per statement and used for every row.
+class CompiledLike {
+public:
+    CompiledLike(std::string_view pattern, char32_t escape) : m_escape(escape) {
+        const char32_t esc = escape ? FoldCp(static_cast<UChar32>(escape)) : 0;
+        const auto* p = reinterpret_cast<const uint8_t*>(pattern.data());
+        const auto n = static_cast<int32_t>(pattern.size());
+        m_toks.reserve(pattern.size());
+        int32_t i = 0;
+        while (i < n) {
+            const char32_t c = NextFolded(p, i, n);
+            if (esc && c == esc && i < n) {
+                m_toks.push_back({Tok::Literal, NextFolded(p, i, n)});
+            } else if (c == U'*') {
+                if (m_toks.empty() || m_toks.back().kind != Tok::AnyRun) m_toks.push_back({Tok::AnyRun, 0});
+            } else if (c == U'?') {
+                m_toks.push_back({Tok::One, 0});
+            } else if (c == U'#') {
+                m_toks.push_back({Tok::Digit, 0});
+            } else {
+                m_toks.push_back({Tok::Literal, c});
+            }
+        }
+    }
+
+    char32_t Escape() const { return m_escape; }
+
+    // The value is decoded and folded as the match walks it, so a row costs no allocation.
+    bool Matches(std::string_view value) const {
+        const auto* s = reinterpret_cast<const uint8_t*>(value.data());
+        const auto n = static_cast<int32_t>(value.size());
+        const size_t count = m_toks.size();
+        // Greedy match that returns to the last `*` on a mismatch: enough since `*` is the only run
+        // wildcard.
+        size_t t = 0, starTok = SIZE_MAX;
+        int32_t v = 0, starVal = 0;
+        while (v < n) {
+            if (t < count && m_toks[t].kind == Tok::AnyRun) {
+                if (t + 1 == count) return true;  // a trailing `*` takes whatever is left
+                starTok = t++;
+                starVal = v;
+                const PatTok& first = m_toks[t];
+                if (first.kind == Tok::Literal && first.c < 0x80) {
+                    // Where the run may end: ASCII bytes that cannot fold to the letter are passed
+                    // over without decoding, the way a part-match search mostly goes.
+                    const auto lower = static_cast<uint8_t>(first.c);
+                    const auto upper =
+                        static_cast<uint8_t>(lower >= 'a' && lower <= 'z' ? lower - 32 : lower);
+                    for (;;) {
+                        while (v < n && s[v] < 0x80 && s[v] != lower && s[v] != upper) ++v;
+                        if (v == n || s[v] < 0x80) break;
+                        // Another character: decoded and folded as any other, and passed over if it
+                        // is not the letter either.
+                        int32_t next = v;
+                        if (NextFolded(s, next, n) == first.c) break;
+                        v = next;
+                    }
+                    if (v == n) return false;
+                    starVal = v;
+                }
+                continue;
+            }
+            int32_t next = v;
+            const char32_t c = NextFolded(s, next, n);
+            if (t < count && MatchOne(m_toks[t], c)) {
+                ++t;
+                v = next;
+            } else if (starTok != SIZE_MAX) {
+                // The run again, one character longer than at the last try; that character is often
+                // the one just read.
+                if (v != starVal) {
+                    next = starVal;
+                    NextFolded(s, next, n);
+                }
+                v = next;
+                t = starTok;
+            } else {
+                return false;
+            }
+        }
+        while (t < count && m_toks[t].kind == Tok::AnyRun) ++t;
+        return t == count;
+    }
+
+private:
+    char32_t m_escape;
+    std::vector<PatTok> m_toks;
+};
+
 bool JetLike(std::string_view pattern, std::string_view value, char32_t escape) {
-    const std::u32string pat = Fold(pattern, true);
-    const std::u32string val = Fold(value, true);
-    const char32_t esc =
-        escape ? static_cast<char32_t>(u_foldCase(static_cast<UChar32>(escape), U_FOLD_CASE_DEFAULT)) : 0;
-
-    std::vector<PatTok> toks;
-    toks.reserve(pat.size());
-    for (size_t i = 0; i < pat.size(); ++i) {
-        char32_t c = pat[i];
-        if (esc && c == esc && i + 1 < pat.size()) {
-            toks.push_back({Tok::Literal, pat[++i]});
-        } else if (c == U'*') {
-            if (toks.empty() || toks.back().kind != Tok::AnyRun) toks.push_back({Tok::AnyRun, 0});
-        } else if (c == U'?') {
-            toks.push_back({Tok::One, 0});
-        } else if (c == U'#') {
-            toks.push_back({Tok::Digit, 0});
-        } else {
-            toks.push_back({Tok::Literal, c});
-        }
-    }
-
-    // Greedy match that returns to the last `*` on a mismatch: enough since `*` is the only run wildcard.
-    size_t p = 0, v = 0;
-    size_t starTok = SIZE_MAX, starVal = 0;
-    while (v < val.size()) {
-        if (p < toks.size() && toks[p].kind == Tok::AnyRun) {
-            starTok = p++;
-            starVal = v;
-        } else if (p < toks.size() && MatchOne(toks[p], val[v])) {
-            ++p;
-            ++v;
-        } else if (starTok != SIZE_MAX) {
-            p = starTok + 1;
-            v = ++starVal;
-        } else {
-            return false;
-        }
-    }
-    while (p < toks.size() && toks[p].kind == Tok::AnyRun) ++p;
-    return p == toks.size();
+    return CompiledLike(pattern, escape).Matches(value);
 }
 
 namespace {
@@ -135,33 +235,54 @@ void DestroyCzech(void* arg) {
     delete static_cast<CzechCollation*>(arg);
 }
 
+void DestroyCompiled(void* arg) {
+    delete static_cast<CompiledLike*>(arg);
+}
+
 void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i)
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return;  // NULL, as SQL's LIKE gives
 
     char32_t escape = 0;
     if (argc == 3) {
-        const auto* e = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
-        const std::u32string cps =
-            Fold(std::string_view(e ? e : "", static_cast<size_t>(sqlite3_value_bytes(argv[2]))), false);
-        if (cps.size() != 1) {
+        const auto* e = sqlite3_value_text(argv[2]);
+        const int ne = sqlite3_value_bytes(argv[2]);
+        int32_t i = 0;
+        UChar32 c = 0;
+        if (e && ne > 0) U8_NEXT(e, i, ne, c);
+        if (i == 0 || i != ne) {
             sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = cps[0];
+        escape = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
     }
-    const auto* pat = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const int npat = sqlite3_value_bytes(argv[0]);
     const auto* val = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
     const int nval = sqlite3_value_bytes(argv[1]);
-    if (!pat || !val) {
+    if (!val) {
         sqlite3_result_error_nomem(ctx);
         return;
     }
-    sqlite3_result_int(ctx, JetLike(std::string_view(pat, static_cast<size_t>(npat)),
-                                    std::string_view(val, static_cast<size_t>(nval)), escape)
-                                ? 1
-                                : 0);
+
+    // SQLite keeps the compiled pattern with the statement for as long as the pattern stays the same.
+    auto* compiled = static_cast<CompiledLike*>(sqlite3_get_auxdata(ctx, 0));
+    const bool fresh = !compiled || compiled->Escape() != escape;
+    if (fresh) {
+        const auto* pat = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const int npat = sqlite3_value_bytes(argv[0]);
+        if (!pat) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        try {
+            compiled = new CompiledLike(std::string_view(pat, static_cast<size_t>(npat)), escape);
+        } catch (const std::bad_alloc&) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, compiled->Matches(std::string_view(val, static_cast<size_t>(nval))) ? 1 : 0);
+    // Last, since SQLite may free it at once.
+    if (fresh) sqlite3_set_auxdata(ctx, 0, compiled, DestroyCompiled);
 }
 
 }  // namespace
@@ -179,7 +300,7 @@ int RegisterCzechRules(sqlite3* db) {
         delete collation;
         return rc;
     }
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     rc = sqlite3_create_function_v2(db, "like", 2, flags, nullptr, LikeFunction, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     return sqlite3_create_function_v2(db, "like", 3, flags, nullptr, LikeFunction, nullptr, nullptr, nullptr);

@@ -10,6 +10,7 @@
 // the same second term, so texts differing only in case keep a fixed order and the indexes still serve
 // both the look-ups and the sorting.
 
+#include <cstdint>
 #include <string_view>
 
 struct sqlite3;
@@ -25,6 +26,8 @@ public:
 
     // <0, 0 or >0 as strcmp; the texts are UTF-8.
     int Compare(std::string_view a, std::string_view b) const;
+    // ICU's version of these rules (ucol_getVersion) in 32 bits: what an index sorted by them depends on.
+    uint32_t Version() const;
 
 private:
     UCollator* m_collator;
@@ -37,3 +40,13 @@ bool JetLike(std::string_view pattern, std::string_view value, char32_t escape =
 
 // Registers the collation CZECH and like() with two and three arguments; returns a SQLite result code.
 int RegisterCzechRules(sqlite3* db);
+
+// A register records the version of the collator that sorted its indexes in PRAGMA user_version; a newer
+// ICU may order some texts differently, and a look-up through an index left in the old order misses rows.
+// RecordCzechVersion writes the version of this machine's collator (for a new file, inside its creating
+// transaction). ReindexCzechIfChanged rebuilds every index on CZECH and records the version when the file
+// carries another one, in one transaction, and writes nothing when it matches; the connection must hold
+// the file exclusively and have the rules registered. On failure it leaves its transaction to the
+// caller, who closes the connection. Both return a SQLite result code.
+int RecordCzechVersion(sqlite3* db);
+int ReindexCzechIfChanged(sqlite3* db);

@@ -90,6 +90,7 @@ void Database::Open(const wxString& path, const std::vector<wxString>& requiredT
     }
 
     Exec(db.get(), "BEGIN EXCLUSIVE; COMMIT");
+    if (const int rc = ReindexCzechIfChanged(db.get()); rc != SQLITE_OK) ThrowDbError(db.get(), rc);
 
     sqlite3_rollback_hook(db.get(), &Database::OnRollback, this);
     m_db = db.release();
@@ -187,6 +188,7 @@ void Database::CreateNew(const wxString& path, const std::string& schema) {
         SetJournalDelete(db.get());
         Exec(db.get(), "BEGIN");
         Exec(db.get(), schema.c_str());
+        if (const int rc = RecordCzechVersion(db.get()); rc != SQLITE_OK) ThrowDbError(db.get(), rc);
         Exec(db.get(), "COMMIT");
         const int rc = sqlite3_close(db.release());
         if (rc != SQLITE_OK) throw DbException(rc & 0xff, "cannot close the new database");

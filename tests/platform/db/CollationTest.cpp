@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "TestRegister.h"
+#include "data/RegisterSchema.h"
 #include "platform/db/Collation.h"
+#include "platform/db/Statement.h"
 
 TEST(CzechCollation, CzechOrderIgnoringCaseOnly) {
     CzechCollation c;
@@ -71,4 +80,189 @@ TEST(JetLike, EscapeMakesWildcardLiteral) {
     EXPECT_TRUE(JetLike("*!?", "proč?", U'!'));
     EXPECT_FALSE(JetLike("*!?", "proč", U'!'));
     EXPECT_TRUE(JetLike("a!!b", "a!b", U'!'));
+}
+
+namespace {
+
+struct CloseRaw {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Raw = std::unique_ptr<sqlite3, CloseRaw>;
+
+Raw OpenRaw(const std::string& path) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    return Raw(db);
+}
+
+void Exec(sqlite3* db, const std::string& sql) {
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK)
+        << sql << ": " << (err ? err : "");
+    sqlite3_free(err);
+}
+
+std::vector<std::string> Column(sqlite3* db, const std::string& sql) {
+    std::vector<std::string> out;
+    Statement st(db, sql);
+    while (st.Step()) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0));
+        out.emplace_back(t ? t : "");
+    }
+    return out;
+}
+
+int32_t UserVersion(sqlite3* db) {
+    Statement st(db, "PRAGMA user_version");
+    return st.Step() ? sqlite3_column_int(st.Get(), 0) : 0;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int32_t ThisVersion() {
+    return static_cast<int32_t>(CzechCollation().Version());
+}
+
+// What a register written under another ICU looks like here: its CZECH indexes sorted by other rules (the
+// Czech order reversed) and another version recorded.
+void MakeStale(const std::string& path, int32_t version) {
+    CzechCollation czech;
+    Raw db = OpenRaw(path);
+    auto reversed = [](void* arg, int na, const void* a, int nb, const void* b) {
+        return -static_cast<const CzechCollation*>(arg)->Compare(
+            std::string_view(static_cast<const char*>(a), static_cast<size_t>(na)),
+            std::string_view(static_cast<const char*>(b), static_cast<size_t>(nb)));
+    };
+    ASSERT_EQ(sqlite3_create_collation_v2(db.get(), "CZECH", SQLITE_UTF8, &czech, reversed, nullptr),
+              SQLITE_OK);
+    Exec(db.get(), "REINDEX CZECH; PRAGMA user_version = " + std::to_string(version));
+}
+
+const char* const kNames[] = {"cukrárna",  "čajovna",   "hrad",     "chata",    "Kancelář",
+                              "kotelna",   "sklad",     "šatna",    "dílna",    "archiv",
+                              "zasedačka", "řídící",    "recepce",  "Žehlírna", "jídelna",
+                              "knihovna",  "laboratoř", "pokladna", "vrátnice", "garáž"};
+
+}  // namespace
+
+TEST(CollatorVersion, AnotherVersionRebuildsTheIndexesAndRecordsThisOne) {
+    TestRegister reg;
+    for (const char* n : kNames) reg.AddMisto(wxString::FromUTF8(n));
+    reg.Db().Close();
+    MakeStale(reg.RegisterPath(), ThisVersion() ^ 0x100);
+
+    const std::string lookUp = "SELECT COUNT(*) FROM MISTO INDEXED BY MISTO_NAZEV WHERE NAZEV = '";
+    {
+        // The fixture holds: through the index, the rules of this machine miss names.
+        Raw db = OpenRaw(reg.RegisterPath());
+        ASSERT_EQ(RegisterCzechRules(db.get()), SQLITE_OK);
+        int missed = 0;
+        for (const char* n : kNames)
+            missed += Column(db.get(), lookUp + n + "'") == std::vector<std::string>{"0"};
+        ASSERT_GT(missed, 0);
+    }
+
+    reg.Db().Open(wxString::FromUTF8(reg.RegisterPath()), RegisterTables());
+    sqlite3* db = reg.Db().Handle();
+    EXPECT_EQ(UserVersion(db), ThisVersion());
+    // The duplicate checks find every name again, in any letter case.
+    for (const char* n : kNames) {
+        EXPECT_EQ(Column(db, lookUp + n + "'"), std::vector<std::string>{"1"}) << n;
+        const std::string upper = wxString::FromUTF8(n).Upper().utf8_string();
+        EXPECT_EQ(Column(db, lookUp + upper + "'"), std::vector<std::string>{"1"}) << upper;
+    }
+    std::vector<std::string> sorted(std::begin(kNames), std::end(kNames));
+    CzechCollation czech;
+    std::sort(sorted.begin(), sorted.end(),
+              [&](const std::string& a, const std::string& b) { return czech.Compare(a, b) < 0; });
+    EXPECT_EQ(Column(db, "SELECT NAZEV FROM MISTO INDEXED BY MISTO_NAZEV ORDER BY NAZEV"), sorted);
+    EXPECT_EQ(Column(db, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+
+    // Done once: the next open writes nothing.
+    reg.Db().Close();
+    const std::string bytes = ReadFile(reg.RegisterPath());
+    reg.Db().Open(wxString::FromUTF8(reg.RegisterPath()), RegisterTables());
+    reg.Db().Close();
+    EXPECT_EQ(ReadFile(reg.RegisterPath()), bytes);
+}
+
+TEST(CollatorVersion, ANewRegisterCarriesItAndOpensUntouched) {
+    TestRegister reg;
+    EXPECT_EQ(UserVersion(reg.Db().Handle()), ThisVersion());
+    reg.AddMisto(wxString::FromUTF8("sklad"));
+    reg.Db().Close();
+    // Every byte, the file's change counter among them, stays as it was.
+    const std::string bytes = ReadFile(reg.RegisterPath());
+    reg.Db().Open(wxString::FromUTF8(reg.RegisterPath()), RegisterTables());
+    reg.Db().Close();
+    EXPECT_EQ(ReadFile(reg.RegisterPath()), bytes);
+}
+
+// A file that open refuses is left as it was, even when its version is another.
+TEST(CollatorVersion, RefusedOpensWriteNothing) {
+    TestRegister reg;
+    reg.AddMisto(wxString::FromUTF8("sklad"));
+    reg.Db().Close();
+    MakeStale(reg.RegisterPath(), ThisVersion() ^ 0x100);
+    const std::string path = reg.RegisterPath();
+    const std::string bytes = ReadFile(path);
+
+    // Held by another connection.
+    {
+        Raw holder = OpenRaw(path);
+        Exec(holder.get(), "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+        Database db;
+        try {
+            db.Open(wxString::FromUTF8(path), RegisterTables());
+            ADD_FAILURE() << "opened a held file";
+        } catch (const DbException& e) {
+            EXPECT_EQ(e.GetCode(), SQLITE_BUSY);
+        }
+        Exec(holder.get(), "COMMIT");
+    }
+    EXPECT_EQ(ReadFile(path), bytes);
+
+    // Lacking a table the caller needs.
+    std::vector<wxString> tables = RegisterTables();
+    tables.push_back("CHYBI");
+    Database db;
+    EXPECT_THROW(db.Open(wxString::FromUTF8(path), tables), DbException);
+    EXPECT_EQ(ReadFile(path), bytes);
+
+    // The same file, opened as it should be, is mended.
+    db.Open(wxString::FromUTF8(path), RegisterTables());
+    EXPECT_EQ(UserVersion(db.Handle()), ThisVersion());
+}
+
+// The pattern is compiled once for a statement; a pattern or an escape that changes from row to row, or
+// with a new binding, is read anew each time.
+TEST(LikeFunction, PatternsThatChangeWithinAStatement) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    Raw db(raw);
+    ASSERT_EQ(RegisterCzechRules(raw), SQLITE_OK);
+    Exec(raw,
+         "CREATE TABLE T (N INTEGER PRIMARY KEY, P TEXT, V TEXT, E TEXT);"
+         "INSERT INTO T (P, V, E) VALUES ('*tůl*', 'STŮL', '!'), ('st?l', 'STŮL', '!'), ('*x', 'STŮL', '!'),"
+         " ('#!*', '5*', '!'), ('#!*', '5*', '#'), ('*tůl*', 'židle', '!'), ('*', 'cokoli', '*')");
+    EXPECT_EQ(Column(raw, "SELECT V LIKE P FROM T ORDER BY N"),
+              (std::vector<std::string>{"1", "1", "0", "0", "0", "0", "1"}));
+    // Rows 4 and 5 share their pattern and differ in the escape.
+    EXPECT_EQ(Column(raw, "SELECT V LIKE P ESCAPE E FROM T ORDER BY N"),
+              (std::vector<std::string>{"1", "1", "0", "1", "0", "0", "1"}));
+    // One pattern for the whole statement, the escape from the row.
+    EXPECT_EQ(Column(raw, "SELECT '5*' LIKE '#!*' ESCAPE E FROM T ORDER BY N"),
+              (std::vector<std::string>{"1", "1", "1", "1", "0", "1", "0"}));
+
+    Statement st(raw, "SELECT COUNT(*) FROM T WHERE V LIKE ?1");
+    for (const auto& [pattern, count] : {std::pair{"*tůl*", 3}, std::pair{"ž*", 1}, std::pair{"*", 7}}) {
+        ASSERT_EQ(sqlite3_bind_text(st.Get(), 1, pattern, -1, SQLITE_STATIC), SQLITE_OK);
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(sqlite3_column_int(st.Get(), 0), count) << pattern;
+        st.Reset();
+    }
+    EXPECT_THROW(Column(raw, "SELECT V LIKE P ESCAPE E || 'x' FROM T"), DbException);
 }
