@@ -128,8 +128,6 @@ bool MatchOne(const PatTok& t, char32_t v) {
     return false;
 }
 
-}  // namespace
-
 // A pattern split into its wildcards and folded letters, made once per statement and used for every row.
 class CompiledLike {
 public:
@@ -218,6 +216,8 @@ private:
     char32_t m_escape;
     std::vector<PatTok> m_toks;
 };
+
+}  // namespace
 
 bool JetLike(std::string_view pattern, std::string_view value, char32_t escape) {
     return CompiledLike(pattern, escape).Matches(value);
