@@ -4,6 +4,7 @@
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <new>
@@ -101,9 +102,22 @@ struct PatTok {
     char32_t c;
 };
 
-// Simple case folding; ASCII, which most of the register's texts are, without a call into ICU.
+// ICU's simple case folding of the two-byte range of UTF-8, where the Czech letters are, read once.
+struct FoldTable {
+    static constexpr UChar32 kEnd = 0x800;
+    std::array<char32_t, kEnd> folded;
+    FoldTable() {
+        for (UChar32 c = 0; c < kEnd; ++c)
+            folded[c] = static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
+    }
+};
+const FoldTable g_fold;
+
+// Simple case folding, as ICU's u_foldCase; ASCII, which most of the register's texts are, and the
+// Czech letters without a call into ICU.
 inline char32_t FoldCp(UChar32 c) {
     if (c < 0x80) return static_cast<char32_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    if (c < FoldTable::kEnd) return g_fold.folded[static_cast<size_t>(c)];
     return static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT));
 }
 
