@@ -1,6 +1,7 @@
 // A part-match search of asset names, NAZEV LIKE '*tůl*' through the register's own like(), against
 // SQLite's built-in LIKE with '%tůl%' on the same query over the same rows. Ours should stay within 1.3x.
-// Both find the same rows: the names differ from the pattern in ASCII letter case only.
+// Both find the same rows: the names differ from the pattern in ASCII letter case only. On a busy machine
+// compare medians of --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
