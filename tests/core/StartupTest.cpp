@@ -267,3 +267,52 @@ TEST_F(Startup, PrintSetupKeepsTheChosenPrinterForTheRun) {
     EXPECT_EQ(app.GetPrintData().GetPrinterName(), "Print to File");
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
+
+namespace {
+
+// Lets the display deliver events until `done` holds or two seconds pass.
+bool WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        PumpEvents();
+        wxMilliSleep(10);
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(Startup, ShiftSpaceFillsThePageOnlyOnceThereIsAHistory) {
+    using F = CFormularMajetku;
+    ASSERT_TRUE(Settings(false));
+    ASSERT_TRUE(wxGetApp().InitInstance());
+    CMainFrame* frame = GetMainFrame();
+    auto* view = dynamic_cast<CViewZadavani*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CQVEdit* invc = view->m_pPageNovy->m_formular.Pole(F::IDC_INVC);
+    CQVEdit* nazev = view->m_pPageNovy->m_formular.Pole(F::IDC_NAZEV);
+    frame->Raise();
+    nazev->SetFocus();
+    PumpEvents();
+    wxUIActionSimulator sim;
+    // Without a window manager the keyboard goes to the window under the pointer.
+    sim.MouseMove(nazev->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == nazev; }));
+
+    // A capital letter typed with Shift still held over the space: before the first store the command
+    // is disabled, so the key does nothing at all.
+    sim.Text("Ab");
+    sim.Char(WXK_SPACE, wxMOD_SHIFT);
+    sim.Text("c");
+    EXPECT_TRUE(WaitFor([&] { return nazev->GetValue() == "Abc"; })) << nazev->GetValue();
+    EXPECT_EQ(invc->GetValue(), "");
+    EXPECT_EQ(wxWindow::FindFocus(), nazev);
+
+    CHistorieZaznamu& historie = wxGetApp().m_historie;
+    historie.Nastav(novy::SlotPole(F::IDC_INVC), "INV-7", -1);
+    historie.Nastav(novy::SlotPole(F::IDC_NAZEV), wxString::FromUTF8("Židle"), -1);
+    sim.Char(WXK_SPACE, wxMOD_SHIFT);
+    EXPECT_TRUE(WaitFor([&] { return invc->GetValue() == "INV-7"; })) << invc->GetValue();
+    EXPECT_EQ(nazev->GetValue(), wxString::FromUTF8("Židle"));
+}
