@@ -1,10 +1,13 @@
 // The help book and its viewer: every context has its page, F1 in a dialog asks for the dialog's context,
 // and the viewer opens on that page, also over a modal dialog.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
 #include <wx/html/helpdlg.h>
@@ -13,6 +16,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/panel.h>
+#include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -181,6 +185,57 @@ TEST(HelpViewer, OpensOnThePageOfTheContext) {
     CHelp::Get().Close();
     PumpEvents();
     EXPECT_EQ(CHelp::Get().GetController(), nullptr);
+}
+
+TEST(HelpPlacement, MostOfTheMainWindowCentredOnItAndOnTheScreen) {
+    const wxRect screen(0, 0, 1280, 1024);
+    struct Case {
+        const char* what;
+        wxRect main;
+        wxRect expected;
+    } cases[] = {
+        {"the main window at its start size gets the readable minimum", wxRect(285, 217, 710, 590),
+         wxRect(320, 246, 640, 531)},
+        {"a maximized main window", wxRect(0, 0, 1280, 1024), wxRect(64, 51, 1152, 921)},
+        {"a main window partly off the screen", wxRect(1000, 900, 710, 590), wxRect(640, 493, 640, 531)},
+        {"a main window larger than the minimum on a small screen", wxRect(0, 0, 600, 400),
+         wxRect(0, 0, 640, 480)},
+    };
+    for (const Case& c : cases) {
+        const UmisteniNapovedy u = UmistiNapovedu(c.main, screen);
+        EXPECT_EQ(u.okno, c.expected) << c.what;
+        EXPECT_EQ(u.sirkaObsahu, c.expected.width * 2 / 5) << c.what;
+    }
+    // Never larger than the screen.
+    EXPECT_EQ(UmistiNapovedu(wxRect(0, 0, 600, 400), wxRect(0, 0, 600, 400)).okno, wxRect(0, 0, 600, 400));
+}
+
+TEST(HelpViewer, OpensOverTheMainWindowWithTheContentsReadable) {
+    ResourcesEnv env(std::nullopt);
+    auto* main = new wxFrame(nullptr, wxID_ANY, "Stavarin 2.0", wxPoint(285, 217), wxSize(710, 590));
+    main->Show();
+    wxTheApp->SetTopWindow(main);
+    PumpEvents();
+    const wxRect hlavni = main->GetScreenRect();
+
+    ASSERT_TRUE(CHelp::Get().ShowContext(15));
+    PumpEvents();
+    wxHtmlHelpFrame* frame = CHelp::Get().GetController()->GetFrame();
+    ASSERT_NE(frame, nullptr);
+    const wxRect help = frame->GetScreenRect();
+    EXPECT_NEAR(help.x + help.width / 2, hlavni.x + hlavni.width / 2, 1) << "centred across the main window";
+    EXPECT_NEAR(help.y + help.height / 2, hlavni.y + hlavni.height / 2, 1) << "centred down the main window";
+    EXPECT_GE(help.width, hlavni.width * 9 / 10);
+    EXPECT_GE(help.height, hlavni.height * 9 / 10);
+    EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(help));
+    wxSplitterWindow* splitter = frame->GetHelpWindow()->GetSplitterWindow();
+    ASSERT_TRUE(splitter->IsSplit());
+    EXPECT_GE(splitter->GetSashPosition(), help.width * 2 / 5 - 10) << "the contents tree is not cut";
+
+    CHelp::Get().Close();
+    wxTheApp->SetTopWindow(nullptr);
+    main->Destroy();
+    PumpEvents();
 }
 
 TEST(HelpViewer, AMissingBookOpensNothing) {
