@@ -90,7 +90,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(HelpModule, wxModule);
 }  // namespace
 
 UmisteniNapovedy UmistiNapovedu(const wxRect& hlavni, const wxRect& obrazovka) {
-    // Nine tenths of the main window, never below a readable size nor beyond the screen.
+    // Nine tenths of the main window, never below a readable size (the start size of the main window is
+    // below it) nor beyond the screen.
     const int w = std::min(std::max(hlavni.width * 9 / 10, kNejmensiSirkaNapovedy), obrazovka.width);
     const int h = std::min(std::max(hlavni.height * 9 / 10, kNejmensiVyskaNapovedy), obrazovka.height);
     int x = hlavni.x + (hlavni.width - w) / 2;

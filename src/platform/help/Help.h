@@ -57,8 +57,8 @@ struct UmisteniNapovedy {
     wxRect okno;
     int sirkaObsahu;
 };
-constexpr int kNejmensiSirkaNapovedy = 640;
-constexpr int kNejmensiVyskaNapovedy = 480;
+constexpr int kNejmensiSirkaNapovedy = 800;
+constexpr int kNejmensiVyskaNapovedy = 600;
 UmisteniNapovedy UmistiNapovedu(const wxRect& hlavni, const wxRect& obrazovka);
 
 // Makes F1 anywhere in a window (a dialog, a page) show its context. The innermost window that asked

@@ -195,11 +195,10 @@ TEST(HelpPlacement, MostOfTheMainWindowCentredOnItAndOnTheScreen) {
         wxRect expected;
     } cases[] = {
         {"the main window at its start size gets the readable minimum", wxRect(285, 217, 710, 590),
-         wxRect(320, 246, 640, 531)},
+         wxRect(240, 212, 800, 600)},
         {"a maximized main window", wxRect(0, 0, 1280, 1024), wxRect(64, 51, 1152, 921)},
-        {"a main window partly off the screen", wxRect(1000, 900, 710, 590), wxRect(640, 493, 640, 531)},
-        {"a main window larger than the minimum on a small screen", wxRect(0, 0, 600, 400),
-         wxRect(0, 0, 640, 480)},
+        {"a main window partly off the screen", wxRect(1000, 900, 710, 590), wxRect(480, 424, 800, 600)},
+        {"a small main window at the corner", wxRect(0, 0, 600, 400), wxRect(0, 0, 800, 600)},
     };
     for (const Case& c : cases) {
         const UmisteniNapovedy u = UmistiNapovedu(c.main, screen);
