@@ -33,15 +33,17 @@ public:
               dynamic_cast<wxGtkPrintNativeData*>(dlg.GetPrintDialogData().GetPrintData().GetNativeData())) {
         using Connect = unsigned long (*)(void*, const char*, void*, void*, void*, int);
         auto connect = Fn<Connect>("g_signal_connect_data");
-        if (m_pNative && m_pNative->GetPrintJob() && connect)
-            m_handler = connect(m_pNative->GetPrintJob(), "begin-print",
+        if (!m_pNative || !m_pNative->GetPrintJob() || !connect) return;
+        m_handlers[0] = connect(m_pNative->GetPrintJob(), "preview", reinterpret_cast<void*>(&OnPreview),
+                                this, nullptr, 0);
+        m_handlers[1] = connect(m_pNative->GetPrintJob(), "begin-print",
                                 reinterpret_cast<void*>(&OnBeginPrint), this, nullptr, 0);
     }
     ~VolbaTiskarny() {
         using Disconnect = void (*)(void*, unsigned long);
-        if (m_handler)
-            if (auto disconnect = Fn<Disconnect>("g_signal_handler_disconnect"))
-                disconnect(m_pNative->GetPrintJob(), m_handler);
+        auto disconnect = Fn<Disconnect>("g_signal_handler_disconnect");
+        for (unsigned long handler : m_handlers)
+            if (handler && disconnect) disconnect(m_pNative->GetPrintJob(), handler);
         Unref(m_pSettings);
     }
     VolbaTiskarny(const VolbaTiskarny&) = delete;
@@ -65,6 +67,13 @@ private:
             if (auto unref = Fn<void (*)(void*)>("g_object_unref")) unref(object);
     }
 
+    // The dialog's preview button chooses nothing: the preview runs on to its beginning and is stopped
+    // there as printing is.
+    static int OnPreview(GtkPrintOperation*, void*, GtkPrintContext*, void*, void* user) {
+        static_cast<VolbaTiskarny*>(user)->m_bNahled = true;
+        return 0;
+    }
+
     static void OnBeginPrint(GtkPrintOperation* op, GtkPrintContext* context, void* user) {
         auto* self = static_cast<VolbaTiskarny*>(user);
         auto settingsOf =
@@ -79,6 +88,7 @@ private:
         if (!cancel) return;
         // Nothing is printed from the setup, whatever else fails.
         cancel(op);
+        if (self->m_bNahled) return;
         if (!settingsOf || !copy || !pageSetupOf || !orientationOf || !setOrientation || !paperOf ||
             !setPaper)
             return;
@@ -93,7 +103,8 @@ private:
     }
 
     wxGtkPrintNativeData* m_pNative;
-    unsigned long m_handler = 0;
+    unsigned long m_handlers[2] = {0, 0};
+    bool m_bNahled = false;
     GtkPrintSettings* m_pSettings = nullptr;
 };
 #else
