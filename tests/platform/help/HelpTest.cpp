@@ -288,11 +288,13 @@ public:
                 if (auto* d = dynamic_cast<wxHtmlHelpDialog*>(w); d && d->IsModal()) {
                     Stop();
                     m_strPage = OpenedPage(d->GetHelpWindow());
+                    m_size = d->GetSize();
                     d->EndModal(wxID_OK);
                     return;
                 }
         }
         wxString m_strPage;
+        wxSize m_size;
     } m_helpCloser;
     bool m_bReturned = false;
 };
@@ -308,6 +310,8 @@ TEST(HelpViewer, OverAModalDialogTheHelpIsModalToo) {
     EXPECT_TRUE(script.m_bReturned);
     EXPECT_TRUE(script.m_helpCloser.m_strPage.EndsWith("skupiny.html")) << script.m_helpCloser.m_strPage;
     EXPECT_EQ(CHelp::Get().GetController(), nullptr) << "the frame viewer was not used";
+    EXPECT_GE(script.m_helpCloser.m_size.x, kNejmensiSirkaNapovedy) << "placed as the frame viewer is";
+    EXPECT_GE(script.m_helpCloser.m_size.y, kNejmensiVyskaNapovedy);
 }
 
 }  // namespace
