@@ -118,7 +118,8 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
         {wxACCEL_ALT, WXK_BACK, ID_UPRAVY_ZPET},
         {wxACCEL_SHIFT, WXK_SPACE, ID_HISTORIE_ZAZNAMU},
     };
-    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(klavesy), klavesy));
+    m_akceleratory = wxAcceleratorTable(WXSIZEOF(klavesy), klavesy);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
 
     // A command nobody handles stays disabled. Bound first, as wx asks the handlers bound last first.
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBezObsluhy, this);
@@ -372,6 +373,27 @@ bool CMainFrame::TryBefore(wxEvent& event) {
         if (handled) return true;
     }
     return wxFrame::TryBefore(event);
+}
+
+bool CMainFrame::PrikazPovolen(int id) {
+    wxUpdateUIEvent stav(id);
+    stav.SetEventObject(this);
+    ProcessWindowEvent(stav);
+    return !stav.GetSetEnabled() || stav.GetEnabled();
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+    const int id = m_akceleratory.GetCommand(event);
+    if (id == -1) {
+        event.Skip();
+        return;
+    }
+    // As the original framework translates an accelerator: the key is used up either way, and the
+    // command runs only when its state allows it.
+    if (!PrikazPovolen(id)) return;
+    wxCommandEvent prikaz(wxEVT_MENU, id);
+    prikaz.SetEventObject(this);
+    ProcessWindowEvent(prikaz);
 }
 
 void CMainFrame::SwitchView(const ViewSwitchRequest& request) {

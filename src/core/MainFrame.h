@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 
@@ -58,6 +59,9 @@ private:
     void CreateMenu();
     void CreateToolBar128();
     bool IsFromView(const wxEvent& event) const;
+    // Whether the command's state handlers (the shown view's first) leave it enabled.
+    bool PrikazPovolen(int id);
+    void OnCharHook(wxKeyEvent& event);
 
     void OnNastaveniProgramu(wxCommandEvent& event);
     void OnUzamceni(wxCommandEvent& event);
@@ -81,6 +85,9 @@ private:
 
     void OnIdle(wxIdleEvent& event);
 
+    // The frame's keyboard accelerators; matched by OnCharHook, not given to the toolkit, which would run
+    // a command whatever its state.
+    wxAcceleratorTable m_akceleratory;
     CView* m_pActiveView = nullptr;
     bool m_bForwarding = false;
     wxString m_strZamky[3];

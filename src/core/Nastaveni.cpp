@@ -1,14 +1,15 @@
 #include "core/Nastaveni.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include "core/Cp1250.h"
 #include "core/HesloKod.h"
@@ -49,6 +50,66 @@ private:
     const std::string& m_data;
     size_t m_pos = 0;
 };
+
+// The whole file, when it is a regular file of at most kNejvetsiSoubor bytes. The file is opened without
+// blocking, so that a FIFO or a device put in its place is refused instead of waited on or read forever.
+bool CtiSoubor(const std::string& path, std::string& data) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              st.st_size <= static_cast<off_t>(CNastaveni::kNejvetsiSoubor);
+    char buf[CNastaveni::kNejvetsiSoubor + 1];
+    size_t done = 0;
+    while (ok && done < sizeof buf) {
+        const ssize_t n = read(fd, buf + done, sizeof buf - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    // A file that grew while it was read is refused as well.
+    if (!ok || done > CNastaveni::kNejvetsiSoubor) return false;
+    data.assign(buf, done);
+    return true;
+}
+
+// The temporary names Save makes beside the file: its name, a dot and six characters from mkstemp.
+bool JeDocasny(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+        return false;
+    for (size_t i = base.size() + 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c) || c >= 0x80) return false;
+    }
+    return true;
+}
+
+// Removes what an interrupted save left beside the file; each one holds the scrambled password.
+void OdstranPozustatky(const std::filesystem::path& target) {
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string base = target.filename().string();
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = readdir(d)) {
+        if (!JeDocasny(e->d_name, base)) continue;
+        struct stat st {};
+        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
+}
+
+// Makes the rename itself durable.
+bool SynchronizujAdresar(const std::filesystem::path& target) {
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    close(fd);
+    return ok;
+}
 
 }  // namespace
 
@@ -119,21 +180,15 @@ bool CNastaveni::Cti(const std::string& data) {
 bool CNastaveni::Load(const wxString& strSoubor) {
     Reset();
     std::string data;
-    try {
-        std::ifstream file(strSoubor.fn_str(), std::ios::binary);
-        if (!file) return false;
-        data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (file.bad()) return false;
-    } catch (const std::exception&) {
-        // A read error (the name is a directory, the disk fails) is a first start, not a crash.
-        return false;
-    }
+    // Anything but a readable regular file of sane size (a directory, a FIFO, a device) is a first start.
+    if (!CtiSoubor(std::string(strSoubor.fn_str()), data)) return false;
     return Cti(data);
 }
 
 bool CNastaveni::Save(const wxString& strSoubor) const {
     const std::string data = Zapis();
     const std::string target(strSoubor.fn_str());
+    OdstranPozustatky(target);
     std::string temp = target + ".XXXXXX";
     // The file holds the password, so only its owner may read it.
     const int fd = mkstemp(temp.data());
@@ -151,6 +206,9 @@ bool CNastaveni::Save(const wxString& strSoubor) const {
     ok = ok && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        unlink(temp.c_str());
+        return false;
+    }
+    return SynchronizujAdresar(target);
 }

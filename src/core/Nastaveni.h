@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -9,13 +10,16 @@
 class CNastaveni {
 public:
     static constexpr uint32_t kPodpis = 0x000420C4;
+    // The largest settings file read: 92 bytes and the name, with room to spare.
+    static constexpr size_t kNejvetsiSoubor = 4096;
 
     CNastaveni();
 
-    // True when the whole file was read and both signatures hold. After false the fields hold what was
-    // read before the failure.
+    // True when the whole file was read and both signatures hold; only a regular file is read. After false
+    // the fields hold what was read before the failure.
     bool Load(const wxString& strSoubor);
-    // Writes the whole file; the old file is replaced only once the new one is complete.
+    // Writes the whole file; the old file is replaced only once the new one is complete and the rename
+    // is on the disk. Temporary files an interrupted save left beside it are removed first.
     bool Save(const wxString& strSoubor) const;
     void Reset();
 

@@ -24,6 +24,7 @@ public:
     CStavarn2App();
     ~CStavarn2App() override;
 
+    // Runs the start-up; when it ends early a quit request is posted and the program ends with code 0.
     bool OnInit() override;
     int OnExit() override;
 
@@ -48,12 +49,16 @@ public:
     CTiskKaret* m_pTiskKaret = nullptr;
     wxString m_strAdresar;
 
-    // The printer settings of the run, changed by the print setup and the inventory cards.
-    wxPrintData m_printData;
+    // The printer settings of the run, changed by the print setup and the inventory cards. Made on first
+    // use after the toolkit has started: data made with the application object would carry the kind of
+    // native data that wx uses before its GTK printing is installed, which GTK's dialogs cannot read.
+    wxPrintData& GetPrintData();
     std::unique_ptr<CStavarn2Doc> m_pDoc;
 
 private:
     void OnPrintSetup(wxCommandEvent& event);
+
+    std::unique_ptr<wxPrintData> m_pPrintData;
 };
 
 wxDECLARE_APP(CStavarn2App);

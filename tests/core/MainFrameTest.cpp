@@ -310,3 +310,48 @@ TEST_F(FrameTest, EveryMenuCommandHasAnIdOfItsOwn) {
     EXPECT_EQ(ids.size(), items);
     for (int id : ids) EXPECT_TRUE(JePrikaz(id) || id == ID_FILE_PRINT_SETUP) << id;
 }
+
+TEST_F(FrameTest, AnAcceleratorRunsItsCommandOnlyWhileTheShownViewEnablesIt) {
+    bool enabled = false;
+    std::vector<int> run;
+    m_first->Bind(wxEVT_UPDATE_UI, [&](wxUpdateUIEvent& e) { e.Enable(enabled); });
+    m_first->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { run.push_back(e.GetId()); });
+    // A key as the toolkit hands it to the window with the focus; true when something used it up.
+    auto press = [this](int flags, int code) {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = code;
+        key.m_controlDown = (flags & wxACCEL_CTRL) != 0;
+        key.m_shiftDown = (flags & wxACCEL_SHIFT) != 0;
+        key.m_altDown = (flags & wxACCEL_ALT) != 0;
+        key.SetEventObject(m_first);
+        return m_first->GetEventHandler()->ProcessEvent(key);
+    };
+    const struct {
+        int flags, code, id;
+    } keys[] = {
+        {wxACCEL_CTRL, 'C', ID_UPRAVY_KOPIROVAT},
+        {wxACCEL_CTRL, WXK_INSERT, ID_UPRAVY_KOPIROVAT},
+        {wxACCEL_CTRL, 'V', ID_UPRAVY_VLOZIT},
+        {wxACCEL_SHIFT, WXK_INSERT, ID_UPRAVY_VLOZIT},
+        {wxACCEL_CTRL, 'X', ID_UPRAVY_VYJMOUT},
+        {wxACCEL_SHIFT, WXK_DELETE, ID_UPRAVY_ODSTRANIT},
+        {wxACCEL_CTRL, 'Z', ID_UPRAVY_ZPET},
+        {wxACCEL_ALT, WXK_BACK, ID_UPRAVY_ZPET},
+        {wxACCEL_SHIFT, WXK_SPACE, ID_HISTORIE_ZAZNAMU},
+    };
+    for (const auto& k : keys) {
+        run.clear();
+        enabled = false;
+        // A disabled command uses up its key and does nothing, as the original framework's accelerators.
+        EXPECT_TRUE(press(k.flags, k.code)) << k.id;
+        EXPECT_TRUE(run.empty()) << k.id;
+        enabled = true;
+        EXPECT_TRUE(press(k.flags, k.code)) << k.id;
+        EXPECT_EQ(run, std::vector<int>{k.id}) << k.id;
+    }
+    // Other keys go on to the control: a plain space, and Shift+Space's neighbour Ctrl+Space.
+    run.clear();
+    EXPECT_FALSE(press(0, WXK_SPACE));
+    EXPECT_FALSE(press(wxACCEL_CTRL, WXK_SPACE));
+    EXPECT_TRUE(run.empty());
+}

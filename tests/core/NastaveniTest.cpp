@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 
 #include "FileSizeLimit.h"
 #include "TempDir.h"
@@ -194,4 +197,66 @@ TEST(NastaveniLoad, MissingFileIsAFirstStart) {
     TempDir dir;
     CNastaveni n;
     EXPECT_FALSE(n.Load(dir.File("stset.dat")));
+}
+
+TEST(NastaveniLoad, OnlyARegularFileOfSaneSizeIsRead) {
+    TempDir dir;
+    const std::string path = dir.File("stset.dat");
+    const std::string good = Sample().Zapis();
+    auto write = [&](const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool read;
+    } cases[] = {
+        // A FIFO would block the open and a device would be read without end.
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, false},
+        {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }, false},
+        {"a directory", [&] { std::filesystem::create_directory(path); }, false},
+        {"a file one byte over the limit",
+         [&] { write(good + std::string(CNastaveni::kNejvetsiSoubor + 1 - good.size(), 'x')); }, false},
+        {"a file just at the limit",
+         [&] { write(good + std::string(CNastaveni::kNejvetsiSoubor - good.size(), 'x')); }, true},
+        {"a link to a regular file",
+         [&] {
+             std::ofstream(dir.File("jinde.dat"), std::ios::binary) << good;
+             ASSERT_EQ(symlink(dir.File("jinde.dat").c_str(), path.c_str()), 0);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make();
+        CNastaveni n;
+        n.m_strJmeno = "stale";
+        EXPECT_EQ(n.Load(path), c.read) << c.what;
+        EXPECT_EQ(n.m_strJmeno, c.read ? Sample().m_strJmeno : wxString()) << c.what;
+    }
+}
+
+TEST(NastaveniSave, LeftoversOfAnInterruptedSaveAreRemoved) {
+    TempDir dir;
+    auto write = [&](const std::string& name) {
+        std::ofstream(dir.File(name), std::ios::binary) << Sample().Zapis();
+    };
+    // What saves stopped between the temporary file and the rename left, password and all.
+    write("stset.dat.Ab12Cd");
+    write("stset.dat.zzzzzz");
+    // Not ours: other names, and a directory and a link that only look like ours.
+    write("stset.dat.bak");
+    write("stset.dat.Ab12C");
+    write("stset.dat.Ab12Cde");
+    write("jiny.dat.Ab12Cd");
+    write("cil");
+    std::filesystem::create_directory(dir.Path() / "stset.dat.Adr123");
+    ASSERT_EQ(symlink(dir.File("cil").c_str(), dir.File("stset.dat.Odk123").c_str()), 0);
+
+    ASSERT_TRUE(Sample().Save(dir.File("stset.dat")));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"stset.dat", "stset.dat.bak", "stset.dat.Ab12C", "stset.dat.Ab12Cde",
+                                     "jiny.dat.Ab12Cd", "cil", "stset.dat.Adr123", "stset.dat.Odk123"}));
+    EXPECT_EQ(ReadFile(dir.File("cil")), Sample().Zapis());
 }

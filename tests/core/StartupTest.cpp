@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
+#include <wx/evtloop.h>
+#include <wx/gtk/print.h>
+#include <wx/printdlg.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
+#include <chrono>
+#include <clocale>
 #include <filesystem>
 
 #include "ExpectDialog.h"
@@ -10,11 +19,15 @@
 #include "core/DlgJmenoUzivatele.h"
 #include "core/DlgKontrolaIdentity.h"
 #include "core/DlgPrvniNastaveni.h"
+#include "core/HistorieZaznamu.h"
 #include "core/MainFrame.h"
+#include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/Stavarn2Doc.h"
 #include "data/RegisterSchema.h"
+#include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
+#include "records/NovyMajetek.h"
 #include "records/PageNovy.h"
 #include "records/Sheet.h"
 #include "records/ViewZadavani.h"
@@ -34,6 +47,23 @@ protected:
         app.m_pDB = nullptr;
         app.m_pDoc.reset();
         app.m_nastaveni.Reset();
+        app.m_historie = CHistorieZaznamu();
+        app.GetPrintData() = wxPrintData();
+        // OnInit loads the toolkit's Czech texts; the other tests expect the state the test program
+        // starts in.
+        wxTranslations::Set(nullptr);
+        std::setlocale(LC_MESSAGES, "C");
+    }
+
+    // Runs the program's main loop as its entry does; a loop still running after a few seconds is ended
+    // with -99, so that a missing quit request fails the test instead of hanging it.
+    static int Run() {
+        wxTimer guard;
+        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->Exit(-99);
+        });
+        guard.StartOnce(5000);
+        return wxGetApp().OnRun();
     }
 
     bool Settings(bool bHeslo) {
@@ -168,4 +198,121 @@ TEST_F(Startup, SettingsThatCannotBeSavedEndTheFirstStart) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(19), QVMB_ERROR));
     EXPECT_TRUE(wxTopLevelWindows.empty());
+}
+
+TEST_F(Startup, AStartUpEndedEarlyQuitsWithCodeZero) {
+    struct Case {
+        const char* what;
+        std::function<bool()> start;
+    } cases[] = {
+        {"Storno in the name prompt",
+         [] {
+             bool ok = false;
+             wxTEST_DIALOG(ok = wxGetApp().OnInit(), ExpectDialog<CDlgJmenoUzivatele>(wxID_CANCEL));
+             return ok;
+         }},
+        {"register missing (error 2)",
+         [this] {
+             Settings(false);
+             std::filesystem::remove(m_dir.Path() / "stavarn.mdb");
+             return wxGetApp().OnInit();
+         }},
+    };
+    for (const Case& c : cases) {
+        // The entry runs the loop only after a successful OnInit; the loop must then end by itself.
+        EXPECT_TRUE(c.start()) << c.what;
+        EXPECT_TRUE(wxTopLevelWindows.empty()) << c.what;
+        EXPECT_EQ(Run(), 0) << c.what;
+    }
+    EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+}
+
+TEST_F(Startup, PrintSetupKeepsTheChosenPrinterForTheRun) {
+    ASSERT_TRUE(Settings(false));
+    CStavarn2App& app = wxGetApp();
+    ASSERT_TRUE(app.OnInit());
+    CMainFrame* frame = GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    // GTK's print and page dialogs read the native data as theirs; data of another kind crashes them.
+    EXPECT_NE(dynamic_cast<wxGtkPrintNativeData*>(app.GetPrintData().GetNativeData()), nullptr);
+
+    auto setup = [frame] {
+        wxCommandEvent cmd(wxEVT_MENU, ID_FILE_PRINT_SETUP);
+        cmd.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(cmd);
+    };
+    auto choose = [](const char* printer, wxPrintOrientation orientation, int result) {
+        return ExpectDialog<wxPrintDialogBase>([=](wxPrintDialogBase* dlg) {
+            wxPrintData& data = dlg->GetPrintDialogData().GetPrintData();
+            data.SetPrinterName(printer);
+            data.SetOrientation(orientation);
+            data.SetPaperId(wxPAPER_A5);
+            return result;
+        });
+    };
+    wxTEST_DIALOG(setup(), choose("Print to File", wxLANDSCAPE, wxID_OK));
+    EXPECT_EQ(GetMainFrame(), frame);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(app.GetPrintData().GetPrinterName(), "Print to File");
+    EXPECT_EQ(app.GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(app.GetPrintData().GetPaperId(), wxPAPER_A5);
+
+    // Storno keeps what was chosen before; the orientation switches of the print jobs keep the printer.
+    wxTEST_DIALOG(setup(), choose("jiná", wxPORTRAIT, wxID_CANCEL));
+    EXPECT_EQ(app.GetPrintData().GetPrinterName(), "Print to File");
+    app.SetTiskNaVysku();
+    EXPECT_EQ(app.GetPrintData().GetOrientation(), wxPORTRAIT);
+    app.SetTiskNaSirku();
+    EXPECT_EQ(app.GetPrintData().GetOrientation(), wxLANDSCAPE);
+    EXPECT_EQ(app.GetPrintData().GetPrinterName(), "Print to File");
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+namespace {
+
+// Lets the display deliver events until `done` holds or two seconds pass.
+bool WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        PumpEvents();
+        wxMilliSleep(10);
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(Startup, ShiftSpaceFillsThePageOnlyOnceThereIsAHistory) {
+    using F = CFormularMajetku;
+    ASSERT_TRUE(Settings(false));
+    ASSERT_TRUE(wxGetApp().InitInstance());
+    CMainFrame* frame = GetMainFrame();
+    auto* view = dynamic_cast<CViewZadavani*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CQVEdit* invc = view->m_pPageNovy->m_formular.Pole(F::IDC_INVC);
+    CQVEdit* nazev = view->m_pPageNovy->m_formular.Pole(F::IDC_NAZEV);
+    frame->Raise();
+    nazev->SetFocus();
+    PumpEvents();
+    wxUIActionSimulator sim;
+    // Without a window manager the keyboard goes to the window under the pointer.
+    sim.MouseMove(nazev->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == nazev; }));
+
+    // A capital letter typed with Shift still held over the space: before the first store the command
+    // is disabled, so the key does nothing at all.
+    sim.Text("Ab");
+    sim.Char(WXK_SPACE, wxMOD_SHIFT);
+    sim.Text("c");
+    EXPECT_TRUE(WaitFor([&] { return nazev->GetValue() == "Abc"; })) << nazev->GetValue();
+    EXPECT_EQ(invc->GetValue(), "");
+    EXPECT_EQ(wxWindow::FindFocus(), nazev);
+
+    CHistorieZaznamu& historie = wxGetApp().m_historie;
+    historie.Nastav(novy::SlotPole(F::IDC_INVC), "INV-7", -1);
+    historie.Nastav(novy::SlotPole(F::IDC_NAZEV), wxString::FromUTF8("Židle"), -1);
+    sim.Char(WXK_SPACE, wxMOD_SHIFT);
+    EXPECT_TRUE(WaitFor([&] { return invc->GetValue() == "INV-7"; })) << invc->GetValue();
+    EXPECT_EQ(nazev->GetValue(), wxString::FromUTF8("Židle"));
 }

@@ -1,12 +1,20 @@
 #include "platform/help/Help.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/module.h>
+#include <wx/splitter.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 #ifndef STAVARIN_RESOURCE_DIR
 #define STAVARIN_RESOURCE_DIR "resources"
@@ -25,6 +33,35 @@ wxDialog* ModalniDialog() {
     }
     return found;
 }
+
+// A newly made viewer goes over the main window (or the screen, before there is one).
+void UmistiNapovedu(wxTopLevelWindow& okno, wxHtmlHelpWindow* obsah) {
+    wxWindow* hlavni = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (hlavni == &okno) hlavni = nullptr;
+    const int displej = wxDisplay::GetFromWindow(hlavni ? hlavni : &okno);
+    const wxRect obrazovka = wxDisplay(displej == wxNOT_FOUND ? 0u : unsigned(displej)).GetClientArea();
+    const UmisteniNapovedy u = UmistiNapovedu(hlavni ? hlavni->GetScreenRect() : obrazovka, obrazovka);
+    okno.SetSize(u.okno);
+    if (obsah && obsah->GetSplitterWindow()) obsah->GetSplitterWindow()->SetSashPosition(u.sirkaObsahu);
+}
+
+// wx's controller, placing its window when it makes one, before it is shown.
+class Napoveda : public wxHtmlHelpController {
+public:
+    explicit Napoveda(int style, wxWindow* parent = nullptr) : wxHtmlHelpController(style, parent) {}
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame) UmistiNapovedu(*frame, frame->GetHelpWindow());
+        return frame;
+    }
+    wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override {
+        wxHtmlHelpDialog* dialog = wxHtmlHelpController::CreateHelpDialog(data);
+        if (dialog) UmistiNapovedu(*dialog, dialog->GetHelpWindow());
+        return dialog;
+    }
+};
 
 bool Zobraz(wxHtmlHelpController& help, int context) {
     if (context == CHelp::kObsah) return help.DisplayContents();
@@ -51,6 +88,19 @@ private:
 wxIMPLEMENT_DYNAMIC_CLASS(HelpModule, wxModule);
 
 }  // namespace
+
+UmisteniNapovedy UmistiNapovedu(const wxRect& hlavni, const wxRect& obrazovka) {
+    // Nine tenths of the main window, never below a readable size (the start size of the main window is
+    // below it) nor beyond the screen.
+    const int w = std::min(std::max(hlavni.width * 9 / 10, kNejmensiSirkaNapovedy), obrazovka.width);
+    const int h = std::min(std::max(hlavni.height * 9 / 10, kNejmensiVyskaNapovedy), obrazovka.height);
+    int x = hlavni.x + (hlavni.width - w) / 2;
+    int y = hlavni.y + (hlavni.height - h) / 2;
+    x = std::max(obrazovka.x, std::min(x, obrazovka.GetRight() + 1 - w));
+    y = std::max(obrazovka.y, std::min(y, obrazovka.GetBottom() + 1 - h));
+    // The contents tree gets two fifths, enough for its topic names.
+    return {wxRect(x, y, w, h), w * 2 / 5};
+}
 
 CHelp::CHelp() = default;
 
@@ -93,7 +143,7 @@ bool CHelp::Show(int context) {
     if (wxDialog* modal = ModalniDialog()) {
         // A modal dialog takes all input, so the viewer must be a modal dialog over it; it is shown
         // here until the user closes it.
-        wxHtmlHelpController help(kStyl | wxHF_DIALOG | wxHF_MODAL, modal);
+        Napoveda help(kStyl | wxHF_DIALOG | wxHF_MODAL, modal);
         Priprav(help);
         if (!wxFileExists(BookFile()) || !help.AddBook(wxFileName(BookFile()))) return false;
         return Zobraz(help, context);
@@ -107,7 +157,7 @@ wxHtmlHelpController* CHelp::Controller() {
     if (m_controller && m_strBook == book) return m_controller.get();
     Close();
     if (!wxFileExists(book)) return nullptr;
-    auto help = std::make_unique<wxHtmlHelpController>(kStyl | wxHF_FRAME);
+    auto help = std::make_unique<Napoveda>(kStyl | wxHF_FRAME);
     Priprav(*help);
     if (!help->AddBook(wxFileName(book))) return nullptr;
     m_controller = std::move(help);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -49,6 +50,16 @@ private:
     std::unique_ptr<wxHtmlHelpController> m_controller;
     wxString m_strBook;  // the book m_controller has loaded
 };
+
+// Where a newly opened viewer goes: most of the main window and centred on it, kept on the screen, with
+// the contents pane `sirkaObsahu` wide.
+struct UmisteniNapovedy {
+    wxRect okno;
+    int sirkaObsahu;
+};
+constexpr int kNejmensiSirkaNapovedy = 800;
+constexpr int kNejmensiVyskaNapovedy = 600;
+UmisteniNapovedy UmistiNapovedu(const wxRect& hlavni, const wxRect& obrazovka);
 
 // Makes F1 anywhere in a window (a dialog, a page) show its context. The innermost window that asked
 // for it wins.

@@ -1,10 +1,13 @@
 // The help book and its viewer: every context has its page, F1 in a dialog asks for the dialog's context,
 // and the viewer opens on that page, also over a modal dialog.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
 #include <wx/html/helpdlg.h>
@@ -13,6 +16,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/log.h>
 #include <wx/panel.h>
+#include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -183,6 +187,56 @@ TEST(HelpViewer, OpensOnThePageOfTheContext) {
     EXPECT_EQ(CHelp::Get().GetController(), nullptr);
 }
 
+TEST(HelpPlacement, MostOfTheMainWindowCentredOnItAndOnTheScreen) {
+    const wxRect screen(0, 0, 1280, 1024);
+    struct Case {
+        const char* what;
+        wxRect main;
+        wxRect expected;
+    } cases[] = {
+        {"the main window at its start size gets the readable minimum", wxRect(285, 217, 710, 590),
+         wxRect(240, 212, 800, 600)},
+        {"a maximized main window", wxRect(0, 0, 1280, 1024), wxRect(64, 51, 1152, 921)},
+        {"a main window partly off the screen", wxRect(1000, 900, 710, 590), wxRect(480, 424, 800, 600)},
+        {"a small main window at the corner", wxRect(0, 0, 600, 400), wxRect(0, 0, 800, 600)},
+    };
+    for (const Case& c : cases) {
+        const UmisteniNapovedy u = UmistiNapovedu(c.main, screen);
+        EXPECT_EQ(u.okno, c.expected) << c.what;
+        EXPECT_EQ(u.sirkaObsahu, c.expected.width * 2 / 5) << c.what;
+    }
+    // Never larger than the screen.
+    EXPECT_EQ(UmistiNapovedu(wxRect(0, 0, 600, 400), wxRect(0, 0, 600, 400)).okno, wxRect(0, 0, 600, 400));
+}
+
+TEST(HelpViewer, OpensOverTheMainWindowWithTheContentsReadable) {
+    ResourcesEnv env(std::nullopt);
+    auto* main = new wxFrame(nullptr, wxID_ANY, "Stavarin 2.0", wxPoint(285, 217), wxSize(710, 590));
+    main->Show();
+    wxTheApp->SetTopWindow(main);
+    PumpEvents();
+    const wxRect hlavni = main->GetScreenRect();
+
+    ASSERT_TRUE(CHelp::Get().ShowContext(15));
+    PumpEvents();
+    wxHtmlHelpFrame* frame = CHelp::Get().GetController()->GetFrame();
+    ASSERT_NE(frame, nullptr);
+    const wxRect help = frame->GetScreenRect();
+    EXPECT_NEAR(help.x + help.width / 2, hlavni.x + hlavni.width / 2, 1) << "centred across the main window";
+    EXPECT_NEAR(help.y + help.height / 2, hlavni.y + hlavni.height / 2, 1) << "centred down the main window";
+    EXPECT_GE(help.width, hlavni.width * 9 / 10);
+    EXPECT_GE(help.height, hlavni.height * 9 / 10);
+    EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(help));
+    wxSplitterWindow* splitter = frame->GetHelpWindow()->GetSplitterWindow();
+    ASSERT_TRUE(splitter->IsSplit());
+    EXPECT_GE(splitter->GetSashPosition(), help.width * 2 / 5 - 10) << "the contents tree is not cut";
+
+    CHelp::Get().Close();
+    wxTheApp->SetTopWindow(nullptr);
+    main->Destroy();
+    PumpEvents();
+}
+
 TEST(HelpViewer, AMissingBookOpensNothing) {
     TempDir dir;
     ResourcesEnv env(wxString(dir.Path().string()));
@@ -234,11 +288,13 @@ public:
                 if (auto* d = dynamic_cast<wxHtmlHelpDialog*>(w); d && d->IsModal()) {
                     Stop();
                     m_strPage = OpenedPage(d->GetHelpWindow());
+                    m_size = d->GetSize();
                     d->EndModal(wxID_OK);
                     return;
                 }
         }
         wxString m_strPage;
+        wxSize m_size;
     } m_helpCloser;
     bool m_bReturned = false;
 };
@@ -254,6 +310,8 @@ TEST(HelpViewer, OverAModalDialogTheHelpIsModalToo) {
     EXPECT_TRUE(script.m_bReturned);
     EXPECT_TRUE(script.m_helpCloser.m_strPage.EndsWith("skupiny.html")) << script.m_helpCloser.m_strPage;
     EXPECT_EQ(CHelp::Get().GetController(), nullptr) << "the frame viewer was not used";
+    EXPECT_GE(script.m_helpCloser.m_size.x, kNejmensiSirkaNapovedy) << "placed as the frame viewer is";
+    EXPECT_GE(script.m_helpCloser.m_size.y, kNejmensiVyskaNapovedy);
 }
 
 }  // namespace
