@@ -1,7 +1,7 @@
 #include "codelists/PoleCiselniku.h"
 
 #include "core/Datum.h"
-#include "platform/controls/QVEdit.h"
+#include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
 
 wxString Orizni(const wxString& strText) {

@@ -10,7 +10,7 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/controls/QVEdit.h"
+#include "platform/controls/QVSyntax.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
