@@ -4,7 +4,11 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "codelists/DlgVyberMistnosti.h"
+#include "codelists/DlgVyberSkupiny.h"
+#include "codelists/DlgVyberZamestnance.h"
 #include "codelists/PoleCiselniku.h"
+#include "codelists/Rodiny.h"
 #include "core/Chyba.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVEdit.h"
@@ -47,6 +51,26 @@ bool CDlgCiselnik::Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow
         return true;
     }
     Chyba(vysledek.nChyba, pPole);
+    return false;
+}
+
+namespace {
+
+template <class Dialog>
+bool Vyber(const InfoRodiny& info, wxString Dialog::*pVysledek, wxString& strVybrany) {
+    Dialog dlg(nullptr);
+    dlg.m_strSql = DotazSeznamu(info);
+    if (dlg.ShowModal() != wxID_OK) return false;
+    strVybrany = dlg.*pVysledek;
+    return true;
+}
+
+}  // namespace
+
+bool NalistovatCiselnik(const InfoRodiny& info, wxString& strVybrany) {
+    if (&info == &kSkupiny.info) return Vyber(info, &CDlgVyberSkupiny::m_strNazev, strVybrany);
+    if (&info == &kMistnosti.info) return Vyber(info, &CDlgVyberMistnosti::m_strNazev, strVybrany);
+    if (&info == &kZamestnanci.info) return Vyber(info, &CDlgVyberZamestnance::m_strKod, strVybrany);
     return false;
 }
 

@@ -15,6 +15,9 @@ class EditEnterEvent;
 class wxSizer;
 struct Kontrola;
 
+// The code list's selection dialog on its live rows; true with the chosen key text.
+bool NalistovatCiselnik(const InfoRodiny& info, wxString& strVybrany);
+
 // The two-column grid of a dialog's fields, labels on the left, the fields taking the spare width.
 wxSizer* MrizkaPoli();
 // A text field with its label, as one row of a two-column grid; a limit of 0 sets none.
@@ -52,7 +55,7 @@ protected:
     // after a database error, which is shown); false after any other error, with the focus on `pPole`.
     bool Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow* pPole);
     // The code list's selection dialog; true with the chosen key text.
-    bool Nalistovat(wxString& strVybrany) const { return m_info.pfnNalistovat(strVybrany); }
+    bool Nalistovat(wxString& strVybrany) const { return NalistovatCiselnik(m_info, strVybrany); }
 
     // The dialog's layout: the icon on the left, the content, and the buttons in a row under it.
     void Rozvrhni(wxSizer* pObsah, std::initializer_list<wxWindow*> tlacitka);

@@ -60,7 +60,7 @@ void CDlgOdpovednostMistnosti::OnNalistovatMistnost(wxCommandEvent&) {
     // What is typed in the other field stays.
     CtiPole();
     wxString strNazev;
-    if (!kMistnosti.info.pfnNalistovat(strNazev)) return;
+    if (!NalistovatCiselnik(kMistnosti.info, strNazev)) return;
     m_strMistnost = strNazev;
     ZapisPole();
     m_pKod->SetFocus();
@@ -69,7 +69,7 @@ void CDlgOdpovednostMistnosti::OnNalistovatMistnost(wxCommandEvent&) {
 void CDlgOdpovednostMistnosti::OnNalistovatZamestnance(wxCommandEvent&) {
     CtiPole();
     wxString strKod;
-    if (!kZamestnanci.info.pfnNalistovat(strKod)) return;
+    if (!NalistovatCiselnik(kZamestnanci.info, strKod)) return;
     m_strKod = strKod;
     ZapisPole();
     OnOK();
