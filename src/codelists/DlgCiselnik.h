@@ -42,8 +42,7 @@ protected:
     // Runs a database action with the wait cursor shown.
     template <class Akce>
     static auto Proved(Akce akce) {
-        CWaitCursor wait;
-        return akce();
+        return SCekanim(akce);
     }
 
     // Shows the error and then puts the focus on the field (when one is given).
