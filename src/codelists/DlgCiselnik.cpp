@@ -25,7 +25,7 @@ Database* CDlgCiselnik::Databaze() {
     return wxGetApp().m_pDB;
 }
 
-void CDlgCiselnik::Chyba(uint32_t nKod, wxWindow* pPole) {
+void CDlgCiselnik::UkazChybu(uint32_t nKod, wxWindow* pPole) {
     CChyba chyba;
     chyba.SetKod(nKod);
     chyba.Zobraz();
@@ -34,9 +34,9 @@ void CDlgCiselnik::Chyba(uint32_t nKod, wxWindow* pPole) {
     if (auto* edit = dynamic_cast<wxTextCtrl*>(pPole)) edit->SelectAll();
 }
 
-bool CDlgCiselnik::Platne(const Kontrola& kontrola, wxWindow* pPole) {
+bool CDlgCiselnik::Platne(const VysledekAkce& kontrola, wxWindow* pPole) {
     if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, pPole);
+    UkazChybu(kontrola.nChyba, pPole);
     return false;
 }
 
@@ -45,12 +45,12 @@ bool CDlgCiselnik::Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow
         nId = vysledek.nId;
         return true;
     }
-    if (vysledek.bDatabaze) {
+    if (vysledek.bKonec) {
         nId = -1;
-        Chyba(vysledek.nChyba);
+        UkazChybu(vysledek.nChyba);
         return true;
     }
-    Chyba(vysledek.nChyba, pPole);
+    UkazChybu(vysledek.nChyba, pPole);
     return false;
 }
 

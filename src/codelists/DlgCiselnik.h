@@ -13,7 +13,6 @@ class CQVEdit;
 class Database;
 class EditEnterEvent;
 class wxSizer;
-struct Kontrola;
 
 // The code list's selection dialog on its live rows; true with the chosen key text.
 bool NalistovatCiselnik(const InfoRodiny& info, wxString& strVybrany);
@@ -46,10 +45,10 @@ protected:
     }
 
     // Shows the error and then puts the focus on the field (when one is given).
-    void Chyba(uint32_t nKod, wxWindow* pPole = nullptr);
+    void UkazChybu(uint32_t nKod, wxWindow* pPole = nullptr);
     // The outcome of a check of typed fields: true when it passed, else its error is shown with the
     // focus on `pPole`.
-    bool Platne(const Kontrola& kontrola, wxWindow* pPole);
+    bool Platne(const VysledekAkce& kontrola, wxWindow* pPole);
     // The outcome of an action: true when the dialog is to end, having stored the key in `nId` (or -1
     // after a database error, which is shown); false after any other error, with the focus on `pPole`.
     bool Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow* pPole);

@@ -82,28 +82,29 @@ bool CDlgNahradaOdpovednosti::Validate() {
     m_strKodPrvni = Orizni(m_strKodPrvni);
     m_strKodDruhy = Orizni(m_strKodDruhy);
     ZapisPole();
-    const VysledekOdpovednosti kontrola = ZkontrolujTexty(m_strKodPrvni, 28, m_strKodDruhy, 28);
+    const VysledekAkce kontrola = ZkontrolujTexty(m_strKodPrvni, 28, m_strKodDruhy, 28);
     if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, Pole(kontrola.nPole));
+    UkazChybu(kontrola.nChyba, Pole(kontrola.nPole));
     return false;
 }
 
 bool CDlgNahradaOdpovednosti::NahraditOdpovednost() {
     m_nIdPrvniho = m_nIdDruheho = -1;
-    const VysledekOdpovednosti nalezeno =
-        Proved([this] { return NajdiNahraduOdpovednosti(Databaze(), m_strKodPrvni, m_strKodDruhy); });
-    if (!nalezeno.Ok()) {
-        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : Pole(nalezeno.nPole));
-        return nalezeno.bDatabaze;
+    PredaniOdpovednosti nalezeno;
+    const VysledekAkce hledani =
+        Proved([&] { return NajdiNahraduOdpovednosti(Databaze(), m_strKodPrvni, m_strKodDruhy, nalezeno); });
+    if (!hledani.Ok()) {
+        UkazChybu(hledani.nChyba, hledani.bKonec ? nullptr : Pole(hledani.nPole));
+        return hledani.bKonec;
     }
     if (!ConfirmNahrada()) {
         m_pKodPrvni->SetFocus();
         return false;
     }
-    const VysledekOdpovednosti zapsano =
+    const VysledekAkce zapsano =
         Proved([&] { return PrevedOdpovednost(Databaze(), nalezeno.nIdPrvni, nalezeno.nIdDruhy); });
     if (!zapsano.Ok()) {
-        Chyba(zapsano.nChyba);
+        UkazChybu(zapsano.nChyba);
         return true;
     }
     m_nIdPrvniho = nalezeno.nIdPrvni;

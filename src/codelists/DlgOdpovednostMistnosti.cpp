@@ -94,28 +94,29 @@ int CDlgOdpovednostMistnosti::OnEditEnter(CQVEdit* pEdit) {
 
 bool CDlgOdpovednostMistnosti::Validate() {
     CtiPole();
-    const VysledekOdpovednosti kontrola = ZkontrolujTexty(m_strMistnost, 27, m_strKod, 28);
+    const VysledekAkce kontrola = ZkontrolujTexty(m_strMistnost, 27, m_strKod, 28);
     if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, Pole(kontrola.nPole));
+    UkazChybu(kontrola.nChyba, Pole(kontrola.nPole));
     return false;
 }
 
 bool CDlgOdpovednostMistnosti::NastavitOdpovednost() {
     m_nIdMistnosti = m_nIdZamestnance = -1;
-    const VysledekOdpovednosti nalezeno =
-        Proved([this] { return NajdiOdpovednostMistnosti(Databaze(), m_strMistnost, m_strKod); });
-    if (!nalezeno.Ok()) {
-        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : Pole(nalezeno.nPole));
-        return nalezeno.bDatabaze;
+    PredaniOdpovednosti nalezeno;
+    const VysledekAkce hledani =
+        Proved([&] { return NajdiOdpovednostMistnosti(Databaze(), m_strMistnost, m_strKod, nalezeno); });
+    if (!hledani.Ok()) {
+        UkazChybu(hledani.nChyba, hledani.bKonec ? nullptr : Pole(hledani.nPole));
+        return hledani.bKonec;
     }
     if (!ConfirmOdpovednost()) {
         m_pMistnost->SetFocus();
         return false;
     }
-    const VysledekOdpovednosti zapsano =
+    const VysledekAkce zapsano =
         Proved([&] { return NastavOdpovednostMistnosti(Databaze(), nalezeno.nIdPrvni, nalezeno.nIdDruhy); });
     if (!zapsano.Ok()) {
-        Chyba(zapsano.nChyba);
+        UkazChybu(zapsano.nChyba);
         return true;
     }
     m_nIdMistnosti = nalezeno.nIdPrvni;

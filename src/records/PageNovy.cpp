@@ -149,17 +149,17 @@ void CPageNovy::Fokus(int nId) {
     if (wxWindow* w = FindWindow(nId)) w->SetFocus();
 }
 
-bool CPageNovy::Proved(const novy::VysledekAkce& v) {
+bool CPageNovy::Proved(const VysledekAkce& v) {
     if (v.bZobrazit) UpdateData(false);
     if (v.nChyba) {
         CChyba chyba;
         chyba.SetKod(v.nChyba);
         chyba.Zobraz();
     }
-    if (v.bVymazat)
+    if (v.bKonec)
         VymazatFormular();
-    else if (v.nFokus)
-        Fokus(v.nFokus);
+    else if (v.nPole)
+        Fokus(v.nPole);
     return v.nChyba == 0;
 }
 
