@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "GuiTestApp.h"
-#include "NovyMajetekRegistr.h"
 #include "codelists/DlgNovaMistnost.h"
 #include "codelists/DlgNovaSkupina.h"
 #include "codelists/DlgOdstraneniSkupiny.h"
@@ -18,6 +17,7 @@
 #include "core/Datum.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
+#include "logic/NovyMajetekRegistr.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
