@@ -155,6 +155,8 @@ VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
 
     double dCena = 0.0;
     if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return {30, F::IDC_CENA, true};
+    // "-0" is zero: the register keeps no sign of zero, so the history must not show one either.
+    if (dCena == 0) dCena = 0.0;
     wxDateTime datum;
     if (!ParseQVDate(m.m_strDatum, datum)) return {31, F::IDC_DATUM, true};
 

@@ -319,6 +319,27 @@ TEST_F(NovyMajetekTest, StoreTakesTheCounterAsKeyAndSetsTheRoomsEmployee) {
     }
 }
 
+TEST_F(NovyMajetekTest, APriceOfMinusZeroIsStoredAndComesBackFromTheHistoryAsZero) {
+    const char* ceny[] = {"-0", "-0,00", " -.0 "};
+    for (const char* cena : ceny) {
+        SCOPED_TRACE(cena);
+        NovyMajetek m = Vyplneny();
+        m.m_strInvc = wxString("INV-0") + cena;
+        m.m_strCena = cena;
+        ASSERT_EQ(novy::ZkontrolujUdaje(m).nChyba, 0u);
+        CHistorieZaznamu historie;
+        ASSERT_EQ(novy::UlozMajetek(&Db(), m, historie).nChyba, 0u);
+        Statement st(Db().Handle(),
+                     "SELECT printf('%.2f', CENA) FROM VECI WHERE INVC='" + m.m_strInvc.utf8_string() + "'");
+        ASSERT_TRUE(st.Step());
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0)), "0.00");
+        // The next asset typed from the history gets the price as the register holds it.
+        NovyMajetek dalsi;
+        novy::VlozHistoriiZaznamu(dalsi, historie);
+        EXPECT_EQ(dalsi.m_strCena, "0.00");
+    }
+}
+
 TEST_F(NovyMajetekTest, InventoryNumberOfAnotherAssetIsRefusedInAnyLetterCase) {
     reg.AddVec(W("Ž-001"), W("Starý stůl"), 10, idSkupina, idMisto, idLide);
     Db().Execute(
