@@ -94,7 +94,7 @@ void UlozeniStrankou(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         m.m_strInvc = wxString::Format("NOVY-%d", ++n);
-        const novy::VysledekAkce v = novy::UlozMajetek(&db, m, historie);
+        const VysledekAkce v = novy::UlozMajetek(&db, m, historie);
         if (v.nChyba != 0) state.SkipWithError("the store failed");
     }
     state.counters["assets"] = kPocetMajetku;

@@ -7,14 +7,11 @@
 
 namespace {
 
-VysledekAkce Chyba(uint32_t nChyba) {
-    return {nChyba, false, -1};
-}
-VysledekAkce ChybaDatabaze(const InfoRodiny& info) {
-    return {info.chyby.nDatabaze, true, -1};
+VysledekAkce SelhaniDatabaze(const InfoRodiny& info) {
+    return ::SelhaniDatabaze(info.chyby.nDatabaze);
 }
 VysledekAkce Hotovo(int32_t nId) {
-    return {0, false, nId};
+    return {.nId = nId};
 }
 
 }  // namespace
@@ -25,7 +22,7 @@ VysledekAkce VlozZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina,
     try {
         Set set(pDB);
         if (Najdi(set, DotazZivy(rodina.info, pole.*rodina.pKlicText)))
-            return Chyba(rodina.info.chyby.nExistuje);
+            return Odmitnuto(rodina.info.chyby.nExistuje);
         CSetIDS ids(pDB);
         ids.Open();
         Transaction transakce(pDB);
@@ -39,7 +36,7 @@ VysledekAkce VlozZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina,
         transakce.Commit();
         return Hotovo(nKlic);
     } catch (const DbException&) {
-        return ChybaDatabaze(rodina.info);
+        return SelhaniDatabaze(rodina.info);
     }
 }
 
@@ -48,11 +45,11 @@ VysledekAkce NactiZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina
                          std::type_identity_t<Pole>& pole) {
     try {
         Set set(pDB);
-        if (!Najdi(set, DotazZivy(rodina.info, strHledany))) return Chyba(rodina.info.chyby.nNenalezeno);
+        if (!Najdi(set, DotazZivy(rodina.info, strHledany))) return Odmitnuto(rodina.info.chyby.nNenalezeno);
         rodina.pfnNacti(set, pole);
         return Hotovo(set.*rodina.pKlic);
     } catch (const DbException&) {
-        return ChybaDatabaze(rodina.info);
+        return SelhaniDatabaze(rodina.info);
     }
 }
 
@@ -64,10 +61,10 @@ VysledekAkce UlozZmenu(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina, 
         {
             Set jiny(pDB);
             if (Najdi(jiny, DotazZivy(rodina.info, strNovy)) && strNovy != strPuvodni)
-                return Chyba(rodina.info.chyby.nExistuje);
+                return Odmitnuto(rodina.info.chyby.nExistuje);
         }
         Set set(pDB);
-        if (!Najdi(set, DotazZivy(rodina.info, strPuvodni))) return ChybaDatabaze(rodina.info);
+        if (!Najdi(set, DotazZivy(rodina.info, strPuvodni))) return SelhaniDatabaze(rodina.info);
         Transaction transakce(pDB);
         set.Edit();
         rodina.pfnZapis(set, pole);
@@ -75,7 +72,7 @@ VysledekAkce UlozZmenu(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina, 
         transakce.Commit();
         return Hotovo(set.*rodina.pKlic);
     } catch (const DbException&) {
-        return ChybaDatabaze(rodina.info);
+        return SelhaniDatabaze(rodina.info);
     }
 }
 
@@ -84,13 +81,14 @@ VysledekAkce NajdiKOdstraneni(Database* pDB, const RodinaCiselniku<Set, Pole>& r
                               const wxString& strText) {
     try {
         Set set(pDB);
-        if (!Najdi(set, DotazZivy(rodina.info, strText))) return Chyba(rodina.info.chyby.nNenalezeno);
+        if (!Najdi(set, DotazZivy(rodina.info, strText))) return Odmitnuto(rodina.info.chyby.nNenalezeno);
         const int32_t nKlic = set.*rodina.pKlic;
         CSetVeci veci(pDB);
-        if (Najdi(veci, DotazNevyrazenych(rodina.info, nKlic))) return Chyba(rodina.info.chyby.nOdmitnuto);
+        if (Najdi(veci, DotazNevyrazenych(rodina.info, nKlic)))
+            return Odmitnuto(rodina.info.chyby.nOdmitnuto);
         return Hotovo(nKlic);
     } catch (const DbException&) {
-        return ChybaDatabaze(rodina.info);
+        return SelhaniDatabaze(rodina.info);
     }
 }
 
@@ -98,7 +96,7 @@ template <class Set, class Pole>
 VysledekAkce SkryjZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina, int32_t nKlic) {
     try {
         Set set(pDB);
-        if (!Najdi(set, DotazPodleKlice(rodina.info, nKlic))) return ChybaDatabaze(rodina.info);
+        if (!Najdi(set, DotazPodleKlice(rodina.info, nKlic))) return SelhaniDatabaze(rodina.info);
         Transaction transakce(pDB);
         if (rodina.pfnSkrytiJinde) rodina.pfnSkrytiJinde(pDB, nKlic);
         set.Edit();
@@ -108,7 +106,7 @@ VysledekAkce SkryjZaznam(Database* pDB, const RodinaCiselniku<Set, Pole>& rodina
         transakce.Commit();
         return Hotovo(nKlic);
     } catch (const DbException&) {
-        return ChybaDatabaze(rodina.info);
+        return SelhaniDatabaze(rodina.info);
     }
 }
 

@@ -6,20 +6,13 @@
 #include <type_traits>
 
 #include "codelists/RodinaCiselniku.h"
+#include "core/VysledekAkce.h"
 
 class Database;
 
 // The reads and writes of the code-list dialogs, the same for every code list. Each action that writes
 // does so in one transaction; a database failure rolls it back and comes back as the code list's
-// database error.
-
-struct VysledekAkce {
-    uint32_t nChyba = 0;     // 0: done
-    bool bDatabaze = false;  // the failure was the database's: the dialog ends
-    int32_t nId = -1;        // the key of the row the action found or wrote
-
-    bool Ok() const { return nChyba == 0; }
-};
+// database error, with bKonec (the dialog ends); nId is the key of the row found or written.
 
 // Adds a live row with the fields and a key drawn from IDS (the key is in nId), unless a live row has
 // the key text already (nExistuje).

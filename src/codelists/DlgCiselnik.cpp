@@ -4,7 +4,11 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "codelists/DlgVyberMistnosti.h"
+#include "codelists/DlgVyberSkupiny.h"
+#include "codelists/DlgVyberZamestnance.h"
 #include "codelists/PoleCiselniku.h"
+#include "codelists/Rodiny.h"
 #include "core/Chyba.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVEdit.h"
@@ -21,7 +25,7 @@ Database* CDlgCiselnik::Databaze() {
     return wxGetApp().m_pDB;
 }
 
-void CDlgCiselnik::Chyba(uint32_t nKod, wxWindow* pPole) {
+void CDlgCiselnik::UkazChybu(uint32_t nKod, wxWindow* pPole) {
     CChyba chyba;
     chyba.SetKod(nKod);
     chyba.Zobraz();
@@ -30,9 +34,9 @@ void CDlgCiselnik::Chyba(uint32_t nKod, wxWindow* pPole) {
     if (auto* edit = dynamic_cast<wxTextCtrl*>(pPole)) edit->SelectAll();
 }
 
-bool CDlgCiselnik::Platne(const Kontrola& kontrola, wxWindow* pPole) {
+bool CDlgCiselnik::Platne(const VysledekAkce& kontrola, wxWindow* pPole) {
     if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, pPole);
+    UkazChybu(kontrola.nChyba, pPole);
     return false;
 }
 
@@ -41,12 +45,32 @@ bool CDlgCiselnik::Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow
         nId = vysledek.nId;
         return true;
     }
-    if (vysledek.bDatabaze) {
+    if (vysledek.bKonec) {
         nId = -1;
-        Chyba(vysledek.nChyba);
+        UkazChybu(vysledek.nChyba);
         return true;
     }
-    Chyba(vysledek.nChyba, pPole);
+    UkazChybu(vysledek.nChyba, pPole);
+    return false;
+}
+
+namespace {
+
+template <class Dialog>
+bool Vyber(const InfoRodiny& info, wxString Dialog::*pVysledek, wxString& strVybrany) {
+    Dialog dlg(nullptr);
+    dlg.m_strSql = DotazSeznamu(info);
+    if (dlg.ShowModal() != wxID_OK) return false;
+    strVybrany = dlg.*pVysledek;
+    return true;
+}
+
+}  // namespace
+
+bool NalistovatCiselnik(const InfoRodiny& info, wxString& strVybrany) {
+    if (&info == &kSkupiny.info) return Vyber(info, &CDlgVyberSkupiny::m_strNazev, strVybrany);
+    if (&info == &kMistnosti.info) return Vyber(info, &CDlgVyberMistnosti::m_strNazev, strVybrany);
+    if (&info == &kZamestnanci.info) return Vyber(info, &CDlgVyberZamestnance::m_strKod, strVybrany);
     return false;
 }
 

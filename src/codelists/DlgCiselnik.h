@@ -13,7 +13,9 @@ class CQVEdit;
 class Database;
 class EditEnterEvent;
 class wxSizer;
-struct Kontrola;
+
+// The code list's selection dialog on its live rows; true with the chosen key text.
+bool NalistovatCiselnik(const InfoRodiny& info, wxString& strVybrany);
 
 // The two-column grid of a dialog's fields, labels on the left, the fields taking the spare width.
 wxSizer* MrizkaPoli();
@@ -39,20 +41,19 @@ protected:
     // Runs a database action with the wait cursor shown.
     template <class Akce>
     static auto Proved(Akce akce) {
-        CWaitCursor wait;
-        return akce();
+        return SCekanim(akce);
     }
 
     // Shows the error and then puts the focus on the field (when one is given).
-    void Chyba(uint32_t nKod, wxWindow* pPole = nullptr);
+    void UkazChybu(uint32_t nKod, wxWindow* pPole = nullptr);
     // The outcome of a check of typed fields: true when it passed, else its error is shown with the
     // focus on `pPole`.
-    bool Platne(const Kontrola& kontrola, wxWindow* pPole);
+    bool Platne(const VysledekAkce& kontrola, wxWindow* pPole);
     // The outcome of an action: true when the dialog is to end, having stored the key in `nId` (or -1
     // after a database error, which is shown); false after any other error, with the focus on `pPole`.
     bool Vyhodnot(const VysledekAkce& vysledek, int32_t& nId, wxWindow* pPole);
     // The code list's selection dialog; true with the chosen key text.
-    bool Nalistovat(wxString& strVybrany) const { return m_info.pfnNalistovat(strVybrany); }
+    bool Nalistovat(wxString& strVybrany) const { return NalistovatCiselnik(m_info, strVybrany); }
 
     // The dialog's layout: the icon on the left, the content, and the buttons in a row under it.
     void Rozvrhni(wxSizer* pObsah, std::initializer_list<wxWindow*> tlacitka);

@@ -11,7 +11,8 @@
 #include "platform/controls/ShadeButton.h"
 
 CDlgNahradaOdpovednosti::CDlgNahradaOdpovednosti(wxWindow* pParent)
-    : CDlgCiselnik(pParent, 146, L"Proveďte náhradu odpovědnosti zaměstnance za majetek", kZamestnanci.info) {
+    : CDlgOdpovednost(pParent, 146, L"Proveďte náhradu odpovědnosti zaměstnance za majetek",
+                      kZamestnanci.info) {
     auto* obsah = new wxBoxSizer(wxVERTICAL);
     auto radek = [&](int nIdKod, const wxString& strPopisek, int nIdNalistovat, CQVEdit*& pKod,
                      wxButton*& pNalistovat) {
@@ -35,6 +36,9 @@ CDlgNahradaOdpovednosti::CDlgNahradaOdpovednosti(wxWindow* pParent)
     m_pOK->Bind(wxEVT_BUTTON, &CDlgNahradaOdpovednosti::OnButtonOK, this);
     m_pNalistovat1->Bind(wxEVT_BUTTON, &CDlgNahradaOdpovednosti::OnNalistovat1, this);
     m_pNalistovat2->Bind(wxEVT_BUTTON, &CDlgNahradaOdpovednosti::OnNalistovat2, this);
+    NastavPole({m_pKodPrvni, &m_strKodPrvni, &kZamestnanci.info},
+               {m_pKodDruhy, &m_strKodDruhy, &kZamestnanci.info},
+               {&m_nIdPrvniho, &m_nIdDruheho, &m_strKodDruheho, &m_strJmenoDruheho});
 }
 
 void CDlgNahradaOdpovednosti::OnButtonOK(wxCommandEvent&) {
@@ -43,21 +47,11 @@ void CDlgNahradaOdpovednosti::OnButtonOK(wxCommandEvent&) {
 }
 
 void CDlgNahradaOdpovednosti::OnNalistovat1(wxCommandEvent&) {
-    CtiPole();
-    wxString strKod;
-    if (!Nalistovat(strKod)) return;
-    m_strKodPrvni = strKod;
-    ZapisPole();
-    m_pKodDruhy->SetFocus();
+    Nalistuj(1);
 }
 
 void CDlgNahradaOdpovednosti::OnNalistovat2(wxCommandEvent&) {
-    CtiPole();
-    wxString strKod;
-    if (!Nalistovat(strKod)) return;
-    m_strKodDruhy = strKod;
-    ZapisPole();
-    OnOK();
+    Nalistuj(2);
 }
 
 void CDlgNahradaOdpovednosti::OnOK() {
@@ -66,51 +60,15 @@ void CDlgNahradaOdpovednosti::OnOK() {
 }
 
 int CDlgNahradaOdpovednosti::OnEditEnter(CQVEdit* pEdit) {
-    if (pEdit == m_pKodPrvni) {
-        m_pKodDruhy->SetFocus();
-        return 1;
-    }
-    if (pEdit == m_pKodDruhy) {
-        OnOK();
-        return 1;
-    }
-    return 0;
+    return CDlgOdpovednost::OnEditEnter(pEdit);
 }
 
 bool CDlgNahradaOdpovednosti::Validate() {
-    CtiPole();
-    m_strKodPrvni = Orizni(m_strKodPrvni);
-    m_strKodDruhy = Orizni(m_strKodDruhy);
-    ZapisPole();
-    const VysledekOdpovednosti kontrola = ZkontrolujTexty(m_strKodPrvni, 28, m_strKodDruhy, 28);
-    if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, Pole(kontrola.nPole));
-    return false;
+    return Zkontroluj(28, 28, true);
 }
 
 bool CDlgNahradaOdpovednosti::NahraditOdpovednost() {
-    m_nIdPrvniho = m_nIdDruheho = -1;
-    const VysledekOdpovednosti nalezeno =
-        Proved([this] { return NajdiNahraduOdpovednosti(Databaze(), m_strKodPrvni, m_strKodDruhy); });
-    if (!nalezeno.Ok()) {
-        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : Pole(nalezeno.nPole));
-        return nalezeno.bDatabaze;
-    }
-    if (!ConfirmNahrada()) {
-        m_pKodPrvni->SetFocus();
-        return false;
-    }
-    const VysledekOdpovednosti zapsano =
-        Proved([&] { return PrevedOdpovednost(Databaze(), nalezeno.nIdPrvni, nalezeno.nIdDruhy); });
-    if (!zapsano.Ok()) {
-        Chyba(zapsano.nChyba);
-        return true;
-    }
-    m_nIdPrvniho = nalezeno.nIdPrvni;
-    m_nIdDruheho = nalezeno.nIdDruhy;
-    m_strKodDruheho = nalezeno.strKod;
-    m_strJmenoDruheho = nalezeno.strJmeno;
-    return true;
+    return Predej(NajdiNahraduOdpovednosti, PrevedOdpovednost);
 }
 
 bool CDlgNahradaOdpovednosti::ConfirmNahrada() {
@@ -119,18 +77,4 @@ bool CDlgNahradaOdpovednosti::ConfirmNahrada() {
                L"Pozor, skutečně si přejete provést náhradu odpovědnosti prvního\nzaměstnance za druhého "
                L"pro veškerý majetek?",
                QVMB_QUESTION, QVMB_YESNO) == QVMB_IDYES;
-}
-
-CQVEdit* CDlgNahradaOdpovednosti::Pole(int nPole) const {
-    return nPole == 1 ? m_pKodPrvni : m_pKodDruhy;
-}
-
-void CDlgNahradaOdpovednosti::CtiPole() {
-    m_strKodPrvni = m_pKodPrvni->GetValue();
-    m_strKodDruhy = m_pKodDruhy->GetValue();
-}
-
-void CDlgNahradaOdpovednosti::ZapisPole() {
-    m_pKodPrvni->ChangeValue(m_strKodPrvni);
-    m_pKodDruhy->ChangeValue(m_strKodDruhy);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codelists/DlgCiselnik.h"
+#include "codelists/DlgOdpovednost.h"
 
 class CQVEdit;
 class CxShadeButton;
@@ -9,7 +9,7 @@ class wxButton;
 // Dialog 146: the second employee takes over everything the first one answers for, his live rooms and
 // all his assets, in one transaction. On wxID_OK: m_nIdPrvniho, m_nIdDruheho, m_strKodDruheho and
 // m_strJmenoDruheho ("JMENO PRIJMENI").
-class CDlgNahradaOdpovednosti : public CDlgCiselnik {
+class CDlgNahradaOdpovednosti : public CDlgOdpovednost {
 public:
     static constexpr int IDC_KOD_PRVNI = 1040;
     static constexpr int IDC_KOD_DRUHY = 1041;
@@ -45,9 +45,6 @@ public:
     CxShadeButton* m_pOK = nullptr;
     CxShadeButton* m_pStorno = nullptr;
 
-private:
-    // The field an error is about: 1 the first, 2 the second.
-    CQVEdit* Pole(int nPole) const;
-    void CtiPole();
-    void ZapisPole();
+protected:
+    bool Potvrdit() override { return ConfirmNahrada(); }
 };

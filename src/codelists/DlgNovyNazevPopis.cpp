@@ -16,7 +16,7 @@ CDlgNovyNazevPopis::CDlgNovyNazevPopis(wxWindow* pParent, int nIdd, const wxStri
 bool CDlgNovyNazevPopis::Validate() {
     m_strNazev = m_pNazev->GetValue();
     m_strPopis = m_pPopis->GetValue();
-    const Kontrola kontrola = ValidujNazevPopis(*this, m_info.chyby.nPrazdne);
+    const VysledekAkce kontrola = ValidujNazevPopis(*this, m_info.chyby.nPrazdne);
     m_pNazev->ChangeValue(m_strNazev);
     m_pPopis->ChangeValue(m_strPopis);
     return Platne(kontrola, m_pNazev);

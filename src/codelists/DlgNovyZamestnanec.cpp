@@ -20,8 +20,8 @@ void CDlgNovyZamestnanec::OnRozsirene(wxCommandEvent&) {
 }
 
 bool CDlgNovyZamestnanec::Validate() {
-    const Kontrola kontrola = m_editory.Validuj(*this);
-    return Platne(kontrola, m_editory.Pole(kontrola.pole));
+    const VysledekAkce kontrola = m_editory.Validuj(*this);
+    return Platne(kontrola, m_editory.Pole(kontrola.nPole));
 }
 
 bool CDlgNovyZamestnanec::InsertZamestnanec() {

@@ -12,7 +12,7 @@
 #include "platform/controls/ShadeButton.h"
 
 CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
-    : CDlgCiselnik(pParent, 151, L"Určete zaměstnance odpovědného za místnost", kMistnosti.info) {
+    : CDlgOdpovednost(pParent, 151, L"Určete zaměstnance odpovědného za místnost", kMistnosti.info) {
     auto* obsah = new wxBoxSizer(wxVERTICAL);
     auto ramec = [&](wxWindow* pIkona, const wxString& strNadpis, int nIdPole, int nIdNalistovat,
                      CQVEdit*& pPole, wxButton*& pNalistovat) {
@@ -48,6 +48,8 @@ CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
     m_pOK->Bind(wxEVT_BUTTON, &CDlgOdpovednostMistnosti::OnButtonOK, this);
     m_pNalistovatMistnost->Bind(wxEVT_BUTTON, &CDlgOdpovednostMistnosti::OnNalistovatMistnost, this);
     m_pNalistovatZamestnance->Bind(wxEVT_BUTTON, &CDlgOdpovednostMistnosti::OnNalistovatZamestnance, this);
+    NastavPole({m_pMistnost, &m_strMistnost, &kMistnosti.info}, {m_pKod, &m_strKod, &kZamestnanci.info},
+               {&m_nIdMistnosti, &m_nIdZamestnance, &m_strKodZamestnance, &m_strJmenoZamestnance});
 }
 
 void CDlgOdpovednostMistnosti::OnButtonOK(wxCommandEvent&) {
@@ -57,22 +59,11 @@ void CDlgOdpovednostMistnosti::OnButtonOK(wxCommandEvent&) {
 }
 
 void CDlgOdpovednostMistnosti::OnNalistovatMistnost(wxCommandEvent&) {
-    // What is typed in the other field stays.
-    CtiPole();
-    wxString strNazev;
-    if (!kMistnosti.info.pfnNalistovat(strNazev)) return;
-    m_strMistnost = strNazev;
-    ZapisPole();
-    m_pKod->SetFocus();
+    Nalistuj(1);
 }
 
 void CDlgOdpovednostMistnosti::OnNalistovatZamestnance(wxCommandEvent&) {
-    CtiPole();
-    wxString strKod;
-    if (!kZamestnanci.info.pfnNalistovat(strKod)) return;
-    m_strKod = strKod;
-    ZapisPole();
-    OnOK();
+    Nalistuj(2);
 }
 
 void CDlgOdpovednostMistnosti::OnOK() {
@@ -81,48 +72,16 @@ void CDlgOdpovednostMistnosti::OnOK() {
 }
 
 int CDlgOdpovednostMistnosti::OnEditEnter(CQVEdit* pEdit) {
-    if (pEdit == m_pMistnost) {
-        m_pKod->SetFocus();
-        return 1;
-    }
-    if (pEdit == m_pKod) {
-        OnOK();
-        return 1;
-    }
-    return 0;
+    return CDlgOdpovednost::OnEditEnter(pEdit);
 }
 
 bool CDlgOdpovednostMistnosti::Validate() {
-    CtiPole();
-    const VysledekOdpovednosti kontrola = ZkontrolujTexty(m_strMistnost, 27, m_strKod, 28);
-    if (kontrola.Ok()) return true;
-    Chyba(kontrola.nChyba, Pole(kontrola.nPole));
-    return false;
+    // The texts are looked up as typed, blanks included.
+    return Zkontroluj(27, 28, false);
 }
 
 bool CDlgOdpovednostMistnosti::NastavitOdpovednost() {
-    m_nIdMistnosti = m_nIdZamestnance = -1;
-    const VysledekOdpovednosti nalezeno =
-        Proved([this] { return NajdiOdpovednostMistnosti(Databaze(), m_strMistnost, m_strKod); });
-    if (!nalezeno.Ok()) {
-        Chyba(nalezeno.nChyba, nalezeno.bDatabaze ? nullptr : Pole(nalezeno.nPole));
-        return nalezeno.bDatabaze;
-    }
-    if (!ConfirmOdpovednost()) {
-        m_pMistnost->SetFocus();
-        return false;
-    }
-    const VysledekOdpovednosti zapsano =
-        Proved([&] { return NastavOdpovednostMistnosti(Databaze(), nalezeno.nIdPrvni, nalezeno.nIdDruhy); });
-    if (!zapsano.Ok()) {
-        Chyba(zapsano.nChyba);
-        return true;
-    }
-    m_nIdMistnosti = nalezeno.nIdPrvni;
-    m_nIdZamestnance = nalezeno.nIdDruhy;
-    m_strKodZamestnance = nalezeno.strKod;
-    m_strJmenoZamestnance = nalezeno.strJmeno;
-    return true;
+    return Predej(NajdiOdpovednostMistnosti, NastavOdpovednostMistnosti);
 }
 
 bool CDlgOdpovednostMistnosti::ConfirmOdpovednost() {
@@ -131,18 +90,4 @@ bool CDlgOdpovednostMistnosti::ConfirmOdpovednost() {
                L"Pozor, skutečně si přejete učinit zadaného zaměstnance odpovědného\nza veškerý majetek "
                L"umístěný ve zvolené místnosti?",
                QVMB_QUESTION, QVMB_YESNO) == QVMB_IDYES;
-}
-
-CQVEdit* CDlgOdpovednostMistnosti::Pole(int nPole) const {
-    return nPole == 1 ? m_pMistnost : m_pKod;
-}
-
-void CDlgOdpovednostMistnosti::CtiPole() {
-    m_strMistnost = m_pMistnost->GetValue();
-    m_strKod = m_pKod->GetValue();
-}
-
-void CDlgOdpovednostMistnosti::ZapisPole() {
-    m_pMistnost->ChangeValue(m_strMistnost);
-    m_pKod->ChangeValue(m_strKod);
 }

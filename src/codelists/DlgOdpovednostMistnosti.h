@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codelists/DlgCiselnik.h"
+#include "codelists/DlgOdpovednost.h"
 
 class CQVEdit;
 class CxShadeButton;
@@ -9,7 +9,7 @@ class wxButton;
 // Dialog 151: makes an employee responsible for a room and, in the same transaction, for every asset in
 // it that is not discarded. The typed texts are looked up as typed, blanks included. On wxID_OK:
 // m_nIdMistnosti, m_nIdZamestnance, m_strKodZamestnance and m_strJmenoZamestnance ("JMENO PRIJMENI").
-class CDlgOdpovednostMistnosti : public CDlgCiselnik {
+class CDlgOdpovednostMistnosti : public CDlgOdpovednost {
 public:
     static constexpr int IDC_MISTNOST = 1010;
     static constexpr int IDC_NALISTOVAT_MISTNOST = 1080;
@@ -47,9 +47,6 @@ public:
     CxShadeButton* m_pOK = nullptr;
     CxShadeButton* m_pStorno = nullptr;
 
-private:
-    // The field an error is about: 1 the first, 2 the second.
-    CQVEdit* Pole(int nPole) const;
-    void CtiPole();
-    void ZapisPole();
+protected:
+    bool Potvrdit() override { return ConfirmOdpovednost(); }
 };

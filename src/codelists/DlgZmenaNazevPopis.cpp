@@ -17,7 +17,7 @@ CDlgZmenaNazevPopis::CDlgZmenaNazevPopis(wxWindow* pParent, int nIdd, const wxSt
 bool CDlgZmenaNazevPopis::Validate() {
     m_strNazev = m_pNazev->GetValue();
     m_strPopis = m_pPopis->GetValue();
-    const Kontrola kontrola = ValidujNazevPopis(*this, m_info.chyby.nPrazdne);
+    const VysledekAkce kontrola = ValidujNazevPopis(*this, m_info.chyby.nPrazdne);
     ZapisPole();
     return Platne(kontrola, m_pNazev);
 }

@@ -37,8 +37,8 @@ void CDlgZmenaZamestnance::OnRozsirene(wxCommandEvent&) {
 }
 
 bool CDlgZmenaZamestnance::Validate() {
-    const Kontrola kontrola = m_editory.Validuj(*this);
-    return Platne(kontrola, m_editory.Pole(kontrola.pole));
+    const VysledekAkce kontrola = m_editory.Validuj(*this);
+    return Platne(kontrola, m_editory.Pole(kontrola.nPole));
 }
 
 bool CDlgZmenaZamestnance::LoadZamestnanec() {

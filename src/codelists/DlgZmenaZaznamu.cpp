@@ -89,12 +89,12 @@ int CDlgZmenaZaznamu::OnEditEnter(CQVEdit* pEdit) {
 
 bool CDlgZmenaZaznamu::Nacteno(const VysledekAkce& vysledek) {
     if (!vysledek.Ok()) {
-        if (vysledek.bDatabaze) {
+        if (vysledek.bKonec) {
             m_nId = -1;
-            Chyba(vysledek.nChyba);
+            UkazChybu(vysledek.nChyba);
             EndDialog(wxID_CANCEL);
         } else {
-            Chyba(vysledek.nChyba, m_pHledany);
+            UkazChybu(vysledek.nChyba, m_pHledany);
         }
         return false;
     }

@@ -42,9 +42,9 @@ void CEditoryZamestnance::Zapis(const PoleZamestnance& pole) {
     m_pFunkce->ChangeValue(pole.m_strFunkce);
 }
 
-Kontrola CEditoryZamestnance::Validuj(PoleZamestnance& pole) {
+VysledekAkce CEditoryZamestnance::Validuj(PoleZamestnance& pole) {
     Cti(pole);
-    const Kontrola kontrola = ValidujZamestnance(pole);
+    const VysledekAkce kontrola = ValidujZamestnance(pole);
     Zapis(pole);
     return kontrola;
 }
@@ -72,8 +72,8 @@ void CEditoryZamestnance::Rozsirene(PoleZamestnance& pole) {
     PovolRozsirene(false);
 }
 
-wxWindow* CEditoryZamestnance::Pole(ChybnePole pole) const {
-    switch (pole) {
+wxWindow* CEditoryZamestnance::Pole(int nPole) const {
+    switch (nPole) {
         case ChybnePole::Klic:
             return m_pKod;
         case ChybnePole::Jmeno:
@@ -82,8 +82,6 @@ wxWindow* CEditoryZamestnance::Pole(ChybnePole pole) const {
             return m_pPrijmeni;
         case ChybnePole::Narozeni:
             return m_pNarozeni;
-        case ChybnePole::Zadne:
-            break;
     }
     return nullptr;
 }

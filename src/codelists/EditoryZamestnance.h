@@ -30,7 +30,7 @@ public:
     void Zapis(const PoleZamestnance& pole);
     // The dialogs' validation: the controls are read, the fields trimmed and checked, the controls
     // rewritten.
-    Kontrola Validuj(PoleZamestnance& pole);
+    VysledekAkce Validuj(PoleZamestnance& pole);
 
     // Code, names and the check box, and the four extended fields.
     void Povol(bool bZakladni, bool bRozsirene);
@@ -38,8 +38,8 @@ public:
     // and puts the focus on "Doklad č."; cleared empties and disables them.
     void Rozsirene(PoleZamestnance& pole);
 
-    // The control of a field an error is about.
-    wxWindow* Pole(ChybnePole pole) const;
+    // The control of a field an error is about (a ChybnePole).
+    wxWindow* Pole(int nPole) const;
 
     CQVEdit* m_pKod = nullptr;
     CQVEdit* m_pJmeno = nullptr;

@@ -12,98 +12,75 @@ namespace {
 constexpr uint32_t kChybaMistnosti = 16;
 constexpr uint32_t kChybaZamestnancu = 5;
 
-VysledekOdpovednosti Chyba(uint32_t nChyba, int nPole) {
-    VysledekOdpovednosti v;
-    v.nChyba = nChyba;
-    v.nPole = nPole;
-    return v;
-}
-
-VysledekOdpovednosti ChybaDatabaze(uint32_t nChyba) {
-    VysledekOdpovednosti v;
-    v.nChyba = nChyba;
-    v.bDatabaze = true;
-    return v;
-}
-
-VysledekOdpovednosti Zapsano(int32_t nIdPrvni, int32_t nIdDruhy) {
-    VysledekOdpovednosti v;
-    v.nIdPrvni = nIdPrvni;
-    v.nIdDruhy = nIdDruhy;
-    return v;
-}
-
-void Prevezmi(const CSetLide& lide, VysledekOdpovednosti& v) {
-    v.nIdDruhy = lide.m_ID_LIDE_LIDE;
-    v.strKod = lide.m_KOD;
-    v.strJmeno = lide.m_JMENO + " " + lide.m_PRIJMENI;
+void Prevezmi(const CSetLide& lide, PredaniOdpovednosti& predani) {
+    predani.nIdDruhy = lide.m_ID_LIDE_LIDE;
+    predani.strKod = lide.m_KOD;
+    predani.strJmeno = lide.m_JMENO + " " + lide.m_PRIJMENI;
 }
 
 }  // namespace
 
-VysledekOdpovednosti ZkontrolujTexty(const wxString& strPrvni, uint32_t nPrazdnyPrvni,
-                                     const wxString& strDruhy, uint32_t nPrazdnyDruhy) {
-    if (strPrvni.empty()) return Chyba(nPrazdnyPrvni, 1);
-    if (strDruhy.empty()) return Chyba(nPrazdnyDruhy, 2);
-    if (CheckForbiddenChars(strPrvni)) return Chyba(120, 1);
-    if (CheckForbiddenChars(strDruhy)) return Chyba(120, 2);
+VysledekAkce ZkontrolujTexty(const wxString& strPrvni, uint32_t nPrazdnyPrvni, const wxString& strDruhy,
+                             uint32_t nPrazdnyDruhy) {
+    if (strPrvni.empty()) return Odmitnuto(nPrazdnyPrvni, 1);
+    if (strDruhy.empty()) return Odmitnuto(nPrazdnyDruhy, 2);
+    if (CheckForbiddenChars(strPrvni)) return Odmitnuto(120, 1);
+    if (CheckForbiddenChars(strDruhy)) return Odmitnuto(120, 2);
     return {};
 }
 
-VysledekOdpovednosti NajdiOdpovednostMistnosti(Database* pDB, const wxString& strMistnost,
-                                               const wxString& strKod) {
+VysledekAkce NajdiOdpovednostMistnosti(Database* pDB, const wxString& strMistnost, const wxString& strKod,
+                                       PredaniOdpovednosti& predani) {
     try {
-        VysledekOdpovednosti v;
         CSetMisto mistnost(pDB);
-        if (!Najdi(mistnost, DotazZivy(kMistnosti.info, strMistnost))) return Chyba(18, 1);
-        v.nIdPrvni = mistnost.m_ID_MISTO_MISTO;
+        if (!Najdi(mistnost, DotazZivy(kMistnosti.info, strMistnost))) return Odmitnuto(18, 1);
+        predani.nIdPrvni = mistnost.m_ID_MISTO_MISTO;
         CSetLide lide(pDB);
-        if (!Najdi(lide, DotazZivy(kZamestnanci.info, strKod))) return Chyba(7, 2);
-        Prevezmi(lide, v);
+        if (!Najdi(lide, DotazZivy(kZamestnanci.info, strKod))) return Odmitnuto(7, 2);
+        Prevezmi(lide, predani);
         CSetVeci veci(pDB);
-        if (!Najdi(veci, DotazNevyrazenych(kMistnosti.info, v.nIdPrvni))) return Chyba(37, 1);
-        return v;
+        if (!Najdi(veci, DotazNevyrazenych(kMistnosti.info, predani.nIdPrvni))) return Odmitnuto(37, 1);
+        return {};
     } catch (const DbException&) {
-        return ChybaDatabaze(kChybaMistnosti);
+        return SelhaniDatabaze(kChybaMistnosti);
     }
 }
 
-VysledekOdpovednosti NastavOdpovednostMistnosti(Database* pDB, int32_t nIdMistnosti, int32_t nIdZamestnance) {
+VysledekAkce NastavOdpovednostMistnosti(Database* pDB, int32_t nIdMistnosti, int32_t nIdZamestnance) {
     try {
         CSetVeci veci(pDB);
         CSetMisto mistnost(pDB);
         veci.Open(DotazNevyrazenych(kMistnosti.info, nIdMistnosti));
         if (!Najdi(mistnost, DotazPodleKlice(kMistnosti.info, nIdMistnosti)))
-            return ChybaDatabaze(kChybaMistnosti);
+            return SelhaniDatabaze(kChybaMistnosti);
         Transaction transakce(pDB);
         Prepis(veci, &CSetVeci::m_ID_LIDE_VECI, nIdZamestnance);
         mistnost.Edit();
         mistnost.m_ID_LIDE_MISTO = nIdZamestnance;
         mistnost.Update();
         transakce.Commit();
-        return Zapsano(nIdMistnosti, nIdZamestnance);
+        return {};
     } catch (const DbException&) {
-        return ChybaDatabaze(kChybaMistnosti);
+        return SelhaniDatabaze(kChybaMistnosti);
     }
 }
 
-VysledekOdpovednosti NajdiNahraduOdpovednosti(Database* pDB, const wxString& strKodPrvni,
-                                              const wxString& strKodDruhy) {
+VysledekAkce NajdiNahraduOdpovednosti(Database* pDB, const wxString& strKodPrvni, const wxString& strKodDruhy,
+                                      PredaniOdpovednosti& predani) {
     try {
-        VysledekOdpovednosti v;
         CSetLide prvni(pDB);
-        if (!Najdi(prvni, DotazZivy(kZamestnanci.info, strKodPrvni))) return Chyba(7, 1);
-        v.nIdPrvni = prvni.m_ID_LIDE_LIDE;
+        if (!Najdi(prvni, DotazZivy(kZamestnanci.info, strKodPrvni))) return Odmitnuto(7, 1);
+        predani.nIdPrvni = prvni.m_ID_LIDE_LIDE;
         CSetLide druhy(pDB);
-        if (!Najdi(druhy, DotazZivy(kZamestnanci.info, strKodDruhy))) return Chyba(7, 2);
-        Prevezmi(druhy, v);
-        return v;
+        if (!Najdi(druhy, DotazZivy(kZamestnanci.info, strKodDruhy))) return Odmitnuto(7, 2);
+        Prevezmi(druhy, predani);
+        return {};
     } catch (const DbException&) {
-        return ChybaDatabaze(kChybaZamestnancu);
+        return SelhaniDatabaze(kChybaZamestnancu);
     }
 }
 
-VysledekOdpovednosti PrevedOdpovednost(Database* pDB, int32_t nIdPrvni, int32_t nIdDruhy) {
+VysledekAkce PrevedOdpovednost(Database* pDB, int32_t nIdPrvni, int32_t nIdDruhy) {
     try {
         CSetMisto mistnosti(pDB);
         CSetVeci veci(pDB);
@@ -113,8 +90,8 @@ VysledekOdpovednosti PrevedOdpovednost(Database* pDB, int32_t nIdPrvni, int32_t 
         Prepis(mistnosti, &CSetMisto::m_ID_LIDE_MISTO, nIdDruhy);
         Prepis(veci, &CSetVeci::m_ID_LIDE_VECI, nIdDruhy);
         transakce.Commit();
-        return Zapsano(nIdPrvni, nIdDruhy);
+        return {};
     } catch (const DbException&) {
-        return ChybaDatabaze(kChybaZamestnancu);
+        return SelhaniDatabaze(kChybaZamestnancu);
     }
 }

@@ -1,7 +1,7 @@
 #include "codelists/PoleCiselniku.h"
 
 #include "core/Datum.h"
-#include "platform/controls/QVEdit.h"
+#include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
 
 wxString Orizni(const wxString& strText) {
@@ -10,19 +10,19 @@ wxString Orizni(const wxString& strText) {
     return s;
 }
 
-Kontrola ValidujKlic(wxString& strText, uint32_t nPrazdny, bool bOriznout) {
+VysledekAkce ValidujKlic(wxString& strText, uint32_t nPrazdny, bool bOriznout) {
     if (bOriznout) strText = Orizni(strText);
     if (strText.empty()) return {nPrazdny, ChybnePole::Klic};
     if (CheckForbiddenChars(strText)) return {120, ChybnePole::Klic};
     return {};
 }
 
-Kontrola ValidujNazevPopis(PoleNazevPopis& pole, uint32_t nPrazdne) {
+VysledekAkce ValidujNazevPopis(PoleNazevPopis& pole, uint32_t nPrazdne) {
     pole.m_strPopis = Orizni(pole.m_strPopis);
     return ValidujKlic(pole.m_strNazev, nPrazdne);
 }
 
-Kontrola ValidujZamestnance(PoleZamestnance& pole) {
+VysledekAkce ValidujZamestnance(PoleZamestnance& pole) {
     for (wxString* s : {&pole.m_strKod, &pole.m_strJmeno, &pole.m_strPrijmeni, &pole.m_strDoklad,
                         &pole.m_strNarozeni, &pole.m_strAdresa, &pole.m_strFunkce})
         *s = Orizni(*s);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/VysledekAkce.h"
+
 // The fields that the new and change dialogs of the code lists edit, and their checks.
 
 // A group or a room.
@@ -29,13 +31,10 @@ struct PoleZamestnance {
     bool m_bIsFunkce = false;
 };
 
-// The field an error is about, so that the dialog can put the focus there.
-enum class ChybnePole { Zadne, Klic, Jmeno, Prijmeni, Narozeni };
-
-struct Kontrola {
-    uint32_t nChyba = 0;
-    ChybnePole pole = ChybnePole::Zadne;
-    bool Ok() const { return nChyba == 0; }
+// The field an error of the checks below is about (their VysledekAkce::nPole), so that the dialog can put
+// the focus there.
+struct ChybnePole {
+    enum : int { Zadne = 0, Klic, Jmeno, Prijmeni, Narozeni };
 };
 
 // Blanks off both ends, as every field is trimmed.
@@ -43,9 +42,9 @@ wxString Orizni(const wxString& strText);
 
 // A typed key or look-up text: trimmed (unless told otherwise), then empty gives `nPrazdny` and a
 // character of [ ] % * ' gives 120, both on the key field.
-Kontrola ValidujKlic(wxString& strText, uint32_t nPrazdny, bool bOriznout = true);
+VysledekAkce ValidujKlic(wxString& strText, uint32_t nPrazdny, bool bOriznout = true);
 // Trims both texts; the name is required (`nPrazdne`) and must not hold [ ] % * ' (120).
-Kontrola ValidujNazevPopis(PoleNazevPopis& pole, uint32_t nPrazdne);
+VysledekAkce ValidujNazevPopis(PoleNazevPopis& pole, uint32_t nPrazdne);
 // Trims every text; code, first name and surname are required in this order (3); the code must not hold
 // [ ] % * ' (120); sets the four flags and the birth date, which must be a date when filled (4).
-Kontrola ValidujZamestnance(PoleZamestnance& pole);
+VysledekAkce ValidujZamestnance(PoleZamestnance& pole);

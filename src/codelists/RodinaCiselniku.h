@@ -20,7 +20,8 @@ struct ChybyCiselniku {
     uint32_t nOdmitnuto;         // remove: assets that are not discarded refer to the row
 };
 
-// What the windows of a code list need to know of it.
+// What the windows of a code list need to know of it. Data only: the selection dialog that a code list
+// opens is chosen beside the dialogs (NalistovatCiselnik), so that logic using a family links no window.
 struct InfoRodiny {
     const char* szTabulka;      // "SKUPINA"
     const char* szKlic;         // the key column, "ID_SKUPINA_SKUPINA"
@@ -29,8 +30,6 @@ struct InfoRodiny {
     unsigned nIkona;
     int nHelp;
     ChybyCiselniku chyby;
-    // Opens the code list's selection dialog on its live rows; true with the chosen key text.
-    bool (*pfnNalistovat)(wxString& strVybrany);
 };
 
 // One code list: its table through the recordset class `Set`, and the fields `Pole` that its new and

@@ -1,8 +1,5 @@
 #include "codelists/Rodiny.h"
 
-#include "codelists/DlgVyberMistnosti.h"
-#include "codelists/DlgVyberSkupiny.h"
-#include "codelists/DlgVyberZamestnance.h"
 #include "core/Datum.h"
 #include "core/Resource.h"
 #include "platform/db/SqlText.h"
@@ -66,25 +63,6 @@ void ZrusOdpovednostMistnosti(Database* pDB, int32_t nKlic) {
     Prepis(mistnosti, &CSetMisto::m_ID_LIDE_MISTO, -1);
 }
 
-template <class Dialog>
-bool Vyber(const InfoRodiny& info, wxString Dialog::*pVysledek, wxString& strVybrany) {
-    Dialog dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(info);
-    if (dlg.ShowModal() != wxID_OK) return false;
-    strVybrany = dlg.*pVysledek;
-    return true;
-}
-
-bool VyberSkupinu(wxString& strVybrany) {
-    return Vyber(kSkupiny.info, &CDlgVyberSkupiny::m_strNazev, strVybrany);
-}
-bool VyberMistnost(wxString& strVybrany) {
-    return Vyber(kMistnosti.info, &CDlgVyberMistnosti::m_strNazev, strVybrany);
-}
-bool VyberZamestnance(wxString& strVybrany) {
-    return Vyber(kZamestnanci.info, &CDlgVyberZamestnance::m_strKod, strVybrany);
-}
-
 }  // namespace
 
 const RodinaSkupin kSkupiny{
@@ -94,8 +72,7 @@ const RodinaSkupin kSkupiny{
              "ID_SKUPINA_VECI",
              136,
              HELP_SKUPINY,
-             {9, 10, 11, 12, 13, 26, 34},
-             &VyberSkupinu},
+             {9, 10, 11, 12, 13, 26, 34}},
     .pKlic = &CSetSkupina::m_ID_SKUPINA_SKUPINA,
     .pCitac = &CSetIDS::m_ID_SKUPINA_FIRSTFREE,
     .pKlicText = &PoleNazevPopis::m_strNazev,
@@ -113,8 +90,7 @@ const RodinaMistnosti kMistnosti{
              "ID_MISTO_VECI",
              137,
              HELP_MISTNOSTI,
-             {14, 15, 16, 17, 18, 27, 35},
-             &VyberMistnost},
+             {14, 15, 16, 17, 18, 27, 35}},
     .pKlic = &CSetMisto::m_ID_MISTO_MISTO,
     .pCitac = &CSetIDS::m_ID_MISTO_FIRSTFREE,
     .pKlicText = &PoleNazevPopis::m_strNazev,
@@ -126,14 +102,7 @@ const RodinaMistnosti kMistnosti{
 };
 
 const RodinaZamestnancu kZamestnanci{
-    .info = {"LIDE",
-             "ID_LIDE_LIDE",
-             "KOD",
-             "ID_LIDE_VECI",
-             138,
-             HELP_ZAMESTNANCI,
-             {3, 6, 5, 8, 7, 28, 36},
-             &VyberZamestnance},
+    .info = {"LIDE", "ID_LIDE_LIDE", "KOD", "ID_LIDE_VECI", 138, HELP_ZAMESTNANCI, {3, 6, 5, 8, 7, 28, 36}},
     .pKlic = &CSetLide::m_ID_LIDE_LIDE,
     .pCitac = &CSetIDS::m_ID_LIDE_FIRSTFREE,
     .pKlicText = &PoleZamestnance::m_strKod,

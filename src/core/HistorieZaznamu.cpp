@@ -1,13 +1,8 @@
 #include "core/HistorieZaznamu.h"
 
-#include <wx/app.h>
-#include <wx/utils.h>
-
-#include "core/Stavarn2App.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
-#include "platform/controls/WaitCursor.h"
 
 CHistorieZaznamu::CHistorieZaznamu() : m_bNastavena(false), m_nIdSkupina(-1), m_nIdMisto(-1), m_nIdLide(-1) {}
 
@@ -29,17 +24,12 @@ void CHistorieZaznamu::Vrat(int nSlot, wxString& strText, int32_t* pId) const {
     if (nSlot == 11) *pId = m_nIdLide;
 }
 
-Database* CHistorieZaznamu::Db() const {
-    return m_pDB ? m_pDB : wxGetApp().m_pDB;
-}
-
 namespace {
 
 // One re-read: `nacti` fills the pair of slots from the open recordset's row.
 template <class Set, class Fill>
 bool Obnov(Database* db, int32_t& nId, wxString& strPrvni, wxString& strDruhy, const char* sql, Fill nacti) {
     if (nId == -1) return false;
-    CWaitCursor wait;
     try {
         Set rs(db);
         rs.Open(wxString::Format(sql, nId));
@@ -48,7 +38,7 @@ bool Obnov(Database* db, int32_t& nId, wxString& strPrvni, wxString& strDruhy, c
             return true;
         }
     } catch (const DbException&) {
-        // Not reported: that part of the history is simply forgotten.
+        // Not reported: that part of the history is simply forgotten. No register is such a failure too.
     }
     strPrvni.clear();
     strDruhy.clear();
@@ -60,7 +50,7 @@ bool Obnov(Database* db, int32_t& nId, wxString& strPrvni, wxString& strDruhy, c
 
 bool CHistorieZaznamu::ObnovSkupinu() {
     return Obnov<CSetSkupina>(
-        Db(), m_nIdSkupina, m_strText[6], m_strText[7],
+        m_pDB, m_nIdSkupina, m_strText[6], m_strText[7],
         "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA=%d AND SKUPINA.UKAZOVAT",
         [](CSetSkupina& rs, wxString& a, wxString& b) {
             a = rs.m_NAZEV;
@@ -69,7 +59,7 @@ bool CHistorieZaznamu::ObnovSkupinu() {
 }
 
 bool CHistorieZaznamu::ObnovMistnost() {
-    return Obnov<CSetMisto>(Db(), m_nIdMisto, m_strText[8], m_strText[9],
+    return Obnov<CSetMisto>(m_pDB, m_nIdMisto, m_strText[8], m_strText[9],
                             "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=%d AND MISTO.UKAZOVAT",
                             [](CSetMisto& rs, wxString& a, wxString& b) {
                                 a = rs.m_NAZEV;
@@ -78,7 +68,7 @@ bool CHistorieZaznamu::ObnovMistnost() {
 }
 
 bool CHistorieZaznamu::ObnovZamestnance() {
-    return Obnov<CSetLide>(Db(), m_nIdLide, m_strText[10], m_strText[11],
+    return Obnov<CSetLide>(m_pDB, m_nIdLide, m_strText[10], m_strText[11],
                            "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d AND LIDE.UKAZOVAT",
                            [](CSetLide& rs, wxString& a, wxString& b) {
                                a = rs.m_KOD;

@@ -18,12 +18,13 @@ public:
     void Vrat(int nSlot, wxString& strText, int32_t* pId) const;
     bool JeNastavena() const { return m_bNastavena; }
 
-    // Re-read the remembered group, room or employee among live rows; one hidden since is forgotten.
+    // Re-read the remembered group, room or employee among live rows; one hidden since is forgotten. They
+    // show nothing: the caller shows the wait cursor.
     bool ObnovSkupinu();
     bool ObnovMistnost();
     bool ObnovZamestnance();
 
-    // The register the re-reads use; the application's by default.
+    // The register the re-reads use; the application sets its own when it opens it.
     Database* m_pDB = nullptr;
 
     bool m_bNastavena;
@@ -31,7 +32,4 @@ public:
     int32_t m_nIdSkupina;
     int32_t m_nIdMisto;
     int32_t m_nIdLide;
-
-private:
-    Database* Db() const;
 };

@@ -190,6 +190,7 @@ bool CStavarn2App::InitInstance() {
         return false;
     }
     m_pDB = &m_pDoc->m_db;
+    m_historie.m_pDB = m_pDB;
 
     auto* frame = new CMainFrame;
     if (!frame->Create(wxGetDisplaySize())) {

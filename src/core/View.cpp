@@ -1,7 +1,5 @@
 #include "core/View.h"
 
-#include "records/ViewZadavani.h"
-
 namespace {
 
 std::map<int32_t, ViewMaker>& Makers() {
@@ -22,9 +20,4 @@ bool IsViewKindRegistered(int32_t kind) {
 CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
     auto it = Makers().find(kind);
     return it == Makers().end() ? nullptr : it->second(parent, id);
-}
-
-void RegisterProgramViews() {
-    RegisterViewKind(VIEW_ZADAVANI,
-                     [](wxWindow* parent, wxWindowID id) -> CView* { return new CViewZadavani(parent, id); });
 }

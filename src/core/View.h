@@ -24,5 +24,6 @@ using ViewMaker = std::function<CView*(wxWindow* parent, wxWindowID id)>;
 void RegisterViewKind(int32_t kind, ViewMaker maker);
 bool IsViewKindRegistered(int32_t kind);
 CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id);
-// Registers every view the program has.
+// Registers every view the program has; the application defines it (src/ProgramViews.cpp), as only it
+// knows the views of every subsystem.
 void RegisterProgramViews();

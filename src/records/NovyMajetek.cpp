@@ -10,8 +10,7 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/controls/QVEdit.h"
-#include "platform/controls/WaitCursor.h"
+#include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 
@@ -67,7 +66,6 @@ void Vymazat(NovyMajetek& m, const wxDateTime& dnes) {
 
 VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
     if (const uint32_t nChyba = ValidujKlic(m.m_strSkupina, 26).nChyba) return {nChyba, F::IDC_SKUPINA};
-    CWaitCursor wait;
     try {
         CSetSkupina rs(pDB);
         rs.Open(DotazZivy(kSkupiny.info, m.m_strSkupina));
@@ -85,27 +83,23 @@ VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
 VysledekAkce NacistMistnost(Database* pDB, NovyMajetek& m, int32_t nOdpovedny) {
     if (const uint32_t nChyba = ValidujKlic(m.m_strMistnost, 27).nChyba) return {nChyba, F::IDC_MISTNOST};
     int32_t nIdLideMista = -1;
-    {
-        CWaitCursor wait;
-        try {
-            CSetMisto rs(pDB);
-            rs.Open(DotazZivy(kMistnosti.info, m.m_strMistnost));
-            if (Prazdny(rs)) return {18, F::IDC_MISTNOST};
-            m.m_strMistnost = rs.m_NAZEV;
-            m.m_strPopisMistnosti = rs.m_POPIS;
-            m.m_nIdMisto = rs.m_ID_MISTO_MISTO;
-            nIdLideMista = rs.m_ID_LIDE_MISTO;
-        } catch (const DbException&) {
-            BezMistnosti(m);
-            return {16, F::IDC_MISTNOST, true};
-        }
+    try {
+        CSetMisto rs(pDB);
+        rs.Open(DotazZivy(kMistnosti.info, m.m_strMistnost));
+        if (Prazdny(rs)) return {18, F::IDC_MISTNOST};
+        m.m_strMistnost = rs.m_NAZEV;
+        m.m_strPopisMistnosti = rs.m_POPIS;
+        m.m_nIdMisto = rs.m_ID_MISTO_MISTO;
+        nIdLideMista = rs.m_ID_LIDE_MISTO;
+    } catch (const DbException&) {
+        BezMistnosti(m);
+        return {16, F::IDC_MISTNOST, true};
     }
     if (nOdpovedny != 0) return {0, F::IDC_KOD_ODPOVEDNEHO, true};
     return NabidnoutOdpovedneho(pDB, m, nIdLideMista);
 }
 
 VysledekAkce NabidnoutOdpovedneho(Database* pDB, NovyMajetek& m, int32_t nIdLideMista) {
-    CWaitCursor wait;
     try {
         CSetLide rs(pDB);
         rs.Open(wxString::Format("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d AND UKAZOVAT", nIdLideMista));
@@ -123,7 +117,6 @@ VysledekAkce NabidnoutOdpovedneho(Database* pDB, NovyMajetek& m, int32_t nIdLide
 VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
     if (const uint32_t nChyba = ValidujKlic(m.m_strKodOdpovedneho, 28).nChyba)
         return {nChyba, F::IDC_KOD_ODPOVEDNEHO};
-    CWaitCursor wait;
     try {
         CSetLide rs(pDB);
         rs.Open(DotazZivy(kZamestnanci.info, m.m_strKodOdpovedneho));
@@ -162,6 +155,8 @@ VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
 
     double dCena = 0.0;
     if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return {30, F::IDC_CENA, true};
+    // "-0" is zero: the register keeps no sign of zero, so the history must not show one either.
+    if (dCena == 0) dCena = 0.0;
     wxDateTime datum;
     if (!ParseQVDate(m.m_strDatum, datum)) return {31, F::IDC_DATUM, true};
 
@@ -175,7 +170,6 @@ VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
 }
 
 VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& historie) {
-    CWaitCursor wait;
     CSetVeci veci(pDB);
     CSetIDS ids(pDB);
     CSetMisto misto(pDB);

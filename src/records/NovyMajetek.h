@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/VysledekAkce.h"
 #include "records/FormularMajetku.h"
 
 class Database;
@@ -20,17 +21,10 @@ struct NovyMajetek : TextyMajetku {
     int32_t m_nIdLide = -1;
 };
 
-// The page's decisions, made on its values without a window; the page runs them and shows the result.
+// The page's decisions, made on its values without a window; the page runs them (with the wait cursor
+// where they read the register) and shows the result. In their results nPole is the control id the focus
+// goes to (0: it stays), and bKonec clears the form after the error, which then sets the focus.
 namespace novy {
-
-// What the page does after one of its actions: write the values to the controls, show the error, then
-// clear the form or move the focus.
-struct VysledekAkce {
-    uint32_t nChyba = 0;     // 0: no error
-    int nFokus = 0;          // control id; 0: the focus stays
-    bool bZobrazit = false;  // the values changed and go to the controls
-    bool bVymazat = false;   // the form is cleared after the error (which then sets the focus)
-};
 
 // The page's own buttons, which the results can focus.
 constexpr int IDC_ULOZIT = 1000;  // "OK"

@@ -23,6 +23,7 @@
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
+#include "platform/controls/WaitCursor.h"
 
 namespace {
 
@@ -148,17 +149,17 @@ void CPageNovy::Fokus(int nId) {
     if (wxWindow* w = FindWindow(nId)) w->SetFocus();
 }
 
-bool CPageNovy::Proved(const novy::VysledekAkce& v) {
+bool CPageNovy::Proved(const VysledekAkce& v) {
     if (v.bZobrazit) UpdateData(false);
     if (v.nChyba) {
         CChyba chyba;
         chyba.SetKod(v.nChyba);
         chyba.Zobraz();
     }
-    if (v.bVymazat)
+    if (v.bKonec)
         VymazatFormular();
-    else if (v.nFokus)
-        Fokus(v.nFokus);
+    else if (v.nPole)
+        Fokus(v.nPole);
     return v.nChyba == 0;
 }
 
@@ -170,17 +171,19 @@ void CPageNovy::VymazatFormular() {
 
 void CPageNovy::OnNacistSkupinu() {
     UpdateData(true);
-    Proved(novy::NacistSkupinu(wxGetApp().m_pDB, *this));
+    Proved(SCekanim([this] { return novy::NacistSkupinu(wxGetApp().m_pDB, *this); }));
 }
 
 void CPageNovy::OnNacistMistnost() {
     UpdateData(true);
-    Proved(novy::NacistMistnost(wxGetApp().m_pDB, *this, wxGetApp().m_nastaveni.m_nOdpovedny));
+    Proved(SCekanim([this] {
+        return novy::NacistMistnost(wxGetApp().m_pDB, *this, wxGetApp().m_nastaveni.m_nOdpovedny);
+    }));
 }
 
 void CPageNovy::OnNacistZamestnance() {
     UpdateData(true);
-    Proved(novy::NacistZamestnance(wxGetApp().m_pDB, *this));
+    Proved(SCekanim([this] { return novy::NacistZamestnance(wxGetApp().m_pDB, *this); }));
 }
 
 bool CPageNovy::ZkontrolujUdaje() {
@@ -189,7 +192,8 @@ bool CPageNovy::ZkontrolujUdaje() {
 }
 
 bool CPageNovy::UlozMajetek() {
-    return Proved(novy::UlozMajetek(wxGetApp().m_pDB, *this, wxGetApp().m_historie));
+    return Proved(
+        SCekanim([this] { return novy::UlozMajetek(wxGetApp().m_pDB, *this, wxGetApp().m_historie); }));
 }
 
 void CPageNovy::OnButtonOK() {
@@ -214,7 +218,10 @@ void CPageNovy::OnEditEnter(EditEnterEvent& event) {
 }
 
 void CPageNovy::OnHistorieZaznamu() {
-    novy::VlozHistoriiZaznamu(*this, wxGetApp().m_historie);
+    {
+        CWaitCursor wait;
+        novy::VlozHistoriiZaznamu(*this, wxGetApp().m_historie);
+    }
     Fokus(F::IDC_INVC);
     UpdateData(false);
 }
@@ -228,7 +235,10 @@ void CPageNovy::OnHistoriePole() {
 
 void CPageNovy::VlozHistoriiPole(int nSlot) {
     UpdateData(true);
-    novy::VlozHistoriiPole(*this, wxGetApp().m_historie, nSlot);
+    {
+        CWaitCursor wait;
+        novy::VlozHistoriiPole(*this, wxGetApp().m_historie, nSlot);
+    }
     UpdateData(false);
 }
 

@@ -76,6 +76,6 @@ public:
 private:
     void UpdateData(bool bSaveAndValidate) { m_formular.UpdateData(bSaveAndValidate); }
     // Shows what an action ended with; false when it ended with an error.
-    bool Proved(const novy::VysledekAkce& v);
+    bool Proved(const VysledekAkce& v);
     void Fokus(int nId);
 };

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "GuiTestApp.h"
-#include "NovyMajetekRegistr.h"
 #include "codelists/DlgNovaMistnost.h"
 #include "codelists/DlgNovaSkupina.h"
 #include "codelists/DlgOdstraneniSkupiny.h"
@@ -18,6 +17,7 @@
 #include "core/Datum.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
+#include "logic/NovyMajetekRegistr.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
@@ -101,7 +101,9 @@ class PageNovyTest : public ::testing::Test, public NovyMajetekRegistr {
 protected:
     void SetUp() override {
         wxGetApp().m_pDB = &Db();
+        // As the start-up sets them: the history re-reads in the application's register.
         wxGetApp().m_historie = CHistorieZaznamu();
+        wxGetApp().m_historie.m_pDB = &Db();
         wxGetApp().m_nastaveni.m_nOdpovedny = 0;
         m_frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(800, 600));
         m_page = new CPageNovy(m_frame);

@@ -19,3 +19,10 @@ public:
 private:
     bool m_bAktivni;
 };
+
+// Runs an action of the logic, which shows nothing itself, with the wait cursor shown; its result.
+template <class Akce>
+auto SCekanim(Akce akce) {
+    CWaitCursor wait;
+    return akce();
+}

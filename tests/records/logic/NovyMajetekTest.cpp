@@ -21,7 +21,7 @@ TEST_F(NovyMajetekTest, ForbiddenCharacterGives120OnItsFieldBeforeAnyQuery) {
     struct Pole {
         int id;
         wxString NovyMajetek::*text;
-        std::function<novy::VysledekAkce(Database*, NovyMajetek&)> nacist;  // the field's own look-up, if any
+        std::function<VysledekAkce(Database*, NovyMajetek&)> nacist;  // the field's own look-up, if any
     } pole[] = {
         {F::IDC_INVC, &NovyMajetek::m_strInvc, nullptr},
         {F::IDC_MISTNOST, &NovyMajetek::m_strMistnost,
@@ -33,15 +33,15 @@ TEST_F(NovyMajetekTest, ForbiddenCharacterGives120OnItsFieldBeforeAnyQuery) {
         for (char c : std::string("[]%*'")) {
             NovyMajetek m = Vyplneny();
             m.*p.text = wxString("A") + c + "B";
-            const novy::VysledekAkce v = novy::ZkontrolujUdaje(m);
+            const VysledekAkce v = novy::ZkontrolujUdaje(m);
             EXPECT_EQ(v.nChyba, 120u) << p.id << " " << c;
-            EXPECT_EQ(v.nFokus, p.id) << p.id << " " << c;
+            EXPECT_EQ(v.nPole, p.id) << p.id << " " << c;
             if (!p.nacist) continue;
             const NovyMajetek pred = m;
             PocitadloDotazu dotazy(Db());
-            const novy::VysledekAkce n = p.nacist(&Db(), m);
+            const VysledekAkce n = p.nacist(&Db(), m);
             EXPECT_EQ(n.nChyba, 120u) << p.id << " " << c;
-            EXPECT_EQ(n.nFokus, p.id);
+            EXPECT_EQ(n.nPole, p.id);
             EXPECT_EQ(dotazy.Pocet(), 0) << p.id << " " << c;
             EXPECT_EQ(m.m_nIdSkupina, pred.m_nIdSkupina);
             EXPECT_EQ(m.m_nIdMisto, pred.m_nIdMisto);
@@ -86,9 +86,9 @@ TEST_F(NovyMajetekTest, ValidationCodesAndFocusInTheirOrder) {
     for (const Pripad& p : pripady) {
         NovyMajetek m = Vyplneny();
         p.zmena(m);
-        const novy::VysledekAkce v = novy::ZkontrolujUdaje(m);
+        const VysledekAkce v = novy::ZkontrolujUdaje(m);
         EXPECT_EQ(v.nChyba, p.nChyba) << p.co;
-        EXPECT_EQ(v.nFokus, p.nFokus) << p.co;
+        EXPECT_EQ(v.nPole, p.nFokus) << p.co;
         EXPECT_TRUE(v.bZobrazit) << p.co << ": the trimmed texts go back to the controls";
     }
 }
@@ -110,7 +110,7 @@ TEST_F(NovyMajetekTest, PassingValidationTrimsAndReadsPriceAndDate) {
         m.m_strNazev = W(" Psací stůl\t");
         m.m_strCena = p.cena;
         m.m_strDatum = p.datum;
-        const novy::VysledekAkce v = novy::ZkontrolujUdaje(m);
+        const VysledekAkce v = novy::ZkontrolujUdaje(m);
         ASSERT_EQ(v.nChyba, 0u) << p.cena << " " << p.datum;
         EXPECT_EQ(m.m_strInvc, "INV-001");
         EXPECT_EQ(m.m_strNazev, W("Psací stůl"));
@@ -126,7 +126,7 @@ TEST_F(NovyMajetekTest, LookUpsFindLiveRowsOnlyAndKeepTheEarlierKeyWhenNothingIs
 
     struct Druh {
         const char* co;
-        std::function<novy::VysledekAkce(Database*, NovyMajetek&)> nacist;
+        std::function<VysledekAkce(Database*, NovyMajetek&)> nacist;
         wxString NovyMajetek::*text;
         wxString NovyMajetek::*druhy;
         int32_t NovyMajetek::*klic;
@@ -150,15 +150,15 @@ TEST_F(NovyMajetekTest, LookUpsFindLiveRowsOnlyAndKeepTheEarlierKeyWhenNothingIs
         SCOPED_TRACE(d.co);
         NovyMajetek m;
         m.*d.text = "  ";
-        novy::VysledekAkce v = d.nacist(&Db(), m);
+        VysledekAkce v = d.nacist(&Db(), m);
         EXPECT_EQ(v.nChyba, d.prazdny);
-        EXPECT_EQ(v.nFokus, d.pole);
+        EXPECT_EQ(v.nPole, d.pole);
 
         // Found whatever the letter case: the field shows the text as stored.
         m.*d.text = W(d.zapsany);
         v = d.nacist(&Db(), m);
         EXPECT_EQ(v.nChyba, 0u);
-        EXPECT_EQ(v.nFokus, d.dalsi);
+        EXPECT_EQ(v.nPole, d.dalsi);
         EXPECT_TRUE(v.bZobrazit);
         EXPECT_EQ(m.*d.text, W(d.ulozeny));
         EXPECT_EQ(m.*d.druhy, W(d.druhyUlozeny));
@@ -169,7 +169,7 @@ TEST_F(NovyMajetekTest, LookUpsFindLiveRowsOnlyAndKeepTheEarlierKeyWhenNothingIs
             m.*d.text = W(jiny);
             v = d.nacist(&Db(), m);
             EXPECT_EQ(v.nChyba, d.nenalezeny) << jiny;
-            EXPECT_EQ(v.nFokus, d.pole);
+            EXPECT_EQ(v.nPole, d.pole);
             EXPECT_EQ(m.*d.klic, d.klicUlozeny) << jiny;
             EXPECT_EQ(m.*d.druhy, W(d.druhyUlozeny)) << jiny;
         }
@@ -180,7 +180,7 @@ TEST_F(NovyMajetekTest, LookUpsFindLiveRowsOnlyAndKeepTheEarlierKeyWhenNothingIs
         v = d.nacist(&Db(), m);
         Db().Execute(wxString("ALTER TABLE X_") + d.tabulka + " RENAME TO " + d.tabulka);
         EXPECT_EQ(v.nChyba, d.chybaDb);
-        EXPECT_EQ(v.nFokus, d.pole);
+        EXPECT_EQ(v.nPole, d.pole);
         EXPECT_TRUE(v.bZobrazit);
         EXPECT_EQ(m.*d.klic, -1);
         EXPECT_TRUE((m.*d.text).empty());
@@ -219,13 +219,13 @@ TEST_F(NovyMajetekTest, RoomLookUpOffersTheRoomsLiveResponsibleEmployee) {
         m.m_strMistnost = W(p.mistnost);
         if (p.zvolenJiny)
             m.m_strKodOdpovedneho = "EV", m.m_strJmenoOdpovedneho = W("Eva Malá"), m.m_nIdLide = idJiny;
-        const novy::VysledekAkce v = novy::NacistMistnost(&Db(), m, p.nOdpovedny);
+        const VysledekAkce v = novy::NacistMistnost(&Db(), m, p.nOdpovedny);
         EXPECT_EQ(v.nChyba, 0u);
         EXPECT_NE(m.m_nIdMisto, -1);
         EXPECT_EQ(m.m_nIdLide, p.idLide);
         EXPECT_EQ(m.m_strKodOdpovedneho, W(p.kod));
         EXPECT_EQ(m.m_strJmenoOdpovedneho, W(p.jmeno));
-        EXPECT_EQ(v.nFokus, p.nFokus);
+        EXPECT_EQ(v.nPole, p.nFokus);
     }
 }
 
@@ -234,10 +234,10 @@ TEST_F(NovyMajetekTest, OfferFailingKeepsTheRoomAndClearsTheEmployee) {
     NovyMajetek m;
     m.m_strMistnost = W("Kancelář 12");
     m.m_strKodOdpovedneho = "EV", m.m_nIdLide = 99;
-    const novy::VysledekAkce v = novy::NacistMistnost(&Db(), m, 0);
+    const VysledekAkce v = novy::NacistMistnost(&Db(), m, 0);
     Db().Execute("ALTER TABLE X_LIDE RENAME TO LIDE");
     EXPECT_EQ(v.nChyba, 5u);
-    EXPECT_EQ(v.nFokus, F::IDC_KOD_ODPOVEDNEHO);
+    EXPECT_EQ(v.nPole, F::IDC_KOD_ODPOVEDNEHO);
     EXPECT_EQ(m.m_nIdMisto, idMisto);
     EXPECT_EQ(m.m_nIdLide, -1);
     EXPECT_TRUE(m.m_strKodOdpovedneho.empty());
@@ -258,9 +258,9 @@ TEST_F(NovyMajetekTest, StoreTakesTheCounterAsKeyAndSetsTheRoomsEmployee) {
         m.m_strInvc = p.invc;
         m.m_nIdLide = p.idLide;
         ASSERT_EQ(novy::ZkontrolujUdaje(m).nChyba, 0u);
-        const novy::VysledekAkce v = novy::UlozMajetek(&Db(), m, historie);
+        const VysledekAkce v = novy::UlozMajetek(&Db(), m, historie);
         ASSERT_EQ(v.nChyba, 0u) << p.invc;
-        EXPECT_FALSE(v.bVymazat);
+        EXPECT_FALSE(v.bKonec);
         const std::string kde = "FROM VECI WHERE ID_VECI_VECI=" + std::to_string(p.klic);
         Statement st(
             Db().Handle(),
@@ -319,6 +319,27 @@ TEST_F(NovyMajetekTest, StoreTakesTheCounterAsKeyAndSetsTheRoomsEmployee) {
     }
 }
 
+TEST_F(NovyMajetekTest, APriceOfMinusZeroIsStoredAndComesBackFromTheHistoryAsZero) {
+    const char* ceny[] = {"-0", "-0,00", " -.0 "};
+    for (const char* cena : ceny) {
+        SCOPED_TRACE(cena);
+        NovyMajetek m = Vyplneny();
+        m.m_strInvc = wxString("INV-0") + cena;
+        m.m_strCena = cena;
+        ASSERT_EQ(novy::ZkontrolujUdaje(m).nChyba, 0u);
+        CHistorieZaznamu historie;
+        ASSERT_EQ(novy::UlozMajetek(&Db(), m, historie).nChyba, 0u);
+        Statement st(Db().Handle(),
+                     "SELECT printf('%.2f', CENA) FROM VECI WHERE INVC='" + m.m_strInvc.utf8_string() + "'");
+        ASSERT_TRUE(st.Step());
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0)), "0.00");
+        // The next asset typed from the history gets the price as the register holds it.
+        NovyMajetek dalsi;
+        novy::VlozHistoriiZaznamu(dalsi, historie);
+        EXPECT_EQ(dalsi.m_strCena, "0.00");
+    }
+}
+
 TEST_F(NovyMajetekTest, InventoryNumberOfAnotherAssetIsRefusedInAnyLetterCase) {
     reg.AddVec(W("Ž-001"), W("Starý stůl"), 10, idSkupina, idMisto, idLide);
     Db().Execute(
@@ -337,10 +358,10 @@ TEST_F(NovyMajetekTest, InventoryNumberOfAnotherAssetIsRefusedInAnyLetterCase) {
         const std::string idsPred = Obsah(Db(), "IDS");
         ASSERT_EQ(novy::ZkontrolujUdaje(m).nChyba, 0u);
         CHistorieZaznamu historie;
-        const novy::VysledekAkce v = novy::UlozMajetek(&Db(), m, historie);
+        const VysledekAkce v = novy::UlozMajetek(&Db(), m, historie);
         EXPECT_EQ(v.nChyba, p.nChyba) << p.invc;
-        EXPECT_EQ(v.nFokus, F::IDC_INVC) << p.invc;
-        EXPECT_FALSE(v.bVymazat) << p.invc << ": the form keeps its contents";
+        EXPECT_EQ(v.nPole, F::IDC_INVC) << p.invc;
+        EXPECT_FALSE(v.bKonec) << p.invc << ": the form keeps its contents";
         EXPECT_EQ(Obsah(Db(), "VECI"), veci) << p.invc;
         EXPECT_EQ(Obsah(Db(), "MISTO"), mista) << p.invc;
         EXPECT_EQ(Obsah(Db(), "IDS"), idsPred) << p.invc;
@@ -379,11 +400,11 @@ TEST_F(NovyMajetekTest, FailedStoreChangesNothingAndClearsTheForm) {
         const std::string idsPred = Obsah(Db(), "IDS");
         Db().Execute(p.pred);
         CHistorieZaznamu historie;
-        const novy::VysledekAkce v = novy::UlozMajetek(&Db(), m, historie);
+        const VysledekAkce v = novy::UlozMajetek(&Db(), m, historie);
         EXPECT_FALSE(Db().InTransaction());
         Db().Execute(p.po);
         EXPECT_EQ(v.nChyba, p.nChyba);
-        EXPECT_TRUE(v.bVymazat);
+        EXPECT_TRUE(v.bKonec);
         EXPECT_EQ(Obsah(Db(), "VECI"), veci);
         EXPECT_EQ(Obsah(Db(), "IDS"), idsPred);
         EXPECT_EQ(Obsah(Db(), "MISTO"), mista);

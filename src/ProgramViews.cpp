@@ -1,0 +1,9 @@
+// The application's views: core shows whichever view is registered, and only the program itself knows
+// them all, so the registration sits above every subsystem.
+#include "core/View.h"
+#include "records/ViewZadavani.h"
+
+void RegisterProgramViews() {
+    RegisterViewKind(VIEW_ZADAVANI,
+                     [](wxWindow* parent, wxWindowID id) -> CView* { return new CViewZadavani(parent, id); });
+}
