@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs what a fresh Debian 12 machine lacks.
 stv_packages=(
     g++ make cmake pkg-config clang-format
-    libwxgtk3.2-dev wx3.2-i18n libsqlite3-dev libicu-dev
+    libwxgtk3.2-dev libgtk-3-dev wx3.2-i18n libsqlite3-dev libicu-dev
     libsdl2-mixer-dev timgm6mb-soundfont fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth locales
 )
