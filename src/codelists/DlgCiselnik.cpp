@@ -14,7 +14,7 @@ CDlgCiselnik::CDlgCiselnik(wxWindow* pParent, int nIdd, const wxString& strTitul
     Bind(QVEVT_EDIT_ENTER, &CDlgCiselnik::OnEditEnterEvent, this);
     // "Storno" and Esc, also when a test shows the dialog modelessly.
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_CANCEL); }, wxID_CANCEL);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDCANCEL); }, IDCANCEL);
 }
 
 Database* CDlgCiselnik::Databaze() {

@@ -70,7 +70,7 @@ template <class Dialog>
 bool Vyber(const InfoRodiny& info, wxString Dialog::*pVysledek, wxString& strVybrany) {
     Dialog dlg(nullptr);
     dlg.m_strSql = DotazSeznamu(info);
-    if (dlg.ShowModal() != wxID_OK) return false;
+    if (dlg.ShowModal() != IDOK) return false;
     strVybrany = dlg.*pVysledek;
     return true;
 }
