@@ -52,8 +52,7 @@ CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
 
 void CDlgOdpovednostMistnosti::OnButtonOK(wxCommandEvent&) {
     if (!Validate()) return;
-    if (NastavitOdpovednost())
-        EndDialog(m_nIdMistnosti != -1 && m_nIdZamestnance != -1 ? IDOK : IDCANCEL);
+    if (NastavitOdpovednost()) EndDialog(m_nIdMistnosti != -1 && m_nIdZamestnance != -1 ? IDOK : IDCANCEL);
 }
 
 void CDlgOdpovednostMistnosti::OnNalistovatMistnost(wxCommandEvent&) {
