@@ -18,7 +18,7 @@ CDlgCiselnik::CDlgCiselnik(wxWindow* pParent, int nIdd, const wxString& strTitul
     Bind(QVEVT_EDIT_ENTER, &CDlgCiselnik::OnEditEnterEvent, this);
     // "Storno" and Esc, also when a test shows the dialog modelessly.
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_CANCEL); }, wxID_CANCEL);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDCANCEL); }, IDCANCEL);
 }
 
 Database* CDlgCiselnik::Databaze() {
@@ -60,7 +60,7 @@ template <class Dialog>
 bool Vyber(const InfoRodiny& info, wxString Dialog::*pVysledek, wxString& strVybrany) {
     Dialog dlg(nullptr);
     dlg.m_strSql = DotazSeznamu(info);
-    if (dlg.ShowModal() != wxID_OK) return false;
+    if (dlg.ShowModal() != IDOK) return false;
     strVybrany = dlg.*pVysledek;
     return true;
 }

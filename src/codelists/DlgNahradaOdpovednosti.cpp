@@ -29,7 +29,7 @@ CDlgNahradaOdpovednosti::CDlgNahradaOdpovednosti(wxWindow* pParent)
           m_pNalistovat1);
     radek(IDC_KOD_DRUHY, L"&Za zaměstnance s kódem", IDC_NALISTOVAT2, m_pKodDruhy, m_pNalistovat2);
     m_pOK = NovyShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     Rozvrhni(obsah, {m_pOK, m_pStorno});
 
@@ -43,7 +43,7 @@ CDlgNahradaOdpovednosti::CDlgNahradaOdpovednosti(wxWindow* pParent)
 
 void CDlgNahradaOdpovednosti::OnButtonOK(wxCommandEvent&) {
     if (!Validate()) return;
-    if (NahraditOdpovednost()) EndDialog(m_nIdPrvniho != -1 && m_nIdDruheho != -1 ? wxID_OK : wxID_CANCEL);
+    if (NahraditOdpovednost()) EndDialog(m_nIdPrvniho != -1 && m_nIdDruheho != -1 ? IDOK : IDCANCEL);
 }
 
 void CDlgNahradaOdpovednosti::OnNalistovat1(wxCommandEvent&) {

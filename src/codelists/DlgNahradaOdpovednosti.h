@@ -7,7 +7,7 @@ class CxShadeButton;
 class wxButton;
 
 // Dialog 146: the second employee takes over everything the first one answers for, his live rooms and
-// all his assets, in one transaction. On wxID_OK: m_nIdPrvniho, m_nIdDruheho, m_strKodDruheho and
+// all his assets, in one transaction. On IDOK: m_nIdPrvniho, m_nIdDruheho, m_strKodDruheho and
 // m_strJmenoDruheho ("JMENO PRIJMENI").
 class CDlgNahradaOdpovednosti : public CDlgOdpovednost {
 public:

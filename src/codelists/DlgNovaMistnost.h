@@ -2,7 +2,7 @@
 
 #include "codelists/DlgNovyNazevPopis.h"
 
-// Dialog 148: a new room. On wxID_OK: m_nId (the new key), m_strNazev and m_strPopis, trimmed.
+// Dialog 148: a new room. On IDOK: m_nId (the new key), m_strNazev and m_strPopis, trimmed.
 class CDlgNovaMistnost : public CDlgNovyNazevPopis {
 public:
     explicit CDlgNovaMistnost(wxWindow* pParent = nullptr);

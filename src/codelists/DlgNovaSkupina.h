@@ -2,7 +2,7 @@
 
 #include "codelists/DlgNovyNazevPopis.h"
 
-// Dialog 153: a new group. On wxID_OK: m_nId (the new key), m_strNazev and m_strPopis, trimmed.
+// Dialog 153: a new group. On IDOK: m_nId (the new key), m_strNazev and m_strPopis, trimmed.
 class CDlgNovaSkupina : public CDlgNovyNazevPopis {
 public:
     explicit CDlgNovaSkupina(wxWindow* pParent = nullptr);

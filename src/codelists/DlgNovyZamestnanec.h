@@ -4,7 +4,7 @@
 #include "codelists/EditoryZamestnance.h"
 #include "codelists/PoleCiselniku.h"
 
-// Dialog 143: a new employee. On wxID_OK: m_nId (the new key), m_strKod, m_strJmeno, m_strPrijmeni and
+// Dialog 143: a new employee. On IDOK: m_nId (the new key), m_strKod, m_strJmeno, m_strPrijmeni and
 // the other fields, trimmed. Enter in "Funkce" runs OK.
 class CDlgNovyZamestnanec : public CDlgNovyZaznam, public PoleZamestnance {
 public:

@@ -8,7 +8,7 @@ CDlgNovyZaznam::CDlgNovyZaznam(wxWindow* pParent, int nIdd, const wxString& strT
 
 void CDlgNovyZaznam::Dokonci(wxSizer* pPole, int nIdOK) {
     m_pOK = NovyShadeButton(this, nIdOK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     m_pOK->Bind(wxEVT_BUTTON, &CDlgNovyZaznam::OnButtonOK, this);
     Rozvrhni(pPole, {m_pOK, m_pStorno});
@@ -16,7 +16,7 @@ void CDlgNovyZaznam::Dokonci(wxSizer* pPole, int nIdOK) {
 
 void CDlgNovyZaznam::OnButtonOK(wxCommandEvent&) {
     if (!Validate()) return;
-    if (Insert()) EndDialog(m_nId != -1 ? wxID_OK : wxID_CANCEL);
+    if (Insert()) EndDialog(m_nId != -1 ? IDOK : IDCANCEL);
 }
 
 void CDlgNovyZaznam::OnOK() {

@@ -5,8 +5,8 @@
 class CxShadeButton;
 
 // The new-entry dialog of a code list: the fields, OK and "Storno". OK checks the fields, stores the
-// entry and ends the dialog with wxID_OK and the new key in m_nId; after a database error it ends with
-// wxID_CANCEL; any other error keeps it open.
+// entry and ends the dialog with IDOK and the new key in m_nId; after a database error it ends with
+// IDCANCEL; any other error keeps it open.
 class CDlgNovyZaznam : public CDlgCiselnik {
 public:
     void OnButtonOK(wxCommandEvent& event);

@@ -35,7 +35,7 @@ CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
           m_pNalistovatZamestnance);
 
     m_pOK = NovyShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
     tlacitka->Add(m_pOK, 0, wxRIGHT, 10);
@@ -54,8 +54,7 @@ CDlgOdpovednostMistnosti::CDlgOdpovednostMistnosti(wxWindow* pParent)
 
 void CDlgOdpovednostMistnosti::OnButtonOK(wxCommandEvent&) {
     if (!Validate()) return;
-    if (NastavitOdpovednost())
-        EndDialog(m_nIdMistnosti != -1 && m_nIdZamestnance != -1 ? wxID_OK : wxID_CANCEL);
+    if (NastavitOdpovednost()) EndDialog(m_nIdMistnosti != -1 && m_nIdZamestnance != -1 ? IDOK : IDCANCEL);
 }
 
 void CDlgOdpovednostMistnosti::OnNalistovatMistnost(wxCommandEvent&) {

@@ -7,7 +7,7 @@ class CxShadeButton;
 class wxButton;
 
 // Dialog 151: makes an employee responsible for a room and, in the same transaction, for every asset in
-// it that is not discarded. The typed texts are looked up as typed, blanks included. On wxID_OK:
+// it that is not discarded. The typed texts are looked up as typed, blanks included. On IDOK:
 // m_nIdMistnosti, m_nIdZamestnance, m_strKodZamestnance and m_strJmenoZamestnance ("JMENO PRIJMENI").
 class CDlgOdpovednostMistnosti : public CDlgOdpovednost {
 public:

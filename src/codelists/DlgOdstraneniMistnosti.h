@@ -2,7 +2,7 @@
 
 #include "codelists/DlgOdstraneniZaznamu.h"
 
-// Dialog 150: hides a room given by its name (m_strNazev). On wxID_OK: m_nId, the hidden row's key.
+// Dialog 150: hides a room given by its name (m_strNazev). On IDOK: m_nId, the hidden row's key.
 class CDlgOdstraneniMistnosti : public CDlgOdstraneniZaznamu {
 public:
     static constexpr int IDC_KLIC = 1004;

@@ -2,7 +2,7 @@
 
 #include "codelists/DlgOdstraneniZaznamu.h"
 
-// Dialog 145: hides an employee given by his code (m_strKod). On wxID_OK: m_nId, the hidden row's key.
+// Dialog 145: hides an employee given by his code (m_strKod). On IDOK: m_nId, the hidden row's key.
 class CDlgOdstraneniZamestnance : public CDlgOdstraneniZaznamu {
 public:
     static constexpr int IDC_KLIC = 1040;

@@ -18,7 +18,7 @@ CDlgOdstraneniZaznamu::CDlgOdstraneniZaznamu(wxWindow* pParent, int nIdd, const 
     m_pKlic->SetMaxLength(32);
     m_pNalistovat = new wxButton(this, IDC_NALISTOVAT, "Nalistovat...");
     m_pOK = NovyShadeButton(this, IDC_ODSTRANIT, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOK->SetDefault();
     m_pOK->Bind(wxEVT_BUTTON, &CDlgOdstraneniZaznamu::OnButtonOK, this);
     m_pNalistovat->Bind(wxEVT_BUTTON, &CDlgOdstraneniZaznamu::OnNalistovat, this);
@@ -37,7 +37,7 @@ void CDlgOdstraneniZaznamu::OnButtonOK(wxCommandEvent&) {
     wxString& strKlic = KlicText();
     strKlic = m_pKlic->GetValue();
     if (!Platne(ValidujKlic(strKlic, m_info.chyby.nOdstranitPrazdny), m_pKlic)) return;
-    if (Remove()) EndDialog(m_nId != -1 ? wxID_OK : wxID_CANCEL);
+    if (Remove()) EndDialog(m_nId != -1 ? IDOK : IDCANCEL);
 }
 
 void CDlgOdstraneniZaznamu::OnNalistovat(wxCommandEvent&) {

@@ -10,7 +10,7 @@ class wxButton;
 
 // The remove dialog of a code list: one key field with "Nalistovat...". OK finds the live entry, refuses
 // it while assets that are not discarded refer to it, asks, hides the row and ends the dialog with
-// wxID_OK and the hidden row's key in m_nId. A database error ends it with wxID_CANCEL.
+// IDOK and the hidden row's key in m_nId. A database error ends it with IDCANCEL.
 class CDlgOdstraneniZaznamu : public CDlgCiselnik {
 public:
     static constexpr int IDC_NALISTOVAT = 1051;

@@ -43,8 +43,8 @@ CDlgVyber<Polozka>::CDlgVyber(wxWindow* pParent, int nIdd, const wxString& strTi
     hlavni->Add(m_pSeznam, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    m_pOK = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pOK = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
     tlacitka->Add(m_pOK, 0, wxRIGHT, 20);
     tlacitka->Add(m_pStorno);
     hlavni->Add(tlacitka, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
@@ -53,8 +53,19 @@ CDlgVyber<Polozka>::CDlgVyber(wxWindow* pParent, int nIdd, const wxString& strTi
 
     m_pOK->Bind(wxEVT_BUTTON, &CDlgVyber::OnOK, this);
     // "Storno" and Esc, also when a test shows the dialog modelessly.
-    m_pStorno->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_CANCEL); });
+    m_pStorno->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDCANCEL); });
     m_pSeznam->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CDlgVyber::OnDblClk, this);
+    // Enter in the list is the dialog's OK, with or without a selected row; the list alone would do
+    // nothing without one.
+    m_pSeznam->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int nKlavesa = event.GetKeyCode();
+        if ((nKlavesa == WXK_RETURN || nKlavesa == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE) {
+            wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+            OnOK(ok);
+        } else {
+            event.Skip();
+        }
+    });
     m_pSeznam->Bind(wxEVT_LIST_COL_CLICK, &CDlgVyber::OnColumnClick, this);
 }
 
@@ -83,7 +94,7 @@ bool CDlgVyber<Polozka>::OnInitDialog() {
     for (const Sloupec& s : m_sloupce) m_pSeznam->AppendColumn(s.szNazev, wxLIST_FORMAT_LEFT, s.nSirka);
     if (!NaplnSeznam()) {
         Zobraz(76);
-        EndDialog(wxID_CANCEL);
+        EndDialog(IDCANCEL);
         return false;
     }
     if (m_pSeznam->GetItemCount() > 0) m_pSeznam->Vyber(0);
@@ -130,7 +141,7 @@ void CDlgVyber<Polozka>::Zvol(long nPolozka) {
     const std::vector<Polozka>& polozky = m_pSeznam->Polozky();
     if (nPolozka < 0 || static_cast<size_t>(nPolozka) >= polozky.size()) return;
     Prevezmi(polozky[static_cast<size_t>(nPolozka)]);
-    EndDialog(wxID_OK);
+    EndDialog(IDOK);
 }
 
 template class CDlgVyber<PolozkaSeznamu>;

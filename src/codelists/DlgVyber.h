@@ -26,7 +26,7 @@ public:
     using Napln = std::vector<Polozka> (*)(Database* pDB, const wxString& strSql);
 
     // The list is filled before the window appears; when the fill fails the dialog closes unseen with
-    // wxID_CANCEL.
+    // IDCANCEL.
     int ShowModal() override;
     bool Show(bool bShow = true) override;
 
@@ -35,7 +35,7 @@ public:
     // Runs m_strSql; false after error 52, or at once for an empty query.
     bool NaplnSeznam();
     void OnOK(wxCommandEvent& event);
-    // A double-click on a row, or Enter in the list.
+    // A double-click on a row.
     void OnDblClk(wxListEvent& event);
     void OnColumnClick(wxListEvent& event);
 

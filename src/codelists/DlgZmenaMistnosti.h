@@ -2,7 +2,7 @@
 
 #include "codelists/DlgZmenaNazevPopis.h"
 
-// Dialog 149: changes a room's name and description. On wxID_OK: m_nId (the changed row's key),
+// Dialog 149: changes a room's name and description. On IDOK: m_nId (the changed row's key),
 // m_strNazev and m_strPopis as stored.
 class CDlgZmenaMistnosti : public CDlgZmenaNazevPopis {
 public:

@@ -2,7 +2,7 @@
 
 #include "codelists/DlgZmenaNazevPopis.h"
 
-// Dialog 154: changes a group's name and description. On wxID_OK: m_nId (the changed row's key),
+// Dialog 154: changes a group's name and description. On IDOK: m_nId (the changed row's key),
 // m_strNazev and m_strPopis as stored.
 class CDlgZmenaSkupiny : public CDlgZmenaNazevPopis {
 public:

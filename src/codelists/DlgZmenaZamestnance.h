@@ -4,7 +4,7 @@
 #include "codelists/EditoryZamestnance.h"
 #include "codelists/PoleCiselniku.h"
 
-// Dialog 144: changes an employee found by his code. On wxID_OK: m_nId (his key), m_strKod, m_strJmeno,
+// Dialog 144: changes an employee found by his code. On IDOK: m_nId (his key), m_strKod, m_strJmeno,
 // m_strPrijmeni and the other fields as stored. Enter in "Funkce" saves.
 class CDlgZmenaZamestnance : public CDlgZmenaZaznamu, public PoleZamestnance {
 public:

@@ -23,7 +23,7 @@ CDlgZmenaZaznamu::CDlgZmenaZaznamu(wxWindow* pParent, int nIdd, const wxString& 
 void CDlgZmenaZaznamu::Dokonci(wxSizer* pPole) {
     m_pOpravit = NovyShadeButton(this, IDC_OPRAVIT, "  Opravit", CxShadeButton::kIconPotvrdit);
     m_pPuvodni = NovyShadeButton(this, IDC_PUVODNI, L"    Původní", CxShadeButton::kIconPuvodni);
-    m_pStorno = NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
     m_pOpravit->Bind(wxEVT_BUTTON, &CDlgZmenaZaznamu::OnOpravit, this);
     m_pPuvodni->Bind(wxEVT_BUTTON, &CDlgZmenaZaznamu::OnPuvodni, this);
     m_pOpravit->SetDefault();
@@ -61,7 +61,7 @@ void CDlgZmenaZaznamu::OnNalistovat(wxCommandEvent&) {
 
 void CDlgZmenaZaznamu::OnOpravit(wxCommandEvent&) {
     if (m_nId == -1 || !Validate()) return;
-    if (Uloz()) EndDialog(m_nId != -1 ? wxID_OK : wxID_CANCEL);
+    if (Uloz()) EndDialog(m_nId != -1 ? IDOK : IDCANCEL);
 }
 
 void CDlgZmenaZaznamu::OnPuvodni(wxCommandEvent&) {
@@ -92,7 +92,7 @@ bool CDlgZmenaZaznamu::Nacteno(const VysledekAkce& vysledek) {
         if (vysledek.bKonec) {
             m_nId = -1;
             UkazChybu(vysledek.nChyba);
-            EndDialog(wxID_CANCEL);
+            EndDialog(IDCANCEL);
         } else {
             UkazChybu(vysledek.nChyba, m_pHledany);
         }

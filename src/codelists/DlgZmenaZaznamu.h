@@ -9,8 +9,8 @@ class wxStaticText;
 
 // The change dialog of a code list. The look-up field with its "OK" and "Nalistovat..." loads a live
 // entry into the fields (which stay disabled until then); "Opravit" stores the changed fields in the
-// loaded row and ends the dialog with wxID_OK and the row's key in m_nId; "Původní" brings back the
-// values of the last load. A database error ends the dialog with wxID_CANCEL.
+// loaded row and ends the dialog with IDOK and the row's key in m_nId; "Původní" brings back the
+// values of the last load. A database error ends the dialog with IDCANCEL.
 class CDlgZmenaZaznamu : public CDlgCiselnik {
 public:
     static constexpr int IDC_NAJIT = 1050;

@@ -8,6 +8,8 @@
 
 CDialog::CDialog(wxWindow* parent, int nIdd, const wxString& strTitulek, int nHelpContext)
     : wxDialog(parent, nIdd, strTitulek, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
+    SetAffirmativeId(IDOK);
+    SetEscapeId(IDCANCEL);
     if (nHelpContext > 0) BindHelpContext(this, nHelpContext);
 }
 

@@ -27,16 +27,16 @@ CDlgJmenoUzivatele::CDlgJmenoUzivatele(wxWindow* parent)
     hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
     ok->SetDefault();
     tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno));
+    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno));
     hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
 
-    Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnOK, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnOK, this, IDOK);
+    Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnCancel, this, IDCANCEL);
     Bind(QVEVT_EDIT_ENTER, &CDlgJmenoUzivatele::OnEditEnter, this);
     m_pJmeno->SetFocus();
 }
@@ -51,16 +51,16 @@ void CDlgJmenoUzivatele::OnOK(wxCommandEvent&) {
         m_pJmeno->SetFocus();
         return;
     }
-    EndDialog(wxID_OK);
+    EndDialog(IDOK);
 }
 
 void CDlgJmenoUzivatele::OnCancel(wxCommandEvent&) {
-    EndDialog(wxID_CANCEL);
+    EndDialog(IDCANCEL);
 }
 
 void CDlgJmenoUzivatele::OnEditEnter(EditEnterEvent& event) {
     if (event.GetEdit() != m_pJmeno) return;
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    wxCommandEvent ok(wxEVT_BUTTON, IDOK);
     OnOK(ok);
     event.SetResult(1);
 }

@@ -31,18 +31,18 @@ CDlgKontrolaIdentity::CDlgKontrolaIdentity(wxWindow* parent, int nIdd, unsigned 
     hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
     ok->SetDefault();
     tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, wxID_CANCEL, "  Storno", nIkonaStorno));
+    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "  Storno", nIkonaStorno));
     hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
 
-    Bind(wxEVT_BUTTON, &CDlgKontrolaIdentity::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CDlgKontrolaIdentity::OnOK, this, IDOK);
     // Storno, Esc and the window's close button all come here.
     Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     Bind(QVEVT_EDIT_ENTER, &CDlgKontrolaIdentity::OnEditEnter, this);
     m_pHeslo->SetFocus();
@@ -58,16 +58,16 @@ void CDlgKontrolaIdentity::OnOK(wxCommandEvent&) {
         m_pHeslo->SetFocus();
         return;
     }
-    EndDialog(wxID_OK);
+    EndDialog(IDOK);
 }
 
 void CDlgKontrolaIdentity::OnCancel() {
-    EndDialog(wxID_CANCEL);
+    EndDialog(IDCANCEL);
 }
 
 void CDlgKontrolaIdentity::OnEditEnter(EditEnterEvent& event) {
     if (event.GetEdit() != m_pHeslo) return;
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    wxCommandEvent ok(wxEVT_BUTTON, IDOK);
     OnOK(ok);
     event.SetResult(1);
 }

@@ -37,10 +37,10 @@ CDlgNastaveni::CDlgNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
     OddilyRadiovychVoleb(this, hlavni, m_pSestava, m_pOdpovedny);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
     ok->SetDefault();
     tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, wxID_CANCEL, "Storno", CxShadeButton::kIconStorno), 0, wxRIGHT, 6);
+    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno), 0, wxRIGHT, 6);
     tlacitka->Add(
         NovyShadeButton(this, IDC_PUVODNI, wxString::FromUTF8("    Původní"), CxShadeButton::kIconPuvodni));
     hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
@@ -51,8 +51,8 @@ CDlgNastaveni::CDlgNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
     m_pHesloPriStartu->Bind(wxEVT_CHECKBOX, &CDlgNastaveni::OnHesloPriStartu, this);
     m_pUzamykani->Bind(wxEVT_CHECKBOX, &CDlgNastaveni::OnUzamykani, this);
     Bind(wxEVT_BUTTON, &CDlgNastaveni::OnPuvodni, this, IDC_PUVODNI);
-    Bind(wxEVT_BUTTON, &CDlgNastaveni::OnOK, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &CDlgNastaveni::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &CDlgNastaveni::OnOK, this, IDOK);
+    Bind(wxEVT_BUTTON, &CDlgNastaveni::OnCancel, this, IDCANCEL);
 
     NactiNastaveni();
 }
@@ -182,9 +182,9 @@ void CDlgNastaveni::OnOK(wxCommandEvent&) {
     m_pNastaveni->m_nSestava = m_nSestava;
     m_pNastaveni->m_nOdpovedny = m_nOdpovedny;
     if (VyzadujeNoveHeslo(Puvodni(), Aktualni(), m_bZmenaHesla)) m_pNastaveni->m_strHeslo = m_strNoveHeslo;
-    EndDialog(wxID_OK);
+    EndDialog(IDOK);
 }
 
 void CDlgNastaveni::OnCancel(wxCommandEvent&) {
-    EndDialog(wxID_CANCEL);
+    EndDialog(IDCANCEL);
 }

@@ -31,7 +31,7 @@ CDlgPrvniNastaveni::CDlgPrvniNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
 
     OddilyRadiovychVoleb(this, hlavni, m_pSestava, m_pOdpovedny);
 
-    auto* ok = NovyShadeButton(this, wxID_OK, "OK", CxShadeButton::kIconPotvrdit);
+    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
     ok->SetDefault();
     hlavni->Add(ok, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
@@ -45,7 +45,7 @@ CDlgPrvniNastaveni::CDlgPrvniNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
 
     m_pHesloPriStartu->Bind(wxEVT_CHECKBOX, &CDlgPrvniNastaveni::OnHesloPriStartu, this);
     m_pUzamykani->Bind(wxEVT_CHECKBOX, &CDlgPrvniNastaveni::OnUzamykani, this);
-    Bind(wxEVT_BUTTON, &CDlgPrvniNastaveni::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &CDlgPrvniNastaveni::OnOK, this, IDOK);
     // Without a Storno button wx would take Esc and the close button for OK; here both leave the
     // settings as they were.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
@@ -100,9 +100,9 @@ void CDlgPrvniNastaveni::OnOK(wxCommandEvent&) {
     m_pNastaveni->m_nOdpovedny = m_nOdpovedny;
     m_pNastaveni->m_nSestava = m_nSestava;
     m_pNastaveni->m_strHeslo = m_strHeslo;
-    EndDialog(wxID_OK);
+    EndDialog(IDOK);
 }
 
 void CDlgPrvniNastaveni::OnCancel() {
-    EndDialog(wxID_CANCEL);
+    EndDialog(IDCANCEL);
 }

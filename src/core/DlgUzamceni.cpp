@@ -11,5 +11,5 @@ void CDlgUzamceni::OnCancel() {
         m_pHeslo->SetFocus();
         return;
     }
-    EndDialog(wxID_CANCEL);
+    EndDialog(IDCANCEL);
 }

@@ -467,7 +467,7 @@ void CMainFrame::OnUzamceni(wxCommandEvent&) {
                      QVMB_INFORMATION, QVMB_OK);
     } else {
         CDlgUzamceni dlg(this);
-        if (dlg.ShowModal() != wxID_OK) {
+        if (dlg.ShowModal() != IDOK) {
             wxGetApp().UkoncitProgram();
             return;
         }

@@ -58,7 +58,7 @@ bool CStavarn2App::InitInstance() {
     if (!nacteno) {
         // First start, or a damaged file: the settings are made anew.
         CDlgJmenoUzivatele dlgJmeno(nullptr);
-        if (dlgJmeno.ShowModal() != wxID_OK) return false;
+        if (dlgJmeno.ShowModal() != IDOK) return false;
         m_nastaveni.Reset();
         m_nastaveni.m_strJmeno = dlgJmeno.m_strJmeno;
         {
@@ -78,7 +78,7 @@ bool CStavarn2App::InitInstance() {
         }
     } else if (m_nastaveni.m_bHesloPriStartu) {
         CDlgKontrolaIdentity dlg(nullptr);
-        if (dlg.ShowModal() != wxID_OK) return false;
+        if (dlg.ShowModal() != IDOK) return false;
     }
 
     // Without the register nothing can go on; error 2 has been shown and no window is made.

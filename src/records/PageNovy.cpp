@@ -263,7 +263,7 @@ void CPageNovy::OnNalistovatSkupinu() {
     UpdateData(true);
     CDlgVyberSkupiny dlg(nullptr);
     dlg.m_strSql = DotazSeznamu(kSkupiny.info);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     m_strSkupina = dlg.m_strNazev;
     m_strPopisSkupiny = dlg.m_strPopis;
     m_nIdSkupina = dlg.m_nId;
@@ -275,7 +275,7 @@ void CPageNovy::OnNalistovatMistnost() {
     UpdateData(true);
     CDlgVyberMistnosti dlg(nullptr);
     dlg.m_strSql = DotazSeznamu(kMistnosti.info);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     m_strMistnost = dlg.m_strNazev;
     UpdateData(false);
     // The look-up brings the description, the key and the responsible employee.
@@ -286,7 +286,7 @@ void CPageNovy::OnNalistovatZamestnance() {
     UpdateData(true);
     CDlgVyberZamestnance dlg(nullptr);
     dlg.m_strSql = DotazSeznamu(kZamestnanci.info);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     m_strKodOdpovedneho = dlg.m_strKod;
     m_strJmenoOdpovedneho = dlg.m_strJmeno + " " + dlg.m_strPrijmeni;
     m_nIdLide = dlg.m_nId;
@@ -297,7 +297,7 @@ void CPageNovy::OnNalistovatZamestnance() {
 void CPageNovy::OnNovaSkupina() {
     UpdateData(true);
     CDlgNovaSkupina dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return Fokus(F::IDC_SKUPINA);
+    if (dlg.ShowModal() != IDOK) return Fokus(F::IDC_SKUPINA);
     m_strSkupina = dlg.m_strNazev;
     m_strPopisSkupiny = dlg.m_strPopis;
     m_nIdSkupina = dlg.m_nId;
@@ -308,7 +308,7 @@ void CPageNovy::OnNovaSkupina() {
 void CPageNovy::OnNovaMistnost() {
     UpdateData(true);
     CDlgNovaMistnost dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return Fokus(F::IDC_MISTNOST);
+    if (dlg.ShowModal() != IDOK) return Fokus(F::IDC_MISTNOST);
     // A new room has no responsible employee to offer.
     m_strMistnost = dlg.m_strNazev;
     m_strPopisMistnosti = dlg.m_strPopis;
@@ -320,7 +320,7 @@ void CPageNovy::OnNovaMistnost() {
 void CPageNovy::OnNovyZamestnanec() {
     UpdateData(true);
     CDlgNovyZamestnanec dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return Fokus(F::IDC_KOD_ODPOVEDNEHO);
+    if (dlg.ShowModal() != IDOK) return Fokus(F::IDC_KOD_ODPOVEDNEHO);
     m_strKodOdpovedneho = dlg.m_strKod;
     m_strJmenoOdpovedneho = dlg.m_strJmeno + " " + dlg.m_strPrijmeni;
     m_nIdLide = dlg.m_nId;
@@ -331,21 +331,21 @@ void CPageNovy::OnNovyZamestnanec() {
 void CPageNovy::OnZmenaSkupiny() {
     UpdateData(true);
     CDlgZmenaSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
 }
 
 void CPageNovy::OnZmenaMistnosti() {
     UpdateData(true);
     CDlgZmenaMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
 }
 
 void CPageNovy::OnZmenaZamestnance() {
     UpdateData(true);
     CDlgZmenaZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni))
         UpdateData(false);
 }
@@ -353,28 +353,28 @@ void CPageNovy::OnZmenaZamestnance() {
 void CPageNovy::OnOdstraneniSkupiny() {
     UpdateData(true);
     CDlgOdstraneniSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::OdstraneniSkupiny(*this, dlg.m_nId)) UpdateData(false);
 }
 
 void CPageNovy::OnOdstraneniMistnosti() {
     UpdateData(true);
     CDlgOdstraneniMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::OdstraneniMistnosti(*this, dlg.m_nId)) UpdateData(false);
 }
 
 void CPageNovy::OnOdstraneniZamestnance() {
     UpdateData(true);
     CDlgOdstraneniZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::OdstraneniZamestnance(*this, dlg.m_nId)) UpdateData(false);
 }
 
 void CPageNovy::OnOdpovednostMistnosti() {
     UpdateData(true);
     CDlgOdpovednostMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance, dlg.m_strKodZamestnance,
                                    dlg.m_strJmenoZamestnance))
         UpdateData(false);
@@ -383,7 +383,7 @@ void CPageNovy::OnOdpovednostMistnosti() {
 void CPageNovy::OnNahradaOdpovednosti() {
     UpdateData(true);
     CDlgNahradaOdpovednosti dlg(nullptr);
-    if (dlg.ShowModal() != wxID_OK) return;
+    if (dlg.ShowModal() != IDOK) return;
     if (novy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
                                   dlg.m_strJmenoDruheho))
         UpdateData(false);

@@ -186,7 +186,7 @@ TEST_P(Ciselnik, AHiddenEntrysKeyTextIsFreeAndTheNewRowGetsTheCounterAsItsKey) {
     driver::PressEnter(dlg.get(), Posledni(dlg.get()));
     EXPECT_TRUE(m_boxy.Calls().empty());
     ASSERT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(dlg.as<CDlgNovyZaznam>()->m_nId, nCitac);
     EXPECT_EQ(driver::Text(dlg.get(), R().idKlic), "Sklad");
     EXPECT_EQ(Radek(nCitac), "Sklad|1");
@@ -202,7 +202,7 @@ TEST_P(Ciselnik, AFailedWriteLeavesTheTableAndTheCounterAndEndsWithTheDatabaseEr
     driver::Click(dlg.get(), R().idOK);
     EXPECT_EQ(Zpravy(), Chyby({R().nDatabaze}));
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     EXPECT_EQ(dlg.as<CDlgNovyZaznam>()->m_nId, -1);
     EXPECT_EQ(Pocet(), "0");
     EXPECT_EQ(Citac(), "1");
@@ -229,7 +229,7 @@ TEST_P(Ciselnik, AnEntryIsHiddenOnlyWhenNoAssetThatIsNotDiscardedRefersToIt) {
     EXPECT_EQ(m_boxy.Calls()[0].kind, QVMB_QUESTION);
     EXPECT_EQ(m_boxy.Calls()[0].buttons, QVMB_YESNO);
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(dlg.as<CDlgOdstraneniZaznamu>()->m_nId, nKlic);
     EXPECT_EQ(Radek(nKlic), U("Účtárna|0").utf8_string());
     // The assets keep pointing at the hidden row.
@@ -273,7 +273,7 @@ TEST_P(Ciselnik, AFailedHidingIsRolledBack) {
     ASSERT_EQ(m_boxy.Calls().size(), 2u);
     EXPECT_EQ(m_boxy.Calls()[1].text, CChyba::Text(R().nDatabaze));
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     EXPECT_EQ(dlg.as<CDlgOdstraneniZaznamu>()->m_nId, -1);
     EXPECT_EQ(Radek(nKlic), "Sklad|1");
 }
@@ -328,7 +328,7 @@ TEST_P(Ciselnik, AChangeOfLetterCaseAloneIsRefusedAndPuvodniBringsBackTheLoadedV
     driver::PressEnter(dlg.get(), Posledni(dlg.get()));
     EXPECT_TRUE(m_boxy.Calls().empty());
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(dlg.as<CDlgZmenaZaznamu>()->m_nId, nKlic);
     EXPECT_EQ(Radek(nKlic), U("Hlavní sklad|1").utf8_string());
     EXPECT_EQ(Pocet(), "2");
@@ -363,7 +363,7 @@ TEST_P(Ciselnik, ADatabaseErrorWhileChangingEndsTheDialog) {
     driver::Click(dlg.get(), CDlgZmenaZaznamu::IDC_OPRAVIT);
     EXPECT_EQ(Zpravy(), Chyby({R().nDatabaze}));
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     EXPECT_EQ(dlg.as<CDlgZmenaZaznamu>()->m_nId, -1);
     EXPECT_EQ(Radek(nKlic), "Sklad|1");
 }
@@ -398,21 +398,21 @@ TEST_P(Ciselnik, EscAndStornoEndTheDialogsWithoutAResultOrAWrite) {
         R().doplnPovinne(dlg.get());
         driver::PressKey(dlg.get(), WXK_ESCAPE);
         EXPECT_FALSE(dlg.Open());
-        EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
         EXPECT_EQ(dlg.as<CDlgNovyZaznam>()->m_nId, -1);
     }
     {
         Otevreny dlg(R().zmena());
         Nacti(dlg.get(), "Sklad");
         driver::Type(dlg.get(), R().idKlic, "Hala");
-        driver::Click(dlg.get(), wxID_CANCEL);
-        EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+        driver::Click(dlg.get(), IDCANCEL);
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
     }
     {
         Otevreny dlg(R().odstraneni());
         driver::Type(dlg.get(), R().idKlicOdstraneni, "Sklad");
-        driver::Click(dlg.get(), wxID_CANCEL);
-        EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+        driver::Click(dlg.get(), IDCANCEL);
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
         EXPECT_EQ(dlg.as<CDlgOdstraneniZaznamu>()->m_nId, -1);
     }
     EXPECT_EQ(Hodnota("SELECT COUNT(*), MIN(UKAZOVAT) FROM " + R().tabulka), predtim);

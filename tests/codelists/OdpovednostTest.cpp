@@ -57,7 +57,7 @@ TEST_F(Odpovednost, TheEmployeeTakesTheRoomAndEveryAssetInItThatIsNotDiscarded) 
     driver::PressEnter(dlg.get(), M::IDC_KOD);
     EXPECT_EQ(Zpravy(), std::vector<wxString>{kOtazkaMistnosti});
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     auto* d = dlg.as<CDlgOdpovednostMistnosti>();
     EXPECT_EQ(d->m_nIdMistnosti, m_nKancelar);
     EXPECT_EQ(d->m_nIdZamestnance, m_nPetr);
@@ -123,7 +123,7 @@ TEST_F(Odpovednost, ChoosingTheEmployeeRunsTheWholeActionAndATypedRoomStays) {
     driver::Click(dlg.get(), M::IDC_NALISTOVAT_ZAMESTNANCE);
     EXPECT_EQ(zamestnanec.strSql, "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.KOD DESC");
     EXPECT_EQ(Zpravy(), std::vector<wxString>{kOtazkaMistnosti});
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(Hodnota("SELECT ID_LIDE_VECI FROM VECI WHERE INVC='4'"), std::to_string(m_nPetr));
 }
 
@@ -135,7 +135,7 @@ TEST_F(Odpovednost, AFailedWriteOfTheRoomUndoesTheAssetsAndEndsWith16) {
     driver::Type(dlg.get(), M::IDC_KOD, "PM");
     driver::Click(dlg.get(), M::IDC_OK);
     EXPECT_EQ(Zpravy(), (std::vector<wxString>{kOtazkaMistnosti, CChyba::Text(16)}));
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     EXPECT_EQ(dlg.as<CDlgOdpovednostMistnosti>()->m_nIdMistnosti, -1);
     EXPECT_EQ(Veci(), veci);
     EXPECT_EQ(Mistnosti(), mistnosti);
@@ -149,7 +149,7 @@ TEST_F(Odpovednost, TheSecondEmployeeTakesTheFirstOnesLiveRoomsAndAllHisAssets) 
     driver::Type(dlg.get(), N::IDC_KOD_DRUHY, "PM");
     driver::PressEnter(dlg.get(), N::IDC_KOD_DRUHY);
     EXPECT_EQ(Zpravy(), std::vector<wxString>{kOtazkaNahrady});
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     auto* d = dlg.as<CDlgNahradaOdpovednosti>();
     EXPECT_EQ(driver::Text(dlg.get(), N::IDC_KOD_PRVNI), "jn");
     EXPECT_EQ(d->m_nIdPrvniho, m_nJan);
@@ -169,7 +169,7 @@ TEST_F(Odpovednost, HandingOverToHimselfChangesNothingAndEndsWithOk) {
     driver::Type(dlg.get(), N::IDC_KOD_PRVNI, "JN");
     driver::Type(dlg.get(), N::IDC_KOD_DRUHY, "jn");
     driver::Click(dlg.get(), N::IDC_OK);
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(dlg.as<CDlgNahradaOdpovednosti>()->m_nIdDruheho, m_nJan);
     EXPECT_EQ(Veci(), veci);
     EXPECT_EQ(Mistnosti(), mistnosti);
@@ -220,7 +220,7 @@ TEST_F(Odpovednost, AFailedHandOverUndoesTheRoomsAndEndsWith5) {
     PriVyberu("PM", druhy);
     driver::Click(dlg.get(), N::IDC_NALISTOVAT2);
     EXPECT_EQ(Zpravy(), (std::vector<wxString>{kOtazkaNahrady, CChyba::Text(5)}));
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     EXPECT_EQ(dlg.as<CDlgNahradaOdpovednosti>()->m_nIdPrvniho, -1);
     EXPECT_EQ(Veci(), veci);
     EXPECT_EQ(Mistnosti(), mistnosti);

@@ -124,11 +124,11 @@ inline void PriVyberu(const wxString& text, OtevrenyVyber& zaznam) {
                 for (long i = 0; i < vyber->m_pSeznam->GetItemCount(); ++i)
                     zaznam.prvniSloupec.push_back(vyber->m_pSeznam->GetItemText(i, 0));
                 if (text.empty()) {
-                    driver::Click(vyber, wxID_CANCEL);
+                    driver::Click(vyber, IDCANCEL);
                 } else {
                     for (long i = 0; i < vyber->m_pSeznam->GetItemCount(); ++i)
                         if (vyber->m_pSeznam->GetItemText(i, 0) == text) vyber->m_pSeznam->Vyber(i);
-                    driver::Click(vyber, wxID_OK);
+                    driver::Click(vyber, IDOK);
                 }
                 if (vyber->IsModal()) vyber->EndModal(driver::kStaleOtevreny);
             };

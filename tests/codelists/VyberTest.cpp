@@ -1,9 +1,11 @@
 // The four selection dialogs: what they list for the callers' queries, what they hand back, and how
 // they fail.
 #include <wx/listctrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
+#include "../platform/controls/NaObrazovce.h"
 #include "RegistrCiselniku.h"
 #include "codelists/DlgVyberMajetku.h"
 #include "codelists/DlgVyberMistnosti.h"
@@ -162,9 +164,9 @@ TEST_F(Vyber, ListsInAscendingOrderFromTheDescendingQueriesAndHandsBackTheChosen
         EXPECT_EQ(Sloupec(dlg.get(), 0), poradi);
         EXPECT_EQ(Vybrany(dlg.get()), 0);
         VyberRadek(dlg.get(), p.nVolba);
-        driver::Click(dlg.get(), wxID_OK);
+        driver::Click(dlg.get(), IDOK);
         EXPECT_FALSE(dlg.Open());
-        EXPECT_EQ(dlg.Result(), wxID_OK);
+        EXPECT_EQ(dlg.Result(), IDOK);
         EXPECT_EQ(p.vysledek(dlg.get()), p.ocekavany(*this));
     }
     EXPECT_TRUE(m_boxy.Calls().empty());
@@ -178,7 +180,7 @@ TEST_F(Vyber, AModalRunHandsBackTheRowDoubleClicked) {
         EXPECT_TRUE(dlg.IsModal());
         Poslat(&dlg, wxEVT_LIST_ITEM_ACTIVATED, 3, 0);
     });
-    EXPECT_EQ(rc, wxID_OK);
+    EXPECT_EQ(rc, IDOK);
     EXPECT_EQ(dlg.m_nId, m_nNabytek);
     EXPECT_EQ(dlg.m_strNazev, U("Nábytek"));
     EXPECT_EQ(dlg.m_strPopis, "");
@@ -233,16 +235,54 @@ TEST_F(Vyber, AnEmptyListSelectsNothingAndOkAsksForARowUntilStorno) {
     EXPECT_TRUE(Sloupec(dlg.get(), 0).empty());
     EXPECT_EQ(Vybrany(dlg.get()), -1);
     EXPECT_TRUE(m_boxy.Calls().empty());
-    driver::Click(dlg.get(), wxID_OK);
+    driver::Click(dlg.get(), IDOK);
     EXPECT_EQ(Zpravy(), Chyby({77}));
     EXPECT_TRUE(dlg.Open());
-    driver::Click(dlg.get(), wxID_CANCEL);
+    driver::Click(dlg.get(), IDCANCEL);
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     auto* v = dlg.as<CDlgVyberSkupiny>();
     EXPECT_EQ(v->m_nId, -1);
     EXPECT_EQ(v->m_strNazev, "");
     EXPECT_EQ(v->m_strPopis, "");
+}
+
+TEST_F(Vyber, EnterInTheListIsOkWithOrWithoutASelectedRow) {
+    struct Pripad {
+        const char* jmeno;
+        const char* sql;
+        long nRadek;  // the row selected before Enter, -1 for none
+    } pripady[] = {
+        {"no row selected", "SELECT * FROM SKUPINA WHERE SKUPINA.UKAZOVAT ORDER BY SKUPINA.NAZEV DESC", -1},
+        {"an empty list", "SELECT * FROM SKUPINA WHERE SKUPINA.NAZEV = 'nic' AND UKAZOVAT", -1},
+        {"a selected row", "SELECT * FROM SKUPINA WHERE SKUPINA.UKAZOVAT ORDER BY SKUPINA.NAZEV DESC", 3},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        m_boxy.Clear();
+        CDlgVyberSkupiny dlg(nullptr);
+        dlg.m_strSql = p.sql;
+        bool bOtevrenPoEnteru = false;
+        const int rc = driver::RunModal(dlg, [&] {
+            auto* list = driver::Control<wxListCtrl>(&dlg, kSeznam);
+            for (long i = 0; i < list->GetItemCount(); ++i) list->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+            if (p.nRadek >= 0) VyberRadek(&dlg, p.nRadek);
+            // The real key, with the focus in the list.
+            obrazovka::Zamer(list);
+            wxUIActionSimulator().Char(WXK_RETURN);
+            obrazovka::Dockej([&] { return !dlg.IsModal() || !m_boxy.Calls().empty(); });
+            bOtevrenPoEnteru = dlg.IsModal();
+        });
+        if (p.nRadek < 0) {
+            EXPECT_EQ(Zpravy(), Chyby({77}));
+            EXPECT_TRUE(bOtevrenPoEnteru);
+            EXPECT_EQ(dlg.m_nId, -1);
+        } else {
+            EXPECT_TRUE(m_boxy.Calls().empty());
+            EXPECT_EQ(rc, IDOK);
+            EXPECT_EQ(dlg.m_nId, m_nNabytek);
+        }
+    }
 }
 
 TEST_F(Vyber, AListThatCannotBeFilledClosesUnseen) {
@@ -264,7 +304,7 @@ TEST_F(Vyber, AListThatCannotBeFilledClosesUnseen) {
         dlg.m_strSql = s.sql;
         bool bZobrazen = false;
         const int rc = driver::RunModal(dlg, [&] { bZobrazen = true; });
-        EXPECT_EQ(rc, wxID_CANCEL);
+        EXPECT_EQ(rc, IDCANCEL);
         EXPECT_FALSE(bZobrazen);
         std::vector<wxString> ocekavane;
         for (uint32_t k : s.chyby) ocekavane.push_back(CChyba::Text(k));

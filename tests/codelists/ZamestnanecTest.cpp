@@ -52,7 +52,7 @@ TEST_F(Zamestnanec, TheFlagsSayWhichDetailsWereFilled) {
         }
         driver::Click(dlg.get(), CDlgNovyZamestnanec::IDC_OK);
         EXPECT_TRUE(m_boxy.Calls().empty());
-        EXPECT_EQ(dlg.Result(), wxID_OK);
+        EXPECT_EQ(dlg.Result(), IDOK);
         EXPECT_EQ(Detaily(p.kod), p.ulozeno);
     }
 }
@@ -71,7 +71,7 @@ TEST_F(Zamestnanec, ABirthDateThatIsNoDateIsRefusedAndOnceErasedStoresNone) {
 
     driver::Type(dlg.get(), E::IDC_NAROZENI, "");
     driver::Click(dlg.get(), CDlgNovyZamestnanec::IDC_OK);
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(Detaily("K1"), "0|0|0|0|0||-1||");
 }
 
@@ -123,7 +123,7 @@ TEST_F(Zamestnanec, ClearingTheBoxEmptiesTheDetailsAndTheirFlags) {
     EXPECT_EQ(driver::Text(dlg.get(), E::IDC_FUNKCE), "");
     EXPECT_FALSE(driver::Enabled(dlg.get(), E::IDC_FUNKCE));
     driver::Click(dlg.get(), CDlgZmenaZaznamu::IDC_OPRAVIT);
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(Detaily("K1"), "0|0|0|0|0||-1||");
 }
 
@@ -194,7 +194,7 @@ TEST_F(Zamestnanec, HidingAnEmployeeClearsEveryRoomThatNamedHimHiddenRoomsInclud
     driver::Click(dlg.get(), CDlgOdstraneniZaznamu::IDC_ODSTRANIT);
     EXPECT_EQ(Zpravy(), (std::vector<wxString>{U("Pozor, skutečně si přejete odstranit tohoto zaměstnance?"),
                                                CChyba::Text(5)}));
-    EXPECT_EQ(dlg.Result(), wxID_CANCEL);
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
     // The rooms were cleared first in the same transaction: rolled back with it.
     const std::vector<std::string> predtim = {
         "Hala|" + std::to_string(nJan), "Archiv|" + std::to_string(nJan), "Sklad|" + std::to_string(nPetr)};
@@ -204,7 +204,7 @@ TEST_F(Zamestnanec, HidingAnEmployeeClearsEveryRoomThatNamedHimHiddenRoomsInclud
     Otevreny znovu(new CDlgOdstraneniZamestnance(nullptr));
     driver::Type(znovu.get(), CDlgOdstraneniZamestnance::IDC_KLIC, "K1");
     driver::Click(znovu.get(), CDlgOdstraneniZaznamu::IDC_ODSTRANIT);
-    EXPECT_EQ(znovu.Result(), wxID_OK);
+    EXPECT_EQ(znovu.Result(), IDOK);
     EXPECT_EQ(Radky("SELECT NAZEV, ID_LIDE_MISTO FROM MISTO ORDER BY ID_MISTO_MISTO"),
               (std::vector<std::string>{"Hala|-1", "Archiv|-1", "Sklad|" + std::to_string(nPetr)}));
     EXPECT_EQ(Hodnota("SELECT UKAZOVAT FROM LIDE WHERE ID_LIDE_LIDE=" + std::to_string(nJan)), "0");

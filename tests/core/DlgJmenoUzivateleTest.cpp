@@ -17,7 +17,7 @@ TEST(DlgJmenoUzivatele, BlankNameIsRefusedWithError24AndTheFocusGoesBack) {
         ScriptedMessageBoxes boxes;
         Shown<CDlgJmenoUzivatele> dlg(nullptr);
         driver::Type(dlg.get(), kJmeno, jmeno);
-        driver::Click(dlg.get(), wxID_OK);
+        driver::Click(dlg.get(), IDOK);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(24));
         EXPECT_TRUE(dlg.Open());
@@ -30,9 +30,9 @@ TEST(DlgJmenoUzivatele, OkGivesTheTrimmedName) {
     CDlgJmenoUzivatele dlg(nullptr);
     const int rc = driver::RunModal(dlg, [&] {
         driver::Type(&dlg, kJmeno, "  Jan  ");
-        driver::Click(&dlg, wxID_OK);
+        driver::Click(&dlg, IDOK);
     });
-    EXPECT_EQ(rc, wxID_OK);
+    EXPECT_EQ(rc, IDOK);
     EXPECT_EQ(dlg.m_strJmeno, "Jan");
     EXPECT_TRUE(boxes.Calls().empty());
 }
@@ -46,7 +46,7 @@ TEST(DlgJmenoUzivatele, EnterInTheNameActsAsOk) {
         driver::Type(&dlg, kJmeno, wxString::FromUTF8("Účtárna Brno"));
         driver::PressEnter(&dlg, kJmeno);
     });
-    EXPECT_EQ(rc, wxID_OK);
+    EXPECT_EQ(rc, IDOK);
     EXPECT_EQ(dlg.m_strJmeno, wxString::FromUTF8("Účtárna Brno"));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(24));
@@ -56,11 +56,11 @@ TEST(DlgJmenoUzivatele, StornoAndEscCancel) {
     ScriptedMessageBoxes boxes;
     {
         CDlgJmenoUzivatele dlg(nullptr);
-        EXPECT_EQ(driver::RunModal(dlg, [&] { driver::Click(&dlg, wxID_CANCEL); }), wxID_CANCEL);
+        EXPECT_EQ(driver::RunModal(dlg, [&] { driver::Click(&dlg, IDCANCEL); }), IDCANCEL);
     }
     {
         CDlgJmenoUzivatele dlg(nullptr);
-        EXPECT_EQ(driver::RunModal(dlg, [&] { driver::PressKey(&dlg, WXK_ESCAPE); }), wxID_CANCEL);
+        EXPECT_EQ(driver::RunModal(dlg, [&] { driver::PressKey(&dlg, WXK_ESCAPE); }), IDCANCEL);
     }
     EXPECT_TRUE(boxes.Calls().empty());
 }

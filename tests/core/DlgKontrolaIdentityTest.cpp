@@ -41,16 +41,16 @@ TYPED_TEST(ObaDialogy, WrongPasswordsShowError75AndKeepAsking) {
         SCOPED_TRACE(spatne);
         boxes.Clear();
         driver::Type(dlg.get(), kHeslo, wxString::FromUTF8(spatne));
-        driver::Click(dlg.get(), wxID_OK);
+        driver::Click(dlg.get(), IDOK);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(75));
         EXPECT_TRUE(dlg.Open());
         EXPECT_EQ(driver::FocusId(), kHeslo);
     }
     driver::Type(dlg.get(), kHeslo, wxString::FromUTF8(" Tajné 1 "));
-    driver::Click(dlg.get(), wxID_OK);
+    driver::Click(dlg.get(), IDOK);
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
 }
 
 TYPED_TEST(ObaDialogy, EnterInThePasswordActsAsOk) {
@@ -63,7 +63,7 @@ TYPED_TEST(ObaDialogy, EnterInThePasswordActsAsOk) {
         driver::Type(&dlg, kHeslo, wxString::FromUTF8(" Tajné 1 "));
         driver::PressEnter(&dlg, kHeslo);
     });
-    EXPECT_EQ(rc, wxID_OK);
+    EXPECT_EQ(rc, IDOK);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(75));
 }
@@ -77,14 +77,14 @@ TYPED_TEST(ObaDialogy, ThePasswordEditTakesAtMost16Characters) {
 TEST_F(KontrolaIdentity, StornoOfTheIdentityCheckCancelsAtOnce) {
     ScriptedMessageBoxes boxes;
     CDlgKontrolaIdentity dlg(nullptr);
-    EXPECT_EQ(driver::RunModal(dlg, [&] { driver::Click(&dlg, wxID_CANCEL); }), wxID_CANCEL);
+    EXPECT_EQ(driver::RunModal(dlg, [&] { driver::Click(&dlg, IDCANCEL); }), IDCANCEL);
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
 TEST_F(KontrolaIdentity, StornoOfTheLockAsksAndNoKeepsItLocked) {
     ScriptedMessageBoxes boxes{QVMB_IDNO, QVMB_IDNO, QVMB_IDNO};
     Shown<CDlgUzamceni> dlg(nullptr);
-    driver::Click(dlg.get(), wxID_CANCEL);
+    driver::Click(dlg.get(), IDCANCEL);
     driver::PressKey(dlg.get(), WXK_ESCAPE);
     dlg->Close();
     ASSERT_EQ(boxes.Calls().size(), 3u);
@@ -100,14 +100,14 @@ TEST_F(KontrolaIdentity, StornoOfTheLockAsksAndNoKeepsItLocked) {
 TEST_F(KontrolaIdentity, YesEndsTheLockWithStorno) {
     using Konec = std::function<void(CDlgUzamceni&)>;
     const Konec konce[] = {
-        [](CDlgUzamceni& d) { driver::Click(&d, wxID_CANCEL); },
+        [](CDlgUzamceni& d) { driver::Click(&d, IDCANCEL); },
         [](CDlgUzamceni& d) { driver::PressKey(&d, WXK_ESCAPE); },
         [](CDlgUzamceni& d) { d.Close(); },
     };
     for (const Konec& konec : konce) {
         ScriptedMessageBoxes boxes{QVMB_IDYES};
         CDlgUzamceni dlg(nullptr);
-        EXPECT_EQ(driver::RunModal(dlg, [&] { konec(dlg); }), wxID_CANCEL);
+        EXPECT_EQ(driver::RunModal(dlg, [&] { konec(dlg); }), IDCANCEL);
         EXPECT_TRUE(boxes.Shown(kOtazka, QVMB_QUESTION));
     }
 }

@@ -113,7 +113,7 @@ TEST_P(NastaveniOK, OkAsksForWhatTheChangeNeeds) {
     const CNastaveni pred = kopie;
     Shown<CDlgNastaveni> dlg(nullptr, &kopie);
     Proved(dlg.get(), p.kroky);
-    driver::Click(dlg.get(), wxID_OK);
+    driver::Click(dlg.get(), IDOK);
 
     if (p.nChyba != 0) {
         ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -125,7 +125,7 @@ TEST_P(NastaveniOK, OkAsksForWhatTheChangeNeeds) {
     }
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(kopie.m_bHesloPriStartu, p.bStartuPo);
     EXPECT_EQ(kopie.m_bUzamykani, p.bZamykaniPo);
     EXPECT_EQ(kopie.m_nSestava, p.nSestavaPo);
@@ -243,9 +243,9 @@ TEST(DlgNastaveni, PuvodniRestoresTheOpeningState) {
     EXPECT_TRUE(driver::Enabled(dlg.get(), ZMENIT));
 
     // Out of the change mode again: OK needs no password.
-    driver::Click(dlg.get(), wxID_OK);
+    driver::Click(dlg.get(), IDOK);
     EXPECT_TRUE(boxes.Calls().empty());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(kopie.Zapis(), pred.Zapis());
 }
 
@@ -260,9 +260,9 @@ TEST(DlgNastaveni, StornoAndEscLeaveTheCopyUnchanged) {
             if (bEsc)
                 driver::PressKey(driver::Control<wxWindow>(&dlg, NOVE), WXK_ESCAPE);
             else
-                driver::Click(&dlg, wxID_CANCEL);
+                driver::Click(&dlg, IDCANCEL);
         });
-        EXPECT_EQ(rc, wxID_CANCEL);
+        EXPECT_EQ(rc, IDCANCEL);
     }
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_EQ(kopie.Zapis(), pred.Zapis());

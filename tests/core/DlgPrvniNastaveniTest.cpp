@@ -36,7 +36,7 @@ TEST_F(PrvniNastaveni, OpensWithoutSecurityAndTheFirstChoices) {
     EXPECT_FALSE(driver::Enabled(dlg.get(), IDC_HESLO));
     EXPECT_FALSE(driver::Enabled(dlg.get(), IDC_KOPIE_HESLA));
     EXPECT_EQ(driver::Text(dlg.get(), IDC_HESLO), "");
-    EXPECT_EQ(dlg->FindWindow(wxID_CANCEL), nullptr) << "OK only";
+    EXPECT_EQ(dlg->FindWindow(IDCANCEL), nullptr) << "OK only";
 }
 
 TEST_F(PrvniNastaveni, TheFirstOptionTurnedOnEnablesThePasswordsAndFocusesThePassword) {
@@ -70,11 +70,11 @@ TEST_F(PrvniNastaveni, WithBothOptionsOffAnyTextIsAccepted) {
     driver::Toggle(dlg.get(), IDC_UZAMYKANI);
     driver::Choose(dlg.get(), IDC_SESTAVA_MAXIMALNI);
     driver::Choose(dlg.get(), IDC_ODPOVEDNY_NIKDY);
-    driver::Click(dlg.get(), wxID_OK);
+    driver::Click(dlg.get(), IDOK);
 
     EXPECT_TRUE(m_boxes.Calls().empty());
     EXPECT_FALSE(dlg.Open());
-    EXPECT_EQ(dlg.Result(), wxID_OK);
+    EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_FALSE(m_nastaveni.m_bHesloPriStartu);
     EXPECT_FALSE(m_nastaveni.m_bUzamykani);
     EXPECT_EQ(m_nastaveni.m_nSestava, 1);
@@ -119,11 +119,11 @@ TEST_P(PrvniNastaveniHesla, OkChecksThePasswordInOrder) {
     driver::Toggle(dlg.get(), IDC_HESLO_PRI_STARTU);
     driver::Type(dlg.get(), IDC_HESLO, wxString::FromUTF8(p.heslo));
     driver::Type(dlg.get(), IDC_KOPIE_HESLA, wxString::FromUTF8(p.kopie));
-    driver::Click(dlg.get(), wxID_OK);
+    driver::Click(dlg.get(), IDOK);
 
     if (p.nChyba == 0) {
         EXPECT_TRUE(m_boxes.Calls().empty());
-        EXPECT_EQ(dlg.Result(), wxID_OK);
+        EXPECT_EQ(dlg.Result(), IDOK);
         EXPECT_TRUE(m_nastaveni.m_bHesloPriStartu);
         EXPECT_FALSE(m_nastaveni.m_bUzamykani);
         EXPECT_EQ(m_nastaveni.m_strHeslo, wxString::FromUTF8(p.heslo));
@@ -154,7 +154,7 @@ TEST_F(PrvniNastaveni, EscAndTheCloseButtonLeaveTheSettingsUntouched) {
             else
                 dlg.Close();
         });
-        EXPECT_EQ(rc, wxID_CANCEL);
+        EXPECT_EQ(rc, IDCANCEL);
     }
     EXPECT_TRUE(m_boxes.Calls().empty());
     EXPECT_EQ(m_nastaveni.Zapis(), pred.Zapis());

@@ -266,14 +266,14 @@ TEST_F(FrameCommands, LockNotAllowedOnlyTellsSo) {
 
 TEST_F(FrameCommands, LockConfirmedStornoEndsTheProgram) {
     wxGetApp().m_nastaveni.m_bUzamykani = true;
-    wxTEST_DIALOG(Command(ID_UZAMCENI), ExpectDialog<CDlgUzamceni>(wxID_CANCEL));
+    wxTEST_DIALOG(Command(ID_UZAMCENI), ExpectDialog<CDlgUzamceni>(IDCANCEL));
     EXPECT_TRUE(wxGetApp().m_bUkoncit);
     wxGetApp().m_bUkoncit = false;
 }
 
 TEST_F(FrameCommands, SettingsAreSavedAlsoAfterStorno) {
     wxGetApp().m_nastaveni.m_strJmeno = "Jan";
-    wxTEST_DIALOG(Command(ID_NASTAVENI_PROGRAMU), ExpectDialog<CDlgNastaveni>(wxID_CANCEL));
+    wxTEST_DIALOG(Command(ID_NASTAVENI_PROGRAMU), ExpectDialog<CDlgNastaveni>(IDCANCEL));
     CNastaveni saved;
     ASSERT_TRUE(saved.Load("stset.dat"));
     EXPECT_EQ(saved.m_strJmeno, "Jan");
@@ -284,7 +284,7 @@ TEST_F(FrameCommands, SettingsKeptWhenTheFileCannotBeWritten) {
     std::filesystem::create_directory(m_dir.Path() / "stset.dat");
     wxTEST_DIALOG(Command(ID_NASTAVENI_PROGRAMU), ExpectDialog<CDlgNastaveni>([](CDlgNastaveni* dlg) {
                       dlg->m_pNastaveni->m_nSestava = 1;
-                      return wxID_OK;
+                      return IDOK;
                   }));
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(19), QVMB_ERROR));
     EXPECT_EQ(wxGetApp().m_nastaveni.m_nSestava, 0);

@@ -76,7 +76,7 @@ protected:
 
     static int NameIs(CDlgJmenoUzivatele* dlg, const char* name) {
         dlg->m_strJmeno = wxString::FromUTF8(name);
-        return wxID_OK;
+        return IDOK;
     }
 
     TempDir m_dir;
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(Startup, CancelInTheNamePromptWritesNothingAndShowsNoWindow) {
     bool ok = true;
-    wxTEST_DIALOG(ok = wxGetApp().InitInstance(), ExpectDialog<CDlgJmenoUzivatele>(wxID_CANCEL));
+    wxTEST_DIALOG(ok = wxGetApp().InitInstance(), ExpectDialog<CDlgJmenoUzivatele>(IDCANCEL));
     EXPECT_FALSE(ok);
     EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "stset.dat"));
     EXPECT_TRUE(wxTopLevelWindows.empty());
@@ -99,7 +99,7 @@ TEST_F(Startup, FirstStartSavesTheSettingsAndOpensTheMainWindow) {
     bool ok = false;
     wxTEST_DIALOG(ok = wxGetApp().InitInstance(),
                   ExpectDialog<CDlgJmenoUzivatele>([](CDlgJmenoUzivatele* d) { return NameIs(d, "Účetní"); }),
-                  ExpectDialog<CDlgPrvniNastaveni>([](CDlgPrvniNastaveni*) { return wxID_OK; }));
+                  ExpectDialog<CDlgPrvniNastaveni>([](CDlgPrvniNastaveni*) { return IDOK; }));
     ASSERT_TRUE(ok);
     CNastaveni saved;
     ASSERT_TRUE(saved.Load("stset.dat"));
@@ -126,7 +126,7 @@ TEST_F(Startup, DamagedSettingsFileIsAFirstStartAgain) {
     // The password is not asked: the file did not count.
     wxTEST_DIALOG(ok = wxGetApp().InitInstance(),
                   ExpectDialog<CDlgJmenoUzivatele>([](CDlgJmenoUzivatele* d) { return NameIs(d, "Eva"); }),
-                  ExpectDialog<CDlgPrvniNastaveni>(wxID_CANCEL));
+                  ExpectDialog<CDlgPrvniNastaveni>(IDCANCEL));
     ASSERT_TRUE(ok);
     CNastaveni saved;
     ASSERT_TRUE(saved.Load("stset.dat"));
@@ -137,7 +137,7 @@ TEST_F(Startup, DamagedSettingsFileIsAFirstStartAgain) {
 TEST_F(Startup, PasswordAtStartIsAskedAndStornoEndsTheProgram) {
     ASSERT_TRUE(Settings(true));
     bool ok = true;
-    wxTEST_DIALOG(ok = wxGetApp().InitInstance(), ExpectDialog<CDlgKontrolaIdentity>(wxID_CANCEL));
+    wxTEST_DIALOG(ok = wxGetApp().InitInstance(), ExpectDialog<CDlgKontrolaIdentity>(IDCANCEL));
     EXPECT_FALSE(ok);
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_EQ(wxGetApp().m_pDB, nullptr);
@@ -146,7 +146,7 @@ TEST_F(Startup, PasswordAtStartIsAskedAndStornoEndsTheProgram) {
 TEST_F(Startup, RightPasswordOpensTheMainWindow) {
     ASSERT_TRUE(Settings(true));
     bool ok = false;
-    wxTEST_DIALOG(ok = wxGetApp().InitInstance(), ExpectDialog<CDlgKontrolaIdentity>(wxID_OK));
+    wxTEST_DIALOG(ok = wxGetApp().InitInstance(), ExpectDialog<CDlgKontrolaIdentity>(IDOK));
     EXPECT_TRUE(ok);
     EXPECT_NE(GetMainFrame(), nullptr);
     EXPECT_EQ(wxGetApp().m_nastaveni.m_strJmeno, "Jan");
@@ -194,7 +194,7 @@ TEST_F(Startup, SettingsThatCannotBeSavedEndTheFirstStart) {
     bool ok = true;
     wxTEST_DIALOG(ok = wxGetApp().InitInstance(),
                   ExpectDialog<CDlgJmenoUzivatele>([](CDlgJmenoUzivatele* d) { return NameIs(d, "Jan"); }),
-                  ExpectDialog<CDlgPrvniNastaveni>(wxID_OK));
+                  ExpectDialog<CDlgPrvniNastaveni>(IDOK));
     EXPECT_FALSE(ok);
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(19), QVMB_ERROR));
     EXPECT_TRUE(wxTopLevelWindows.empty());
@@ -208,7 +208,7 @@ TEST_F(Startup, AStartUpEndedEarlyQuitsWithCodeZero) {
         {"Storno in the name prompt",
          [] {
              bool ok = false;
-             wxTEST_DIALOG(ok = wxGetApp().OnInit(), ExpectDialog<CDlgJmenoUzivatele>(wxID_CANCEL));
+             wxTEST_DIALOG(ok = wxGetApp().OnInit(), ExpectDialog<CDlgJmenoUzivatele>(IDCANCEL));
              return ok;
          }},
         {"register missing (error 2)",

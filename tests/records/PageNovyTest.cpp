@@ -90,7 +90,7 @@ public:
 protected:
     int OnInvoked(CDlgVyberMistnosti* dlg) const override {
         dlg->m_strNazev = m_strNazev;
-        return wxID_OK;
+        return IDOK;
     }
 
 private:
@@ -421,7 +421,7 @@ TEST_F(PageNovyTest, CodeListDialogsFillTheFieldsTheyConcern) {
     EXPECT_EQ(Fokus(), CPageNovy::IDC_OK);
 
     // A new room cancelled from the menu changes nothing and puts the focus on the room.
-    wxTEST_DIALOG(Prikaz(ID_NOVA_MISTNOST), wxExpectDismissableModal<CDlgNovaMistnost>(wxID_CANCEL));
+    wxTEST_DIALOG(Prikaz(ID_NOVA_MISTNOST), wxExpectDismissableModal<CDlgNovaMistnost>(IDCANCEL));
     EXPECT_EQ(m_page->m_nIdMisto, idMisto);
     EXPECT_EQ(Fokus(), F::IDC_MISTNOST);
 

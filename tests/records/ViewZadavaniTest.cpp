@@ -111,7 +111,7 @@ TEST_F(EntryView, CodeListCommandGoesToThePageThatTakesItElseTheViewRunsTheDialo
     auto created = [](CDlgNovaSkupina* dlg) {
         dlg->m_nId = 7;
         dlg->m_strNazev = "Stroje";
-        return wxID_OK;
+        return IDOK;
     };
     // On the new-asset page the page runs the dialog and takes the new group.
     wxTEST_DIALOG(command(ID_NOVA_SKUPINA), ExpectDialog<CDlgNovaSkupina>(created));

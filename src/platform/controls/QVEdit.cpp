@@ -1,6 +1,7 @@
 #include "platform/controls/QVEdit.h"
 
 #include <wx/button.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
 
 #include <charconv>
@@ -22,6 +23,17 @@ wxString LimitQVText(const wxString& text, long& caret, size_t maxLength) {
     }
     caret = std::min<long>(caret < 0 ? 0 : caret, static_cast<long>(maxLength));
     return text.Left(maxLength);
+}
+
+QVEditZmena QVEditRozdil(const wxString& pred, const wxString& po) {
+    const size_t kratsi = std::min(pred.length(), po.length());
+    size_t zacatek = 0;
+    while (zacatek < kratsi && pred[zacatek] == po[zacatek]) ++zacatek;
+    size_t konec = 0;
+    while (konec < kratsi - zacatek && pred[pred.length() - 1 - konec] == po[po.length() - 1 - konec])
+        ++konec;
+    return {zacatek, pred.Mid(zacatek, pred.length() - zacatek - konec),
+            po.Mid(zacatek, po.length() - zacatek - konec)};
 }
 
 EditEnterEvent::EditEnterEvent(wxEventType type, CQVEdit* edit)
@@ -50,9 +62,12 @@ bool CQVEdit::Create(wxWindow* parent, wxWindowID id, const wxString& value, con
     const bool multiLine = (style & wxTE_MULTILINE) != 0;
     if (!multiLine) style |= wxTE_PROCESS_ENTER;
     if (!wxTextCtrl::Create(parent, id, value, pos, size, style, validator, name)) return false;
+    m_strPosledni = GetValue();
     if (!multiLine) Bind(wxEVT_TEXT_ENTER, &CQVEdit::OnTextEnter, this);
     Bind(wxEVT_KEY_DOWN, &CQVEdit::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &CQVEdit::OnChar, this);
     Bind(wxEVT_TEXT, &CQVEdit::OnText, this);
+    if (!IsEditable()) NastavVzhled();
     return true;
 }
 
@@ -69,12 +84,48 @@ bool CQVEdit::GetAsOleDate(wxDateTime& value) const {
 }
 
 void CQVEdit::SetMaxLength(unsigned long len) {
-    if (IsMultiLine()) {
-        m_nMaxLength = len;
+    // Never the toolkit's limit: it refuses a longer paste whole instead of cutting it.
+    m_nMaxLength = len;
+    if (m_nMaxLength && GetValue().length() > m_nMaxLength) {
         EnforceMaxLength();
-    } else {
-        wxTextCtrl::SetMaxLength(len);
+        m_strPosledni = GetValue();
     }
+}
+
+bool CQVEdit::CanUndo() const {
+    return m_bMuzeZpet;
+}
+
+void CQVEdit::Undo() {
+    if (!m_bMuzeZpet) return;
+    const wxString nyni = GetValue();
+    const QVEditZmena zmena = QVEditRozdil(nyni, m_strZpet);
+    NahradText(m_strZpet, static_cast<long>(zmena.pozice + zmena.vlozeno.length()), true);
+    m_strZpet = nyni;
+    m_strPosledni = GetValue();
+    m_beh = Beh::Zadny;
+}
+
+void CQVEdit::SetEditable(bool editable) {
+    const bool bZmena = editable != IsEditable();
+    wxTextCtrl::SetEditable(editable);
+    if (bZmena) NastavVzhled();
+}
+
+void CQVEdit::ShowPosition(long pos) {
+    if (!IsMultiLine() && pos == GetInsertionPoint()) return;
+    wxTextCtrl::ShowPosition(pos);
+}
+
+void CQVEdit::DoSetValue(const wxString& value, int flags) {
+    m_bVlastniZmena = true;
+    wxTextCtrl::DoSetValue(value, flags);
+    m_bVlastniZmena = false;
+    if (m_nMaxLength && GetValue().length() > m_nMaxLength) EnforceMaxLength();
+    m_strPosledni = GetValue();
+    m_strZpet.clear();
+    m_bMuzeZpet = false;
+    m_beh = Beh::Zadny;
 }
 
 bool CQVEdit::RequestHistory() {
@@ -109,22 +160,99 @@ void CQVEdit::OnKeyDown(wxKeyEvent& event) {
     event.Skip();
 }
 
+void CQVEdit::OnChar(wxKeyEvent& event) {
+    // Reached only when no accelerator took the key (in the main frame the edit command does the same).
+    const int nKlavesa = event.GetKeyCode();
+    const bool bCtrlZ = event.GetModifiers() == wxMOD_CONTROL &&
+                        (nKlavesa == WXK_CONTROL_Z || nKlavesa == 'Z' || nKlavesa == 'z');
+    const bool bAltBackspace = event.GetModifiers() == wxMOD_ALT && nKlavesa == WXK_BACK;
+    if (bCtrlZ || bAltBackspace) {
+        Undo();
+        return;
+    }
+    event.Skip();
+}
+
 void CQVEdit::OnText(wxCommandEvent& event) {
     event.Skip();
-    // The multi-line field is cut after the toolkit has finished its change, never inside it.
-    if (m_nMaxLength && IsMultiLine() && GetValue().length() > m_nMaxLength && !m_bLimitPending) {
-        m_bLimitPending = true;
-        CallAfter(&CQVEdit::EnforceMaxLength);
+    if (m_bVlastniZmena) return;
+    if (m_nMaxLength && GetValue().length() > m_nMaxLength) {
+        if (IsMultiLine()) {
+            // The multi-line field is cut after the toolkit has finished its change, never inside it.
+            if (!m_bLimitPending) {
+                m_bLimitPending = true;
+                CallAfter([this] {
+                    EnforceMaxLength();
+                    ZaznamenejZmenu(GetValue());
+                });
+            }
+            return;
+        }
+        // A single-line field is cut before anyone reads it. The caret may not have moved yet (a program's
+        // insertion), so the cut is made at the end of what came in.
+        const wxString text = GetValue();
+        const QVEditZmena zmena = QVEditRozdil(m_strPosledni, text);
+        long caret = static_cast<long>(zmena.pozice + zmena.vlozeno.length());
+        NahradText(LimitQVText(text, caret, m_nMaxLength), caret, false);
     }
+    ZaznamenejZmenu(GetValue());
 }
 
 void CQVEdit::EnforceMaxLength() {
     m_bLimitPending = false;
-    if (!m_nMaxLength || !IsMultiLine()) return;
+    if (!m_nMaxLength) return;
     const wxString text = GetValue();
     if (text.length() <= m_nMaxLength) return;
     long caret = GetInsertionPoint();
     const wxString cut = LimitQVText(text, caret, m_nMaxLength);
-    SetValue(cut);
+    NahradText(cut, caret, IsMultiLine());
+}
+
+void CQVEdit::NahradText(const wxString& text, long caret, bool bUdalost) {
+    m_bVlastniZmena = true;
+    wxTextCtrl::DoSetValue(text, bUdalost ? SetValue_SendEvent : SetValue_NoEvent);
+    m_bVlastniZmena = false;
     SetInsertionPoint(caret);
+}
+
+void CQVEdit::ZaznamenejZmenu(const wxString& text) {
+    if (text == m_strPosledni) return;
+    const QVEditZmena zmena = QVEditRozdil(m_strPosledni, text);
+    bool bPokracuje = false;
+    Beh beh = Beh::Zadny;
+    if (zmena.vlozeno.length() == 1) {
+        // A typed character, also one typed over a selection, which starts a run.
+        beh = Beh::Psani;
+        bPokracuje = m_beh == Beh::Psani && zmena.odebrano.empty() && zmena.pozice == m_nKonecBehu;
+        m_nKonecBehu = zmena.pozice + 1;
+    } else if (zmena.vlozeno.empty() && zmena.odebrano.length() == 1) {
+        // Backspace (the run goes left) or Delete (it stays).
+        beh = Beh::Mazani;
+        bPokracuje =
+            m_beh == Beh::Mazani && (zmena.pozice + 1 == m_nKonecBehu || zmena.pozice == m_nKonecBehu);
+        m_nKonecBehu = zmena.pozice;
+    }
+    if (!bPokracuje) m_strZpet = m_strPosledni;
+    m_beh = beh;
+    m_strPosledni = text;
+    m_bMuzeZpet = true;
+}
+
+void CQVEdit::NastavVzhled() {
+    // As the toolkit draws a field that cannot be used: the window's face, and no caret to type at.
+    const bool bJenProCteni = !IsEditable();
+    const wxColour barva =
+        wxSystemSettings::GetColour(bJenProCteni ? wxSYS_COLOUR_BTNFACE : wxSYS_COLOUR_WINDOW);
+#ifdef __WXGTK3__
+    if (!IsMultiLine()) {
+        // One style for both, given by name when the field is editable again: the toolkit keeps the
+        // last one given.
+        const wxString css = wxString::Format("entry { background-color: %s; caret-color: %s; }",
+                                              barva.GetAsString(wxC2S_CSS_SYNTAX),
+                                              bJenProCteni ? "transparent" : "currentColor");
+        GTKApplyCssStyle(css.utf8_str());
+        return;
+    }
+#endif
+    SetBackgroundColour(barva);
 }

@@ -78,8 +78,22 @@ typedef void (wxEvtHandler::*EditHistoryEventFunction)(EditHistoryEvent&);
 #define EVT_EDIT_ENTER(id, func) wx__DECLARE_EVT1(QVEVT_EDIT_ENTER, id, EditEnterEventHandler(func))
 #define EVT_EDIT_HISTORY(id, func) wx__DECLARE_EVT1(QVEVT_EDIT_HISTORY, id, EditHistoryEventHandler(func))
 
+// What one change did to a field's text: at `pozice`, `odebrano` was replaced by `vlozeno`.
+struct QVEditZmena {
+    size_t pozice = 0;
+    wxString odebrano;
+    wxString vlozeno;
+};
+// The change that turns `pred` into `po`: the part between their common start and common end.
+QVEditZmena QVEditRozdil(const wxString& pred, const wxString& po);
+
 // The program's text field. Enter (single-line fields only) and Ctrl+Space raise the two events above;
 // they travel from the field up to the window that handles them, stopping at the dialog.
+// It keeps a single-level undo as the original's edit control did: undo brings back the text before the
+// last change (a run of typed characters, or of deleted ones, is one change), and undo again redoes it;
+// text set by the program (SetValue, ChangeValue) cannot be undone. Ctrl+Z and Alt+Backspace undo where
+// no accelerator takes them first. A read-only field is drawn as one: the window's face colour and no
+// caret; its text can still be selected and copied.
 class CQVEdit : public wxTextCtrl {
 public:
     CQVEdit();
@@ -101,20 +115,47 @@ public:
     bool GetAsDouble(double& value) const;
     bool GetAsOleDate(wxDateTime& value) const;
 
-    // The character limit; 0 removes it. Works for multi-line fields too.
+    // The character limit; 0 removes it. A typed or pasted text that would pass it is cut at the limit,
+    // its last characters going first (the toolkit would refuse a paste whole).
     void SetMaxLength(unsigned long len) override;
+
+    bool CanUndo() const override;
+    void Undo() override;
+    void SetEditable(bool editable) override;
+    // The caret of a single-line field is always in view: showing it must not move it, which would drop
+    // the selection (the frame's "Vybrat vše" selects, then shows the caret).
+    void ShowPosition(long pos) override;
 
     // Asks the parent for the field's history; when it answers, the field shows the answer with the
     // caret at its end. Returns whether the parent answered.
     bool RequestHistory();
 
+protected:
+    void DoSetValue(const wxString& value, int flags) override;
+
 private:
+    // What the last change was, so that the next one can continue it.
+    enum class Beh { Zadny, Psani, Mazani };
+
     void OnTextEnter(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
     void OnText(wxCommandEvent& event);
     void EnforceMaxLength();
+    // Replaces the text without the undo seeing it as a change.
+    void NahradText(const wxString& text, long caret, bool bUdalost);
+    // Notes a change the user made, for the undo.
+    void ZaznamenejZmenu(const wxString& text);
+    void NastavVzhled();
 
     QVE_RESTYPE m_nResType = QVE_RESTYPE_TEXT;
-    size_t m_nMaxLength = 0;  // kept for multi-line fields, which the toolkit does not limit
+    size_t m_nMaxLength = 0;  // the toolkit's own limit would refuse a long paste whole
     bool m_bLimitPending = false;
+
+    wxString m_strZpet;      // the text an undo brings back
+    wxString m_strPosledni;  // the text after the last change seen
+    bool m_bMuzeZpet = false;
+    Beh m_beh = Beh::Zadny;
+    size_t m_nKonecBehu = 0;       // where the next typed character continues the run, or the deletion
+    bool m_bVlastniZmena = false;  // the change in progress is the field's own (undo, limit, SetValue)
 };

@@ -1,33 +1,80 @@
 #include "platform/controls/QVMessageBox.h"
 
-// msgdlg.h declares the base that the generic dialog needs.
-#include <wx/msgdlg.h>
-// clang-format off
-#include <wx/generic/msgdlgg.h>
-// clang-format on
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/thread.h>
 
+#include "platform/controls/DialogIds.h"
+
 namespace {
+
+// The yes and no buttons' ids, as OK and Storno have theirs.
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
 QVMessageBoxHook& Hook() {
     static QVMessageBoxHook hook;
     return hook;
 }
 
-long IconStyle(int kind) {
+wxArtID IconArt(int kind) {
     switch (kind) {
         case QVMB_INFORMATION:
-            return wxICON_INFORMATION;
+            return wxART_INFORMATION;
         case QVMB_QUESTION:
-            return wxICON_QUESTION;
+            return wxART_QUESTION;
         case QVMB_ERROR:
-            return wxICON_ERROR;
+            return wxART_ERROR;
         case QVMB_WARNING:
-            return wxICON_WARNING;
+            return wxART_WARNING;
         default:
-            return wxICON_NONE;
+            return wxArtID();
     }
 }
+
+// The box itself: the kind's icon, the text as given (an '&' is shown, not taken for a mnemonic) and the
+// set's buttons in a row under it.
+class CQVMessageDialog : public wxDialog {
+public:
+    CQVMessageDialog(const wxString& title, const wxString& text, int kind, const QVMessageBoxButtons& b)
+        : wxDialog(nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+                   "QVMessageBox") {
+        auto* hlavni = new wxBoxSizer(wxVERTICAL);
+        auto* radek = new wxBoxSizer(wxHORIZONTAL);
+        const wxArtID art = IconArt(kind);
+        if (!art.empty())
+            radek->Add(
+                new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(art, wxART_MESSAGE_BOX)), 0,
+                wxRIGHT, 12);
+        auto* zprava = new wxStaticText(this, wxID_ANY, wxString());
+        zprava->SetLabelText(text);
+        radek->Add(zprava, 1, wxALIGN_CENTER_VERTICAL);
+        hlavni->Add(radek, 1, wxEXPAND | wxALL, 12);
+
+        auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
+        wxButton* prvni = nullptr;
+        for (const QVMessageBoxButton& t : b.buttons) {
+            auto* tlacitko = new wxButton(this, t.id, t.text);
+            if (!prvni) prvni = tlacitko;
+            tlacitka->Add(tlacitko, 0, wxLEFT | wxRIGHT, 4);
+            Bind(
+                wxEVT_BUTTON, [this, id = t.id](wxCommandEvent&) { EndModal(id); }, t.id);
+        }
+        hlavni->Add(tlacitka, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+        SetSizerAndFit(hlavni);
+        if (prvni) {
+            prvni->SetDefault();
+            prvni->SetFocus();
+            SetAffirmativeId(prvni->GetId());
+        }
+        SetEscapeId(b.escapeId);
+        Centre();
+    }
+};
 
 }  // namespace
 
@@ -38,35 +85,22 @@ QVMessageBoxHook SetQVMessageBoxHook(QVMessageBoxHook hook) {
 }
 
 QVMessageBoxButtons QVMessageBoxButtonsFor(unsigned buttons) {
-    QVMessageBoxButtons b;
     switch (buttons) {
         case QVMB_YESNO:
-            b.style = wxYES_NO;
-            b.yes = wxString::FromUTF8("Ano");
-            b.no = wxString::FromUTF8("Ne");
-            b.escapeId = wxID_NO;
-            break;
+            return {{{IDYES, "Ano"}, {IDNO, "Ne"}}, IDNO};
         case QVMB_OKCANCEL:
-            b.style = wxOK | wxCANCEL;
-            b.ok = "OK";
-            b.cancel = "Storno";
-            b.escapeId = wxID_CANCEL;
-            break;
+            return {{{IDOK, "OK"}, {IDCANCEL, "Storno"}}, IDCANCEL};
         default:  // QVMB_OK, and any set the box does not know
-            b.style = wxOK;
-            b.ok = "OK";
-            b.escapeId = wxID_OK;
-            break;
+            return {{{IDOK, "OK"}}, IDOK};
     }
-    return b;
 }
 
-int QVMessageBoxResult(unsigned buttons, int wxId) {
+int QVMessageBoxResult(unsigned buttons, int id) {
     switch (buttons) {
         case QVMB_YESNO:
-            return wxId == wxID_YES ? QVMB_IDYES : QVMB_IDNO;
+            return id == IDYES ? QVMB_IDYES : QVMB_IDNO;
         case QVMB_OKCANCEL:
-            return wxId == wxID_OK ? QVMB_IDOK : QVMB_IDCANCEL;
+            return id == IDOK ? QVMB_IDOK : QVMB_IDCANCEL;
         default:
             return QVMB_IDOK;
     }
@@ -81,17 +115,6 @@ int QVMessageBox(const wxString* caption, const wxString& text, int kind, unsign
         QVMessageBoxHook hook = Hook();
         return hook(QVMessageBoxCall{title, text, kind, buttons});
     }
-
-    const QVMessageBoxButtons b = QVMessageBoxButtonsFor(buttons);
-    // The generic dialog is made of wx buttons, so its captions, Escape and the window button behave
-    // the same on every desktop.
-    wxGenericMessageDialog dlg(nullptr, text, title, b.style | IconStyle(kind) | wxCENTRE);
-    if (buttons == QVMB_YESNO)
-        dlg.SetYesNoLabels(b.yes, b.no);
-    else if (buttons == QVMB_OKCANCEL)
-        dlg.SetOKCancelLabels(b.ok, b.cancel);
-    else
-        dlg.SetOKLabel(b.ok);
-    dlg.SetEscapeId(b.escapeId);
+    CQVMessageDialog dlg(title, text, kind, QVMessageBoxButtonsFor(buttons));
     return QVMessageBoxResult(buttons, dlg.ShowModal());
 }

@@ -43,15 +43,19 @@ using QVMessageBoxHook = std::function<int(const QVMessageBoxCall&)>;
 // Sets the hook (an empty one restores the real box) and returns the one it replaces.
 QVMessageBoxHook SetQVMessageBoxHook(QVMessageBoxHook hook);
 
-// The real box's buttons for a set: wx style flags and the Czech captions it carries.
+// The real box's buttons for a set, left to right; the first is the default. Their ids are not the
+// toolkit's stock ids, so that the toolkit draws the Czech captions and not its own.
+struct QVMessageBoxButton {
+    int id;
+    wxString text;
+};
 struct QVMessageBoxButtons {
-    long style = 0;
-    wxString yes, no, ok, cancel;
-    int escapeId = 0;  // the wx id that Escape and the window button stand for
+    std::vector<QVMessageBoxButton> buttons;
+    int escapeId = 0;  // the button that Escape and the window button press
 };
 QVMessageBoxButtons QVMessageBoxButtonsFor(unsigned buttons);
-// Turns the wx id that ended the real box into the answer the callers test.
-int QVMessageBoxResult(unsigned buttons, int wxId);
+// Turns the id of the button that ended the real box into the answer the callers test.
+int QVMessageBoxResult(unsigned buttons, int id);
 
 // For tests: answers every box from a queue (OK / yes once the queue is empty) and records each call.
 // Restores the previous hook when it goes out of scope.

@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 
 #include "GuiTestApp.h"
+#include "platform/controls/DialogIds.h"
 #include "platform/controls/ShadeButton.h"
 
 namespace {
@@ -19,15 +20,15 @@ protected:
 
 TEST_F(ShadeButton, KeepsIdAndCaptionWithLeadingSpacesAndClicks) {
     CxShadeButton* button = new CxShadeButton;
-    ASSERT_TRUE(button->Create(m_dlg, wxID_CANCEL, "  Storno"));
+    ASSERT_TRUE(button->Create(m_dlg, IDCANCEL, "  Storno"));
     int clicks = 0;
-    m_dlg->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) { clicks += e.GetId() == wxID_CANCEL; });
+    m_dlg->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) { clicks += e.GetId() == IDCANCEL; });
     button->SetIcon(CxShadeButton::kIconStorno, 256, 0, 0);
     button->SetShade(0, 0, 10, 0, 0);
 
-    EXPECT_EQ(button->GetId(), wxID_CANCEL);
+    EXPECT_EQ(button->GetId(), IDCANCEL);
     EXPECT_EQ(button->GetLabel(), "  Storno");
-    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    wxCommandEvent click(wxEVT_BUTTON, IDCANCEL);
     click.SetEventObject(button);
     button->Command(click);
     EXPECT_EQ(clicks, 1);
