@@ -12,8 +12,9 @@ int32_t DrawKey(Recordset& counters, int32_t& counter) {
     counters.MoveFirst();
     counters.Edit();
     const int32_t key = counter;
-    // -1 means "none" in the key columns, and the counter must not wrap.
-    if (key < 0 || key == std::numeric_limits<int32_t>::max()) {
+    // 0 is never a key (the counters start at 1), -1 means "none" in the key columns, and the counter
+    // must not wrap. A counter that is not an integer of the range never gets here: reading refuses it.
+    if (key <= 0 || key == std::numeric_limits<int32_t>::max()) {
         counters.CancelUpdate();
         throw DbException(SQLITE_RANGE, "the key counter holds no valid key");
     }

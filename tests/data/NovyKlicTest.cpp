@@ -24,6 +24,11 @@ int64_t Int(Database& db, const std::string& sql) {
     return st.Step() ? sqlite3_column_int64(st.Get(), 0) : -999;
 }
 
+std::string Text(Database& db, const std::string& sql) {
+    Statement st(db.Handle(), sql);
+    return st.Step() ? reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0)) : "<no row>";
+}
+
 // Adds a group as the group dialog does: the key from IDS, one transaction, rolled back on failure.
 int32_t AddGroup(Database& db, const wxString& name) {
     CSetSkupina s(&db);
@@ -142,6 +147,39 @@ TEST(NovyKlic, RefusedWithoutTransactionOrCounterRow) {
     EXPECT_THROW(AddGroup(db, "Nic"), DbException);
     EXPECT_EQ(Int(db, "SELECT count(*) FROM SKUPINA"), 0);
     EXPECT_FALSE(db.InTransaction());
+}
+
+TEST(NovyKlic, CounterGivesOnlyKeysItCanAdvance) {
+    // The counter as stored, and the key drawn from it (the counter then one more), or 0: refused, with
+    // nothing written.
+    const struct {
+        const char* counter;
+        int32_t key;
+    } cases[] = {
+        {"NULL", 0},       {"'sedm'", 0},     {"0", 0},
+        {"-1", 0},         {"2147483647", 0}, {"2147483648", 0},
+        {"4294967297", 0}, {"1", 1},          {"2147483646", 2147483646},
+    };
+    TestRegister reg;
+    Database& db = reg.Db();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        db.Execute(std::string("UPDATE IDS SET ID_SKUPINA_FIRSTFREE = ") + c.counter);
+        const int64_t groups = Int(db, "SELECT count(*) FROM SKUPINA");
+        if (c.key == 0) {
+            const std::string before = Text(db, "SELECT quote(ID_SKUPINA_FIRSTFREE) FROM IDS");
+            EXPECT_THROW(AddGroup(db, "Nic"), DbException);
+            EXPECT_EQ(Text(db, "SELECT quote(ID_SKUPINA_FIRSTFREE) FROM IDS"), before);
+            EXPECT_EQ(Int(db, "SELECT count(*) FROM SKUPINA"), groups);
+            EXPECT_FALSE(db.InTransaction());
+        } else {
+            EXPECT_EQ(AddGroup(db, "Skupina " + std::to_string(c.key)), c.key);
+            EXPECT_EQ(Int(db, "SELECT ID_SKUPINA_FIRSTFREE FROM IDS"), int64_t{c.key} + 1);
+            EXPECT_EQ(
+                Int(db, "SELECT count(*) FROM SKUPINA WHERE ID_SKUPINA_SKUPINA = " + std::to_string(c.key)),
+                1);
+        }
+    }
 }
 
 TEST(NovyKlic, LabelCountersComeFromTheCalibrationRow) {

@@ -1,3 +1,6 @@
+// Debian's SQLite is built with the pre-update hook; its declaration is behind this switch.
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
+
 #include "platform/db/Database.h"
 
 #include <fcntl.h>
@@ -93,9 +96,9 @@ void Database::Open(const wxString& path, const std::vector<wxString>& requiredT
     if (const int rc = ReindexCzechIfChanged(db.get()); rc != SQLITE_OK) ThrowDbError(db.get(), rc);
 
     sqlite3_rollback_hook(db.get(), &Database::OnRollback, this);
+    sqlite3_preupdate_hook(db.get(), &Database::OnRowWrite, this);
     m_db = db.release();
     m_path = path;
-    ++m_events;
 }
 
 void Database::Close() {
@@ -106,7 +109,6 @@ void Database::Close() {
     m_recordsets.clear();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
-    ++m_events;
 }
 
 void Database::RequireOpen() const {
@@ -132,26 +134,31 @@ void Database::CommitTrans() {
 void Database::Rollback() {
     // SQLite may have rolled back on its own after an error; nothing is left to undo then.
     if (!InTransaction()) return;
-    ++m_events;
     Exec(m_db, "ROLLBACK");
 }
 
 void Database::Execute(const wxString& sql) {
     RequireOpen();
-    ++m_events;
-    struct Bump {
-        uint64_t& events;
-        ~Bump() { ++events; }
-    } bump{m_events};
+    // Plain SQL may do what the hooks do not report (a rollback to a savepoint, VACUUM renumbering the
+    // rowids of the one-row tables), so the open recordsets read everything again.
+    struct Afterwards {
+        Database& db;
+        ~Afterwards() { db.OnRollback(&db); }
+    } afterwards{*this};
     Exec(m_db, sql.utf8_string().c_str());
 }
 
-uint64_t Database::DataVersion() const {
-    return m_events + (m_db ? static_cast<uint64_t>(sqlite3_total_changes64(m_db)) : 0);
+void Database::OnRollback(void* self) {
+    for (Recordset* rs : static_cast<Database*>(self)->m_recordsets) rs->EverythingWritten();
 }
 
-void Database::OnRollback(void* self) {
-    ++static_cast<Database*>(self)->m_events;
+void Database::OnRowWrite(void* self, sqlite3*, int op, const char* database, const char* table,
+                          sqlite3_int64 oldKey, sqlite3_int64 newKey) {
+    // Only the main database's tables have recordsets; an insert has no old rowid, a delete no new one.
+    if (sqlite3_stricmp(database, "main") != 0) return;
+    if (op == SQLITE_INSERT) oldKey = newKey;
+    if (op == SQLITE_DELETE) newKey = oldKey;
+    for (Recordset* rs : static_cast<Database*>(self)->m_recordsets) rs->RowWritten(table, oldKey, newKey);
 }
 
 void Database::Attach(Recordset* rs) {

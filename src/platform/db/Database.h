@@ -44,20 +44,19 @@ public:
     // Refuses a path that exists, so nothing is ever overwritten; a failed creation leaves no file.
     static void CreateNew(const wxString& path, const std::string& schema);
 
-    // Grows with every change made on the connection and with every rollback. A recordset compares it
-    // with the value it saw when it read its rows to know whether what it read still holds.
-    uint64_t DataVersion() const;
-
 private:
     friend class Recordset;
     void Attach(Recordset* rs);
     void Detach(Recordset* rs);
     void RequireOpen() const;
+    // The connection's hooks: every row written (before it is) goes to the recordsets of its table, and
+    // a rollback to all of them.
     static void OnRollback(void* self);
+    static void OnRowWrite(void* self, sqlite3* db, int op, const char* database, const char* table,
+                           long long oldKey, long long newKey);
 
     sqlite3* m_db = nullptr;
     wxString m_path;
-    uint64_t m_events = 0;
     std::vector<Recordset*> m_recordsets;
 };
 

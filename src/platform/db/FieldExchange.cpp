@@ -3,34 +3,161 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <limits>
+#include <string_view>
 
-void FieldExchange::Describe(const char* column, Kind kind) {
-    std::string name(column);
-    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
-    m_fields->push_back({std::move(name), kind});
+#include "platform/db/DbException.h"
+
+namespace {
+
+using Kind = FieldExchange::Kind;
+
+[[noreturn]] void Refuse(sqlite3_stmt* st, int c, const wxString& expected) {
+    wxString held = "NULL";
+    if (sqlite3_column_type(st, c) != SQLITE_NULL) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        held = "'" + wxString::FromUTF8(t ? t : "").Left(40) + "'";
+    }
+    const char* name = sqlite3_column_name(st, c);
+    throw DbException(SQLITE_MISMATCH,
+                      wxString::Format("the column %s holds %s where %s is expected",
+                                       wxString::FromUTF8(name ? name : "?"), held, expected));
 }
 
-int64_t FieldExchange::NextInt() {
-    int64_t v;
-    std::memcpy(&v, m_cursor, sizeof v);
-    m_cursor += sizeof v;
-    return v;
+// Integer columns take only whole numbers of the member's range. A NULL, a text or a real is refused as
+// well: this program never writes one there, and reading it as 0 would hand out key 0, date 0, ...
+int64_t WholeNumber(sqlite3_stmt* st, int c, int64_t lo, int64_t hi) {
+    if (sqlite3_column_type(st, c) == SQLITE_INTEGER) {
+        const int64_t v = sqlite3_column_int64(st, c);
+        if (v >= lo && v <= hi) return v;
+    }
+    Refuse(st, c,
+           wxString::Format("a whole number from %lld to %lld", static_cast<long long>(lo),
+                            static_cast<long long>(hi)));
 }
+
+// The fixed-size kinds are packed as their bytes.
+template <class T>
+struct Packed {
+    static void Pack(std::string& out, T v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    static T Unpack(const char*& p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+        return v;
+    }
+};
+
+// Per member type: its kind, how it is read from a statement (Read), packed into and unpacked from the
+// row cache (Pack, Unpack) and bound to a statement (Bind, giving SQLite's result code).
+template <class T>
+struct Column;
+
+template <>
+struct Column<int32_t> : Packed<int32_t> {
+    static constexpr Kind kKind = Kind::Long;
+    static int32_t Read(sqlite3_stmt* st, int c) {
+        return static_cast<int32_t>(
+            WholeNumber(st, c, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
+    static int Bind(sqlite3_stmt* st, int i, int32_t v) { return sqlite3_bind_int(st, i, v); }
+};
+
+template <>
+struct Column<uint8_t> : Packed<uint8_t> {
+    static constexpr Kind kKind = Kind::Byte;
+    static uint8_t Read(sqlite3_stmt* st, int c) { return static_cast<uint8_t>(WholeNumber(st, c, 0, 255)); }
+    static int Bind(sqlite3_stmt* st, int i, uint8_t v) { return sqlite3_bind_int(st, i, v); }
+};
+
+template <>
+struct Column<bool> : Packed<bool> {
+    static constexpr Kind kKind = Kind::Bool;
+    // Any non-zero number is true, as the old files hold -1; NULL and text are refused as for integers.
+    static bool Read(sqlite3_stmt* st, int c) {
+        switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                return sqlite3_column_int64(st, c) != 0;
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(st, c) != 0.0;
+            default:
+                Refuse(st, c, "a number");
+        }
+    }
+    static int Bind(sqlite3_stmt* st, int i, bool v) { return sqlite3_bind_int(st, i, v ? 1 : 0); }
+};
+
+template <>
+struct Column<double> : Packed<double> {
+    static constexpr Kind kKind = Kind::Double;
+    static double Read(sqlite3_stmt* st, int c) { return sqlite3_column_double(st, c); }
+    static int Bind(sqlite3_stmt* st, int i, double v) { return sqlite3_bind_double(st, i, v); }
+};
+
+// Texts travel as UTF-8: packed as a 4-byte length and the bytes. NULL reads as empty, and empty is
+// written as NULL.
+template <>
+struct Column<wxString> {
+    static constexpr Kind kKind = Kind::Text;
+    static std::string_view Read(sqlite3_stmt* st, int c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        if (!t) return {};
+        return {t, static_cast<size_t>(sqlite3_column_bytes(st, c))};
+    }
+    static void Pack(std::string& out, std::string_view s) {
+        const auto n = static_cast<uint32_t>(s.size());
+        out.append(reinterpret_cast<const char*>(&n), sizeof n);
+        out.append(s);
+    }
+    static wxString Unpack(const char*& p) {
+        uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n;
+        wxString v = n ? wxString::FromUTF8(p, n) : wxString();
+        p += n;
+        return v;
+    }
+    static int Bind(sqlite3_stmt* st, int i, const wxString& v) {
+        if (v.empty()) return sqlite3_bind_null(st, i);
+        const wxScopedCharBuffer utf8 = v.utf8_str();
+        return sqlite3_bind_text(st, i, utf8.data(), static_cast<int>(utf8.length()), SQLITE_TRANSIENT);
+    }
+};
+
+// The one switch from a column's kind to its Column<T>.
+template <class F>
+void WithColumn(Kind kind, F&& f) {
+    switch (kind) {
+        case Kind::Long:
+            return f(Column<int32_t>());
+        case Kind::Double:
+            return f(Column<double>());
+        case Kind::Text:
+            return f(Column<wxString>());
+        case Kind::Bool:
+            return f(Column<bool>());
+        case Kind::Byte:
+            return f(Column<uint8_t>());
+    }
+}
+
+}  // namespace
 
 template <class T>
-void FieldExchange::Integer(const char* column, T& v, Kind kind) {
+void FieldExchange::Exchange(const char* column, T& v) {
     switch (m_op) {
-        case Op::Describe:
-            Describe(column, kind);
+        case Op::Describe: {
+            std::string name(column);
+            if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+                name = name.substr(1, name.size() - 2);
+            m_fields->push_back({std::move(name), Column<T>::kKind});
             break;
+        }
         case Op::Clear:
-            v = 0;
+            v = T();
             break;
-        case Op::LoadCache:
-            v = static_cast<T>(NextInt());
-            break;
-        case Op::LoadStatement:
-            v = static_cast<T>(sqlite3_column_int64(m_stmt, m_column++));
+        case Op::Unpack:
+            v = Column<T>::Unpack(m_cursor);
             break;
         case Op::Save:
             m_values->emplace_back(std::in_place_type<T>, v);
@@ -42,99 +169,31 @@ void FieldExchange::Integer(const char* column, T& v, Kind kind) {
 }
 
 void FieldExchange::Long(const char* column, int32_t& v) {
-    Integer(column, v, Kind::Long);
+    Exchange(column, v);
 }
-
-void FieldExchange::Byte(const char* column, uint8_t& v) {
-    Integer(column, v, Kind::Byte);
-}
-
-void FieldExchange::Bool(const char* column, bool& v) {
-    switch (m_op) {
-        case Op::Describe:
-            Describe(column, Kind::Bool);
-            break;
-        case Op::Clear:
-            v = false;
-            break;
-        case Op::LoadCache:
-            v = NextInt() != 0;
-            break;
-        case Op::LoadStatement: {
-            const int c = m_column++;
-            // Any non-zero value is true, whatever wrote it.
-            v = sqlite3_column_type(m_stmt, c) == SQLITE_FLOAT ? sqlite3_column_double(m_stmt, c) != 0.0
-                                                               : sqlite3_column_int64(m_stmt, c) != 0;
-            break;
-        }
-        case Op::Save:
-            m_values->emplace_back(std::in_place_type<bool>, v);
-            break;
-        case Op::Restore:
-            v = std::get<bool>((*m_values)[m_index++]);
-            break;
-    }
-}
-
 void FieldExchange::Double(const char* column, double& v) {
-    switch (m_op) {
-        case Op::Describe:
-            Describe(column, Kind::Double);
-            break;
-        case Op::Clear:
-            v = 0.0;
-            break;
-        case Op::LoadCache:
-            std::memcpy(&v, m_cursor, sizeof v);
-            m_cursor += sizeof v;
-            break;
-        case Op::LoadStatement:
-            v = sqlite3_column_double(m_stmt, m_column++);
-            break;
-        case Op::Save:
-            m_values->emplace_back(std::in_place_type<double>, v);
-            break;
-        case Op::Restore:
-            v = std::get<double>((*m_values)[m_index++]);
-            break;
+    Exchange(column, v);
+}
+void FieldExchange::Text(const char* column, wxString& v) {
+    Exchange(column, v);
+}
+void FieldExchange::Bool(const char* column, bool& v) {
+    Exchange(column, v);
+}
+void FieldExchange::Byte(const char* column, uint8_t& v) {
+    Exchange(column, v);
+}
+
+void FieldExchange::PackRow(sqlite3_stmt* st, int first, const std::vector<Field>& fields, std::string& out) {
+    int c = first;
+    for (const Field& f : fields) {
+        WithColumn(f.kind, [&](auto column) { column.Pack(out, column.Read(st, c)); });
+        ++c;
     }
 }
 
-void FieldExchange::Text(const char* column, wxString& v) {
-    switch (m_op) {
-        case Op::Describe:
-            Describe(column, Kind::Text);
-            break;
-        case Op::Clear:
-            v.clear();
-            break;
-        case Op::LoadCache: {
-            uint32_t n;
-            std::memcpy(&n, m_cursor, sizeof n);
-            m_cursor += sizeof n;
-            if (n)
-                v = wxString::FromUTF8(m_cursor, n);
-            else
-                v.clear();
-            m_cursor += n;
-            break;
-        }
-        case Op::LoadStatement: {
-            const int c = m_column++;
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
-            const int n = sqlite3_column_bytes(m_stmt, c);
-            // NULL reads as an empty text.
-            if (t && n > 0)
-                v = wxString::FromUTF8(t, static_cast<size_t>(n));
-            else
-                v.clear();
-            break;
-        }
-        case Op::Save:
-            m_values->emplace_back(std::in_place_type<wxString>, v);
-            break;
-        case Op::Restore:
-            v = std::get<wxString>((*m_values)[m_index++]);
-            break;
-    }
+void FieldExchange::Bind(sqlite3_stmt* st, int index, const Value& v) {
+    const int rc =
+        std::visit([&](const auto& x) { return Column<std::decay_t<decltype(x)>>::Bind(st, index, x); }, v);
+    if (rc != SQLITE_OK) ThrowDbError(sqlite3_db_handle(st), rc);
 }

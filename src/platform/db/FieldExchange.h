@@ -10,8 +10,11 @@
 struct sqlite3_stmt;
 
 // What a recordset's DoFieldExchange calls, once per column in the table's order; the column name may
-// be given in brackets ("[NAZEV]"). The recordset decides what each call does: learn the columns, read a
-// row into the members, clear them, or save and restore them around an edit.
+// be given in brackets ("[NAZEV]"). The recordset decides what each call does: learn the columns, fill
+// the members from a packed row, clear them, or save and restore them around an edit.
+//
+// Each column kind is handled in one place (its Column<T> in FieldExchange.cpp): how it is read from a
+// statement, packed into the row cache and unpacked from it, and bound to a statement.
 class FieldExchange {
 public:
     void Long(const char* column, int32_t& v);
@@ -22,28 +25,29 @@ public:
 
     // The recordset layer's view of the columns.
     enum class Kind : uint8_t { Long, Double, Text, Bool, Byte };
-    enum class Op : uint8_t { Describe, Clear, LoadCache, LoadStatement, Save, Restore };
+    enum class Op : uint8_t { Describe, Clear, Unpack, Save, Restore };
     using Value = std::variant<int32_t, double, wxString, bool, uint8_t>;
     struct Field {
         std::string name;  // without brackets
         Kind kind;
     };
 
+    // Appends the result columns first, first + 1, ... of `st`, one per field, to `out` in the packed
+    // form Unpack reads. Throws DbException when a column holds what its kind cannot take.
+    static void PackRow(sqlite3_stmt* st, int first, const std::vector<Field>& fields, std::string& out);
+    // Binds `v` to parameter `index` (1-based); throws DbException on failure.
+    static void Bind(sqlite3_stmt* st, int index, const Value& v);
+
 private:
     friend class Recordset;
 
     explicit FieldExchange(Op op) : m_op(op) {}
-    void Describe(const char* column, Kind kind);
-    // Long and Byte: the same exchange on integers of two widths.
     template <class T>
-    void Integer(const char* column, T& v, Kind kind);
-    int64_t NextInt();
+    void Exchange(const char* column, T& v);
 
     Op m_op;
     std::vector<Field>* m_fields = nullptr;  // Describe
-    const char* m_cursor = nullptr;          // LoadCache: the packed row
-    sqlite3_stmt* m_stmt = nullptr;          // LoadStatement
-    int m_column = 0;                        // LoadStatement: the next result column
+    const char* m_cursor = nullptr;          // Unpack: the packed row
     std::vector<Value>* m_values = nullptr;  // Save, Restore
     size_t m_index = 0;                      // Restore
 };

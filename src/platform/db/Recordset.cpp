@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cassert>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -14,18 +17,35 @@ using Op = FieldExchange::Op;
 using Kind = FieldExchange::Kind;
 using Value = FieldExchange::Value;
 
+namespace {
+
+// What the recordset knows of one row of its set. Fresh: its packed values in the cache are the row as
+// it is; Stale: it was written since, and is read again by key at the next need; Gone: it was not found.
+enum class RowState : uint8_t { Fresh, Stale, Gone };
+
+}  // namespace
+
 struct Recordset::State {
     Database* db = nullptr;  // set while open
+    std::string tableName;   // "VECI", as the connection's hooks name it
     std::string table;       // "[VECI]"
     std::string columns;     // "[ID_VECI_VECI], [INVC], ..."
     std::vector<FieldExchange::Field> fields;
     int keyField = -1;  // the bound column that is the rowid, if one is
 
-    // The keyset, and the rows as they were read at the open (packed, see PackRow).
+    // The keyset and what is known of each row; a Fresh row's packed values are at offsets[i] in cache,
+    // lengths[i] bytes. Rows read again are appended, and the cache is compacted when most of it is old.
     std::vector<int64_t> keys;
+    std::vector<RowState> rows;
     std::vector<size_t> offsets;
+    std::vector<uint32_t> lengths;
     std::string cache;
-    uint64_t cacheVersion = 0;
+    size_t live = 0;  // bytes of the cache that Fresh rows use
+    long stale = 0;
+    long gone = 0;
+    // Rowid to position, made at the first need (a find, a write on the table), so an open stays cheap.
+    std::unordered_map<int64_t, long> positions;
+    bool positionsMade = false;
 
     long pos = -1;
     bool bof = true;
@@ -34,13 +54,12 @@ struct Recordset::State {
     enum class Pending { None, Add, Edit } pending = Pending::None;
     std::vector<Value> saved;  // the members before AddNew or Edit
 
-    Statement fetch;
+    Statement fetch;  // the row by key
     Statement insert;
     Statement remove;
-
-    mutable bool countKnown = false;
-    mutable uint64_t countVersion = 0;
-    mutable long count = 0;
+    // Edit writes only the columns that changed, so that what another writer changed meanwhile stays;
+    // one statement is kept for each set of changed columns (a form changes the same few each time).
+    std::map<std::vector<bool>, Statement> updates;
 };
 
 namespace {
@@ -59,63 +78,6 @@ struct ResetOnExit {
 
 std::string Bracket(const std::string& name) {
     return "[" + name + "]";
-}
-
-// One result row in the form FieldExchange::LoadCache reads: each integer-like column as 8 bytes, a
-// double as 8 bytes, a text as its 4-byte length and its UTF-8 bytes.
-void PackRow(sqlite3_stmt* st, const std::vector<FieldExchange::Field>& fields, std::string& out) {
-    int c = 1;
-    for (const FieldExchange::Field& f : fields) {
-        switch (f.kind) {
-            case Kind::Long:
-            case Kind::Byte: {
-                int64_t v = sqlite3_column_int64(st, c);
-                out.append(reinterpret_cast<const char*>(&v), sizeof v);
-                break;
-            }
-            case Kind::Bool: {
-                int64_t v = sqlite3_column_type(st, c) == SQLITE_FLOAT ? sqlite3_column_double(st, c) != 0.0
-                                                                       : sqlite3_column_int64(st, c) != 0;
-                out.append(reinterpret_cast<const char*>(&v), sizeof v);
-                break;
-            }
-            case Kind::Double: {
-                double v = sqlite3_column_double(st, c);
-                out.append(reinterpret_cast<const char*>(&v), sizeof v);
-                break;
-            }
-            case Kind::Text: {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                uint32_t n = t ? static_cast<uint32_t>(sqlite3_column_bytes(st, c)) : 0;
-                out.append(reinterpret_cast<const char*>(&n), sizeof n);
-                if (n) out.append(t, n);
-                break;
-            }
-        }
-        ++c;
-    }
-}
-
-// Empty text is written as NULL, booleans as 0/1.
-void Bind(sqlite3* db, sqlite3_stmt* st, int index, const Value& v) {
-    int rc = SQLITE_OK;
-    if (const auto* p = std::get_if<int32_t>(&v)) {
-        rc = sqlite3_bind_int(st, index, *p);
-    } else if (const auto* d = std::get_if<double>(&v)) {
-        rc = sqlite3_bind_double(st, index, *d);
-    } else if (const auto* t = std::get_if<wxString>(&v)) {
-        if (t->empty()) {
-            rc = sqlite3_bind_null(st, index);
-        } else {
-            const wxScopedCharBuffer utf8 = t->utf8_str();
-            rc = sqlite3_bind_text(st, index, utf8.data(), static_cast<int>(utf8.length()), SQLITE_TRANSIENT);
-        }
-    } else if (const auto* b = std::get_if<bool>(&v)) {
-        rc = sqlite3_bind_int(st, index, *b ? 1 : 0);
-    } else if (const auto* u = std::get_if<uint8_t>(&v)) {
-        rc = sqlite3_bind_int(st, index, *u);
-    }
-    if (rc != SQLITE_OK) ThrowDbError(db, rc);
 }
 
 }  // namespace
@@ -158,6 +120,7 @@ void Recordset::Open(const wxString& sql) {
             throw DbException(SQLITE_MISUSE,
                               "the recordset binds a different number of columns than it declares");
 
+        s.tableName = q.table;
         s.table = Bracket(q.table);
         int pkCount = 0;
         int pkField = -1;
@@ -186,11 +149,14 @@ void Recordset::Open(const wxString& sql) {
             "SELECT rowid, " + s.columns + " FROM " + q.source + AddTieBreaks(q.tail, isCzech);
         Statement st(db, select);
         while (st.Step()) {
+            const size_t at = s.cache.size();
+            FieldExchange::PackRow(st.Get(), 1, s.fields, s.cache);
             s.keys.push_back(sqlite3_column_int64(st.Get(), 0));
-            s.offsets.push_back(s.cache.size());
-            PackRow(st.Get(), s.fields, s.cache);
+            s.offsets.push_back(at);
+            s.lengths.push_back(static_cast<uint32_t>(s.cache.size() - at));
         }
-        s.cacheVersion = m_pDatabase->DataVersion();
+        s.rows.assign(s.keys.size(), RowState::Fresh);
+        s.live = s.cache.size();
         s.db = m_pDatabase;
         s.db->Attach(this);
         if (!s.keys.empty()) {
@@ -201,6 +167,7 @@ void Recordset::Open(const wxString& sql) {
         Close();
         throw;
     }
+    CheckInvariants();
 }
 
 void Recordset::RequireOpen() const {
@@ -213,46 +180,148 @@ void Recordset::RequireCurrent() const {
     if (s.bof || s.eof || s.pos < 0 || s.pos >= static_cast<long>(s.keys.size())) NoCurrentRecord();
 }
 
-bool Recordset::Cached(long i) const {
+void Recordset::CheckInvariants() const {
+#ifndef NDEBUG
     const State& s = *m_state;
-    return i < static_cast<long>(s.offsets.size()) && s.db->DataVersion() == s.cacheVersion;
+    const long n = static_cast<long>(s.keys.size());
+    assert(s.rows.size() == s.keys.size() && s.offsets.size() == s.keys.size() &&
+           s.lengths.size() == s.keys.size());
+    assert(s.stale >= 0 && s.gone >= 0 && s.stale + s.gone <= n);
+    assert(s.live <= s.cache.size());
+    if (!s.db) {
+        assert(n == 0 && s.bof && s.eof && s.pending == State::Pending::None);
+        return;
+    }
+    if (!s.bof && !s.eof) assert(s.pos >= 0 && s.pos < n);  // on a row
+    if (s.bof && !s.eof) assert(s.pos == -1);               // fell off the start
+    if (s.eof && !s.bof) assert(s.pos >= 0);                // fell off the end (rows may have joined since)
+    if (s.bof && s.eof) assert(s.pos == -1 || s.pos >= 0);
+    assert((s.pending == State::Pending::None) == s.saved.empty() || s.fields.empty());
+    if (s.pending != State::Pending::None) assert(s.saved.size() == s.fields.size());
+    if (s.pending == State::Pending::Edit) assert(!s.bof && !s.eof && s.pos >= 0 && s.pos < n);
+#endif
+}
+
+bool Recordset::Refresh(long i) const {
+    State& s = *m_state;
+    const auto at = static_cast<size_t>(i);
+    assert(s.rows[at] == RowState::Stale);
+    if (!s.fetch)
+        s.fetch = Statement(s.db->Handle(), "SELECT " + s.columns + " FROM " + s.table + " WHERE rowid=?1");
+    ResetOnExit reset{s.fetch};
+    s.fetch.BindInt64(1, s.keys[at]);
+    if (!s.fetch.Step()) {
+        s.rows[at] = RowState::Gone;
+        --s.stale;
+        ++s.gone;
+        return false;
+    }
+    const size_t start = s.cache.size();
+    try {
+        FieldExchange::PackRow(s.fetch.Get(), 0, s.fields, s.cache);
+    } catch (...) {
+        s.cache.resize(start);  // the row stays Stale, the members as they were
+        throw;
+    }
+    s.offsets[at] = start;
+    s.lengths[at] = static_cast<uint32_t>(s.cache.size() - start);
+    s.rows[at] = RowState::Fresh;
+    --s.stale;
+    s.live += s.lengths[at];
+
+    // Mostly rows read again: keep only the Fresh ones.
+    if (s.cache.size() - s.live > std::max<size_t>(s.live, size_t{1} << 20)) {
+        std::string packed;
+        packed.reserve(s.live);
+        for (size_t j = 0; j < s.rows.size(); ++j) {
+            if (s.rows[j] != RowState::Fresh) {
+                s.lengths[j] = 0;
+                continue;
+            }
+            const size_t to = packed.size();
+            packed.append(s.cache, s.offsets[j], s.lengths[j]);
+            s.offsets[j] = to;
+        }
+        s.cache.swap(packed);
+        assert(s.cache.size() == s.live);
+    }
+    return true;
 }
 
 bool Recordset::RowExists(long i) const {
-    if (Cached(i)) return true;
-    State& s = *m_state;
-    if (!s.fetch)
-        s.fetch = Statement(s.db->Handle(), "SELECT " + s.columns + " FROM " + s.table + " WHERE rowid=?1");
-    ResetOnExit reset{s.fetch};
-    s.fetch.BindInt64(1, s.keys[static_cast<size_t>(i)]);
-    return s.fetch.Step();
+    const State& s = *m_state;
+    switch (s.rows[static_cast<size_t>(i)]) {
+        case RowState::Fresh:
+            return true;
+        case RowState::Gone:
+            return false;
+        case RowState::Stale:
+            break;
+    }
+    return Refresh(i);
 }
 
 bool Recordset::LoadRow(long i) {
-    State& s = *m_state;
-    if (Cached(i)) {
-        FieldExchange fx(Op::LoadCache);
-        fx.m_cursor = s.cache.data() + s.offsets[static_cast<size_t>(i)];
-        Run(fx);
-        return true;
-    }
-    if (!s.fetch)
-        s.fetch = Statement(s.db->Handle(), "SELECT " + s.columns + " FROM " + s.table + " WHERE rowid=?1");
-    ResetOnExit reset{s.fetch};
-    s.fetch.BindInt64(1, s.keys[static_cast<size_t>(i)]);
-    if (!s.fetch.Step()) return false;
-    FieldExchange fx(Op::LoadStatement);
-    fx.m_stmt = s.fetch.Get();
+    if (!RowExists(i)) return false;
+    const State& s = *m_state;
+    FieldExchange fx(Op::Unpack);
+    fx.m_cursor = s.cache.data() + s.offsets[static_cast<size_t>(i)];
     Run(fx);
+    assert(fx.m_cursor ==
+           s.cache.data() + s.offsets[static_cast<size_t>(i)] + s.lengths[static_cast<size_t>(i)]);
     return true;
 }
 
 bool Recordset::AnyRowExists() const {
     const State& s = *m_state;
-    if (!s.offsets.empty() && Cached(0)) return true;
-    for (long i = 0; i < static_cast<long>(s.keys.size()); ++i)
-        if (RowExists(i)) return true;
+    const long n = static_cast<long>(s.keys.size());
+    if (n - s.stale - s.gone > 0) return true;  // a Fresh row
+    for (long i = 0; i < n && s.stale > 0; ++i)
+        if (s.rows[static_cast<size_t>(i)] == RowState::Stale && Refresh(i)) return true;
     return false;
+}
+
+void Recordset::MarkStale(long i) const {
+    State& s = *m_state;
+    RowState& r = s.rows[static_cast<size_t>(i)];
+    if (r == RowState::Fresh) {
+        s.live -= s.lengths[static_cast<size_t>(i)];
+        ++s.stale;
+    } else if (r == RowState::Gone) {
+        --s.gone;
+        ++s.stale;
+    }
+    r = RowState::Stale;
+}
+
+long Recordset::PositionOf(int64_t key) const {
+    State& s = *m_state;
+    if (!s.positionsMade) {
+        s.positions.reserve(s.keys.size());
+        // The first position of a key wins, as a search from the start would find it.
+        for (long i = 0; i < static_cast<long>(s.keys.size()); ++i)
+            s.positions.emplace(s.keys[static_cast<size_t>(i)], i);
+        s.positionsMade = true;
+    }
+    const auto it = s.positions.find(key);
+    return it == s.positions.end() ? -1 : it->second;
+}
+
+void Recordset::RowWritten(const char* table, int64_t oldKey, int64_t newKey) {
+    State& s = *m_state;
+    if (sqlite3_stricmp(table, s.tableName.c_str()) != 0 || s.keys.empty()) return;
+    for (const int64_t key : {oldKey, newKey}) {
+        const long i = PositionOf(key);
+        if (i >= 0) MarkStale(i);
+    }
+}
+
+void Recordset::EverythingWritten() {
+    State& s = *m_state;
+    std::fill(s.rows.begin(), s.rows.end(), RowState::Stale);
+    s.stale = static_cast<long>(s.rows.size());
+    s.gone = 0;
+    s.live = 0;
 }
 
 long Recordset::Seek(long i, int dir) {
@@ -300,9 +369,11 @@ void Recordset::MoveFirst() {
     const long i = Seek(0, 1);
     if (i >= static_cast<long>(m_state->keys.size())) {
         FallOff(true);
+        CheckInvariants();
         NoCurrentRecord();
     }
     Arrive(i);
+    CheckInvariants();
 }
 
 void Recordset::MoveLast() {
@@ -311,9 +382,11 @@ void Recordset::MoveLast() {
     const long i = Seek(static_cast<long>(m_state->keys.size()) - 1, -1);
     if (i < 0) {
         FallOff(false);
+        CheckInvariants();
         NoCurrentRecord();
     }
     Arrive(i);
+    CheckInvariants();
 }
 
 void Recordset::MoveNext() {
@@ -325,6 +398,7 @@ void Recordset::MoveNext() {
         Arrive(i);
     else
         FallOff(true);
+    CheckInvariants();
 }
 
 void Recordset::MovePrev() {
@@ -336,6 +410,7 @@ void Recordset::MovePrev() {
         Arrive(i);
     else
         FallOff(false);
+    CheckInvariants();
 }
 
 void Recordset::Move(long rows) {
@@ -364,31 +439,24 @@ void Recordset::Move(long rows) {
     } else {
         RecordDeleted();
     }
+    CheckInvariants();
 }
 
 long Recordset::GetRecordCount() const {
     RequireOpen();
     const State& s = *m_state;
-    const uint64_t version = s.db->DataVersion();
-    if (s.countKnown && s.countVersion == version) return s.count;
-    long count = 0;
-    for (long i = 0; i < static_cast<long>(s.keys.size()); ++i)
-        if (RowExists(i)) ++count;
-    s.count = count;
-    s.countVersion = version;
-    s.countKnown = true;
-    return count;
+    for (long i = 0; i < static_cast<long>(s.keys.size()) && s.stale > 0; ++i)
+        if (s.rows[static_cast<size_t>(i)] == RowState::Stale) Refresh(i);
+    return static_cast<long>(s.keys.size()) - s.gone;
 }
 
 bool Recordset::FindKey(int64_t key) {
     RequireOpen();
-    const State& s = *m_state;
-    const auto it = std::find(s.keys.begin(), s.keys.end(), key);
-    if (it == s.keys.end()) return false;
-    const long i = static_cast<long>(it - s.keys.begin());
-    if (!LoadRow(i)) return false;
+    const long i = PositionOf(key);
+    if (i < 0 || !LoadRow(i)) return false;
     DropPending();
     Arrive(i);
+    CheckInvariants();
     return true;
 }
 
@@ -402,6 +470,7 @@ void Recordset::AddNew() {
     FieldExchange clear(Op::Clear);
     Run(clear);
     s.pending = State::Pending::Add;
+    CheckInvariants();
 }
 
 void Recordset::Edit() {
@@ -413,6 +482,7 @@ void Recordset::Edit() {
     save.m_values = &s.saved;
     Run(save);
     s.pending = State::Pending::Edit;
+    CheckInvariants();
 }
 
 void Recordset::CancelUpdate() {
@@ -422,6 +492,7 @@ void Recordset::CancelUpdate() {
     restore.m_values = &s.saved;
     Run(restore);
     DropPending();
+    CheckInvariants();
 }
 
 void Recordset::Update() {
@@ -444,37 +515,62 @@ void Recordset::Update() {
         }
         {
             ResetOnExit reset{s.insert};
-            for (size_t j = 0; j < now.size(); ++j) Bind(db, s.insert.Get(), static_cast<int>(j + 1), now[j]);
+            for (size_t j = 0; j < now.size(); ++j)
+                FieldExchange::Bind(s.insert.Get(), static_cast<int>(j + 1), now[j]);
             s.insert.Step();
         }
-        s.keys.push_back(sqlite3_last_insert_rowid(db));
+        // The new row joins the end of the set; it is read when the recordset comes to it.
+        const int64_t key = sqlite3_last_insert_rowid(db);
+        s.keys.push_back(key);
+        s.rows.push_back(RowState::Stale);
+        s.offsets.push_back(0);
+        s.lengths.push_back(0);
+        ++s.stale;
+        if (s.positionsMade) s.positions.emplace(key, static_cast<long>(s.keys.size()) - 1);
         CancelUpdate();  // back to the row that was current
         return;
     }
 
     if (s.pos < 0 || s.pos >= static_cast<long>(s.keys.size())) NoCurrentRecord();
-    std::vector<size_t> changed;
-    for (size_t j = 0; j < now.size(); ++j)
-        if (!(now[j] == s.saved[j])) changed.push_back(j);
-    if (!changed.empty()) {
-        std::string sql = "UPDATE " + s.table + " SET ";
-        for (size_t k = 0; k < changed.size(); ++k)
-            sql += (k ? ", " : "") + Bracket(s.fields[changed[k]].name) + "=?" + std::to_string(k + 1);
-        sql += " WHERE rowid=?" + std::to_string(changed.size() + 1);
-        Statement st(db, sql);
-        for (size_t k = 0; k < changed.size(); ++k)
-            Bind(db, st.Get(), static_cast<int>(k + 1), now[changed[k]]);
-        st.BindInt64(static_cast<int>(changed.size() + 1), s.keys[static_cast<size_t>(s.pos)]);
-        st.Step();
+    std::vector<bool> changed(now.size());
+    std::vector<size_t> columns;
+    for (size_t j = 0; j < now.size(); ++j) {
+        changed[j] = !(now[j] == s.saved[j]);
+        if (changed[j]) columns.push_back(j);
+    }
+    if (!columns.empty()) {
+        Statement& st = s.updates[changed];
+        if (!st) {
+            std::string sql = "UPDATE " + s.table + " SET ";
+            for (size_t k = 0; k < columns.size(); ++k)
+                sql += (k ? ", " : "") + Bracket(s.fields[columns[k]].name) + "=?" + std::to_string(k + 1);
+            sql += " WHERE rowid=?" + std::to_string(columns.size() + 1);
+            st = Statement(db, sql);
+        }
+        const int64_t oldKey = s.keys[static_cast<size_t>(s.pos)];
+        {
+            ResetOnExit reset{st};
+            for (size_t k = 0; k < columns.size(); ++k)
+                FieldExchange::Bind(st.Get(), static_cast<int>(k + 1), now[columns[k]]);
+            st.BindInt64(static_cast<int>(columns.size() + 1), oldKey);
+            st.Step();
+        }
         if (sqlite3_changes(db) == 0) RecordDeleted();
         // An edited key moves the row; the keyset follows it.
-        if (s.keyField >= 0 &&
-            std::find(changed.begin(), changed.end(), static_cast<size_t>(s.keyField)) != changed.end()) {
-            if (const auto* key = std::get_if<int32_t>(&now[static_cast<size_t>(s.keyField)]))
+        if (s.keyField >= 0 && changed[static_cast<size_t>(s.keyField)]) {
+            if (const auto* key = std::get_if<int32_t>(&now[static_cast<size_t>(s.keyField)])) {
                 s.keys[static_cast<size_t>(s.pos)] = *key;
+                if (s.positionsMade) {
+                    const auto it = s.positions.find(oldKey);
+                    if (it != s.positions.end() && it->second == s.pos) s.positions.erase(it);
+                    s.positions.emplace(*key, s.pos);
+                }
+                MarkStale(s.pos);
+            }
         }
     }
     DropPending();
+    CheckInvariants();
 }
 
 void Recordset::Delete() {
@@ -487,4 +583,5 @@ void Recordset::Delete() {
     s.remove.BindInt64(1, s.keys[static_cast<size_t>(s.pos)]);
     s.remove.Step();
     if (sqlite3_changes(db) == 0) RecordDeleted();
+    CheckInvariants();
 }

@@ -11,11 +11,13 @@ class FieldExchange;
 // The base of every recordset class.
 //
 // The set of rows is fixed when it opens (a keyset): a loop that rewrites the very column its query
-// filters on still visits every row once. The rows' values are read at the open as well and served from
-// there for as long as nothing has changed on the connection; once something has, a row is read again
-// by key when the recordset moves onto it, so the members always show the row as it is now and a row
-// deleted meanwhile is stepped over. Writes go by key (the rowid, which the tables' INTEGER PRIMARY KEY
-// stands for). Every failure is a DbException.
+// filters on still visits every row once. The rows' values are read at the open as well and kept; the
+// connection tells the recordset which of its rows are written (by this or any other recordset, or by
+// plain SQL on the connection), and only those are read again by key when the recordset comes to them,
+// so the members always show the row as it is now and a row deleted meanwhile is stepped over. A
+// rollback, or plain SQL run through Database::Execute, marks every row for reading again. Writes go by
+// key (the rowid, which the tables' INTEGER PRIMARY KEY stands for). Every failure is a DbException; an
+// integer column holding what its member cannot take (NULL, a text, a number out of range) is one too.
 class Recordset {
 public:
     explicit Recordset(Database* pDB);
@@ -67,14 +69,21 @@ private:
     void RequireOpen() const;
     void RequireCurrent() const;
     void Run(FieldExchange& fx);
-    bool Cached(long i) const;
+    // Row i of the set: whether it still exists, read again by key when it was written since.
     bool RowExists(long i) const;
+    bool Refresh(long i) const;
     bool LoadRow(long i);
     bool AnyRowExists() const;
     long Seek(long i, int dir);
     void Arrive(long i);
     void FallOff(bool atEnd);
     void DropPending();
+    long PositionOf(int64_t key) const;
+    void MarkStale(long i) const;
+    // From the connection: a row of `table` was written (its rowid before and after), or anything was.
+    void RowWritten(const char* table, int64_t oldKey, int64_t newKey);
+    void EverythingWritten();
+    void CheckInvariants() const;
 
     std::unique_ptr<State> m_state;
 };

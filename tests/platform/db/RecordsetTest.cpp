@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "TestRegister.h"
+#include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
+#include "data/StitkyVzhledSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Statement.h"
@@ -45,6 +47,24 @@ std::string Raw(Database& db, const std::string& sql) {
     if (sqlite3_column_type(st.Get(), 0) == SQLITE_NULL) return "<NULL>";
     return reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0));
 }
+
+// Counts the queries run on a connection while it lives.
+class QueryCounter {
+public:
+    explicit QueryCounter(Database& db) : m_db(db.Handle()) {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &QueryCounter::Seen, this);
+    }
+    ~QueryCounter() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int Count() const { return m_count; }
+
+private:
+    static int Seen(unsigned, void* self, void*, void*) {
+        ++static_cast<QueryCounter*>(self)->m_count;
+        return 0;
+    }
+    sqlite3* m_db;
+    int m_count = 0;
+};
 
 class Rooms : public ::testing::Test {
 protected:
@@ -450,5 +470,165 @@ TEST_F(Rooms, ClosingTheDatabaseClosesItsRecordsets) {
     EXPECT_THROW(rs.MoveNext(), DbException);
     db().Open(wxString::FromUTF8(reg.RegisterPath()), RegisterTables());
     rs.Open(byName);
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+}
+
+TEST_F(Rooms, AWriteIsReadAgainOnlyForTheRowsItTouched) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    {
+        CSetMisto other(&db());
+        other.Open(byName);
+        ASSERT_TRUE(other.FindKey(keys["Bufet"]));
+        other.Edit();
+        other.m_NAZEV = W("Bufet nový");
+        other.Update();
+    }
+    reg.AddMisto(W("Aula"));  // another row and the counter
+
+    QueryCounter queries(db());
+    std::vector<wxString> seen;
+    rs.MoveFirst();
+    while (!rs.IsEOF()) {
+        seen.push_back(rs.m_NAZEV);
+        rs.MoveNext();
+    }
+    EXPECT_EQ(seen, List({"Archiv", "Bufet nový", "Cvičebna", "Dílna", "Expedice"}));
+    EXPECT_EQ(rs.GetRecordCount(), 5);
+    EXPECT_TRUE(rs.FindKey(keys["Dílna"]));
+    EXPECT_FALSE(rs.FindKey(keys["Dílna"] + 100));
+    EXPECT_EQ(queries.Count(), 1) << "only the renamed row is read again";
+
+    // The recordset's own edit is read back once too.
+    rs.Edit();
+    rs.m_POPIS = W("s ponkem");
+    rs.Update();
+    const int afterEdit = queries.Count();
+    rs.MoveFirst();
+    rs.FindKey(keys["Dílna"]);
+    EXPECT_EQ(rs.m_POPIS, W("s ponkem"));
+    rs.MoveLast();
+    EXPECT_EQ(queries.Count(), afterEdit + 1);
+}
+
+TEST_F(Rooms, KeyChangedElsewhereTakesTheRowOutOfTheSet) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    CSetMisto other(&db());
+    other.Open(byName);
+    ASSERT_TRUE(other.FindKey(keys["Bufet"]));
+    other.Edit();
+    other.m_ID_MISTO_MISTO = 100;
+    other.Update();
+
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_NAZEV, W("Cvičebna")) << "the row under its old key is gone";
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+    EXPECT_FALSE(rs.FindKey(keys["Bufet"]));
+    EXPECT_FALSE(rs.FindKey(100)) << "the keyset is fixed at the open";
+
+    // The writer's own set follows the row to its new key.
+    EXPECT_EQ(other.GetRecordCount(), 5);
+    ASSERT_TRUE(other.FindKey(100));
+    EXPECT_EQ(other.m_NAZEV, "Bufet");
+    EXPECT_FALSE(other.FindKey(keys["Bufet"]));
+}
+
+TEST_F(Rooms, IntegerColumnsTakeOnlyWholeNumbersOfTheirRange) {
+    // What a stored value reads as: a number, or "refused" (a DbException, the recordset not open).
+    const struct {
+        const char* value;
+        const char* reads;
+    } longs[] = {
+        {"NULL", "refused"},
+        {"'dvanáct'", "refused"},
+        {"0", "0"},
+        {"-1", "-1"},
+        {"2147483647", "2147483647"},
+        {"2147483648", "refused"},
+        {"4294967297", "refused"},
+        {"-2147483648", "-2147483648"},
+        {"-2147483649", "refused"},
+        {"1.5", "refused"},
+        {"X'01'", "refused"},
+    };
+    const std::string where = " WHERE ID_MISTO_MISTO = " + std::to_string(keys["Bufet"]);
+    for (const auto& c : longs) {
+        SCOPED_TRACE(c.value);
+        db().Execute(W(std::string("UPDATE MISTO SET ID_LIDE_MISTO = ") + c.value + where));
+        CSetMisto rs(&db());
+        try {
+            rs.Open("SELECT * FROM MISTO" + W(where));
+            EXPECT_EQ(std::to_string(rs.m_ID_LIDE_MISTO), c.reads);
+        } catch (const DbException& e) {
+            EXPECT_STREQ("refused", c.reads) << e.what();
+            EXPECT_EQ(e.GetCode(), SQLITE_MISMATCH);
+            EXPECT_TRUE(e.GetMessage().Contains("ID_LIDE_MISTO")) << e.what();
+            EXPECT_FALSE(rs.IsOpen());
+        }
+    }
+
+    // Booleans: any number, non-zero is true; a text is refused.
+    const struct {
+        const char* value;
+        const char* reads;
+    } bools[] = {{"0", "0"}, {"1", "1"}, {"-1", "1"}, {"2", "1"}, {"0.5", "1"}, {"'ano'", "refused"}};
+    for (const auto& c : bools) {
+        SCOPED_TRACE(c.value);
+        db().Execute(W(std::string("UPDATE MISTO SET ID_LIDE_MISTO = -1, UKAZOVAT = ") + c.value + where));
+        CSetMisto rs(&db());
+        try {
+            rs.Open("SELECT * FROM MISTO" + W(where));
+            EXPECT_EQ(rs.m_UKAZOVAT ? "1" : "0", std::string(c.reads));
+        } catch (const DbException& e) {
+            EXPECT_STREQ("refused", c.reads) << e.what();
+            EXPECT_EQ(e.GetCode(), SQLITE_MISMATCH);
+        }
+    }
+}
+
+TEST_F(Rooms, ByteColumnsTakeZeroTo255) {
+    Database labels;
+    labels.Open(W(reg.LabelsPath()), LabelTables());
+    {
+        CStitkyVzhledSet v(&labels);
+        v.Open();
+        v.AddNew();
+        v.m_ID_VZHLED_VZHLED = 1;
+        v.m_FHEADER_FACENAME = "Arial";
+        v.Update();
+    }
+    const struct {
+        const char* value;
+        const char* reads;
+    } cases[] = {{"0", "0"}, {"255", "255"}, {"256", "refused"}, {"-1", "refused"}, {"NULL", "refused"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        labels.Execute(std::string("UPDATE VZHLED SET FSTITEK_CHARSET = ") + c.value);
+        CStitkyVzhledSet v(&labels);
+        try {
+            v.Open();
+            EXPECT_EQ(std::to_string(v.m_FSTITEK_CHARSET), c.reads);
+        } catch (const DbException& e) {
+            EXPECT_STREQ("refused", c.reads) << e.what();
+            EXPECT_EQ(e.GetCode(), SQLITE_MISMATCH);
+        }
+    }
+}
+
+TEST_F(Rooms, RowDamagedAfterTheOpenIsRefusedWhereTheRecordsetStands) {
+    CSetMisto rs(&db());
+    rs.Open(byName);
+    const std::string bufet = " WHERE ID_MISTO_MISTO = " + std::to_string(keys["Bufet"]);
+    db().Execute("UPDATE MISTO SET ID_LIDE_MISTO = 4294967297" + bufet);
+    EXPECT_THROW(rs.MoveNext(), DbException);
+    EXPECT_FALSE(rs.IsBOF() || rs.IsEOF());
+    EXPECT_EQ(rs.m_NAZEV, "Archiv") << "the members are the row it stood on";
+    EXPECT_THROW(rs.GetRecordCount(), DbException);
+
+    db().Execute("UPDATE MISTO SET ID_LIDE_MISTO = 7" + bufet);
+    rs.MoveNext();
+    EXPECT_EQ(rs.m_NAZEV, "Bufet");
+    EXPECT_EQ(rs.m_ID_LIDE_MISTO, 7);
     EXPECT_EQ(rs.GetRecordCount(), 5);
 }

@@ -387,6 +387,9 @@ TEST_F(NovyMajetekTest, FailedStoreChangesNothingAndClearsTheForm) {
          33},
         {"no counter row", "CREATE TABLE IDS_X AS SELECT * FROM IDS; DELETE FROM IDS",
          "INSERT INTO IDS SELECT * FROM IDS_X; DROP TABLE IDS_X", 33},
+        {"the counter is damaged",
+         "CREATE TABLE IDS_X AS SELECT * FROM IDS; UPDATE IDS SET ID_INVC_FIRSTFREE = NULL",
+         "DELETE FROM IDS; INSERT INTO IDS SELECT * FROM IDS_X; DROP TABLE IDS_X", 33},
         {"the room is gone", "CREATE TABLE M_X AS SELECT * FROM MISTO; DELETE FROM MISTO",
          "INSERT INTO MISTO SELECT * FROM M_X; DROP TABLE M_X", 32},
     };
