@@ -1,0 +1,33 @@
+// Each case but the last leaves something behind that would break the next test in the process; the
+// checker after every test must fail each of them and put the toolkit back, so the last one passes.
+// ctest reads the output (tests/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "platform/controls/QVMessageBox.h"
+
+TEST(LeftBehind, AFrameShown) {
+    (new wxFrame(nullptr, wxID_ANY, "Zbytek"))->Show();
+}
+
+TEST(LeftBehind, ADialogNeverShown) {
+    new wxDialog(nullptr, wxID_ANY, "Skryty");
+}
+
+TEST(LeftBehind, TheWaitCursor) {
+    wxBeginBusyCursor();
+}
+
+TEST(LeftBehind, TheMessageBoxHook) {
+    SetQVMessageBoxHook([](const QVMessageBoxCall&) { return 1; });
+}
+
+TEST(LeftBehind, TheNextTestFindsItAllPutBack) {
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_FALSE(wxIsBusy());
+    EXPECT_FALSE(SetQVMessageBoxHook(nullptr));
+}
