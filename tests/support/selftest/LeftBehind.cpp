@@ -6,8 +6,12 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <clocale>
+
+#include "platform/controls/Lokalizace.h"
 #include "platform/controls/QVMessageBox.h"
 
 TEST(LeftBehind, AFrameShown) {
@@ -26,7 +30,15 @@ TEST(LeftBehind, TheMessageBoxHook) {
     SetQVMessageBoxHook([](const QVMessageBoxCall&) { return 1; });
 }
 
+// Not a fault: the program's own language set-up, which the next test must not inherit.
+TEST(LeftBehind, TheLanguageSetUp) {
+    NastavLokalizaci();
+    EXPECT_TRUE(wxTranslations::Get());
+}
+
 TEST(LeftBehind, TheNextTestFindsItAllPutBack) {
+    EXPECT_FALSE(wxTranslations::Get());
+    EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_FALSE(wxIsBusy());
     EXPECT_FALSE(SetQVMessageBoxHook(nullptr));

@@ -5,9 +5,11 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 #include <clocale>
+#include <string>
 #include <vector>
 
 #include "Deadline.h"
@@ -18,11 +20,15 @@ namespace {
 
 // Many tests share one process and one display, so each must leave the toolkit as it found it. After
 // every test this puts back what a test may leave behind, and fails the test that left it: windows,
-// hooks, the wait cursor, the mouse capture. Modes the program's frame sets for itself are put back
-// silently, since a frame made by the next test sets them again.
+// hooks, the wait cursor, the mouse capture. What the program's own start-up and frame set for the run
+// (the language, the update-UI mode) is put back silently, since a test that needs it sets it again.
 class CleanToolkit : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { FailOnWxAsserts(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        FailOnWxAsserts();
+        m_locale = std::setlocale(LC_ALL, nullptr);
+        m_translations = wxTranslations::Get();
+    }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
         PumpEvents();
@@ -55,7 +61,15 @@ public:
         wxUpdateUIEvent::SetUpdateInterval(0);
         wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
         wxTheApp->SetTopWindow(nullptr);
+        // A test may run the program's language set-up; the next one starts without the Czech catalog
+        // and with the locale it had.
+        if (!m_translations && wxTranslations::Get()) wxTranslations::Set(nullptr);
+        std::setlocale(LC_ALL, m_locale.c_str());
     }
+
+private:
+    std::string m_locale;
+    wxTranslations* m_translations = nullptr;
 };
 
 // Failures found after a test must be recorded before the printer reports the test; gtest calls the
