@@ -6,7 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
-# clang and its runtime (libclang_rt.fuzzer) are needed here only, not by the test run.
+# clang and its runtime are needed here only, not by the test run. -fsanitize=fuzzer links
+# libclang_rt.fuzzer from libclang-rt-14-dev, which clang only recommends (deps.sh installs without
+# recommends), so it is named here.
 stv_packages+=(clang libclang-rt-14-dev)
 stv_install_deps
 
