@@ -2,7 +2,9 @@
 // checker after every test must fail each of them and put the toolkit back, so the last one passes.
 // ctest reads the output (tests/CMakeLists.txt).
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/toplevel.h>
@@ -11,6 +13,7 @@
 
 #include <clocale>
 
+#include "GuiTestApp.h"
 #include "platform/controls/Lokalizace.h"
 #include "platform/controls/QVMessageBox.h"
 
@@ -42,4 +45,11 @@ TEST(LeftBehind, TheNextTestFindsItAllPutBack) {
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_FALSE(wxIsBusy());
     EXPECT_FALSE(SetQVMessageBoxHook(nullptr));
+}
+
+TEST(Waits, PumpUntilSeesAQueuedEventAndGivesUpOnWhatNeverComes) {
+    bool ran = false;
+    wxTheApp->CallAfter([&ran] { ran = true; });
+    EXPECT_TRUE(PumpUntil([&ran] { return ran; }));
+    EXPECT_NONFATAL_FAILURE(PumpUntil([] { return false; }, std::chrono::milliseconds(50)), "did not happen");
 }

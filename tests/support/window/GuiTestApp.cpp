@@ -115,3 +115,16 @@ void PumpEvents() {
         }
     }
 }
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+    const Deadline end(deadline);
+    while (true) {
+        PumpEvents();
+        if (done()) return true;
+        if (end.Passed()) {
+            ADD_FAILURE() << "what the test waited for did not happen within " << deadline.count() << " ms";
+            return false;
+        }
+        wxMilliSleep(5);
+    }
+}
