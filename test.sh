@@ -11,7 +11,9 @@ build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTAVARIN_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$(stv_jobs)"
 
-# Every window test runs on a virtual display of its own (tests/support/own-display).
+# Each test program runs as a few gtest shards, every window shard on a virtual display of its own
+# (tests/support/own-display). GTEST_SHUFFLE=1 (with GTEST_RANDOM_SEED=N to repeat an order) runs the
+# cases of each shard in random order, which shows a test that depends on the one before it.
 cd "$build"
 export LANG=C.UTF-8
 ctest --output-on-failure --timeout 600 -j "$(stv_jobs)" "$@"

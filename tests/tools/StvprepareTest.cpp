@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "Deadline.h"
 #include "TempDir.h"
 #include "ToolPaths.h"
 #include "data/LabelSchema.h"
@@ -30,8 +31,10 @@ ToolRun Prepare(const std::filesystem::path& dir) {
     ToolRun r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+    if (!ReadPipe(p, r.out)) {
+        ADD_FAILURE() << "stvprepare did not finish within " << kWaitDeadline.count() << " s";
+        return r;
+    }
     const int status = pclose(p);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;

@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "Deadline.h"
 #include "GuiTestApp.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     wxInitializer wx;
     if (!wx.IsOk()) return 2;
     FailOnWxAsserts();
+    InstallTestDeadline();
     return RUN_ALL_TESTS();
 }
