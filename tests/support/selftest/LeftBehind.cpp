@@ -33,15 +33,15 @@ TEST(LeftBehind, TheMessageBoxHook) {
     SetQVMessageBoxHook([](const QVMessageBoxCall&) { return 1; });
 }
 
-// Not a fault: the program's own language set-up, which the next test must not inherit.
+// Not a fault: a test that drops the program's language set-up, which the next test gets back.
 TEST(LeftBehind, TheLanguageSetUp) {
-    NastavLokalizaci();
-    EXPECT_TRUE(wxTranslations::Get());
+    wxTranslations::Set(nullptr);
+    std::setlocale(LC_MESSAGES, "C");
 }
 
 TEST(LeftBehind, TheNextTestFindsItAllPutBack) {
-    EXPECT_FALSE(wxTranslations::Get());
-    EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
+    EXPECT_TRUE(wxTranslations::Get());
+    EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "cs_CZ.UTF-8");
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_FALSE(wxIsBusy());
     EXPECT_FALSE(SetQVMessageBoxHook(nullptr));

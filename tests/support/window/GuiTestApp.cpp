@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Deadline.h"
+#include "platform/controls/Lokalizace.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/help/Help.h"
 
@@ -21,13 +22,12 @@ namespace {
 // Many tests share one process and one display, so each must leave the toolkit as it found it. After
 // every test this puts back what a test may leave behind, and fails the test that left it: windows,
 // hooks, the wait cursor, the mouse capture. What the program's own start-up and frame set for the run
-// (the language, the update-UI mode) is put back silently, since a test that needs it sets it again.
+// (the language, the update-UI mode) is put back silently.
 class CleanToolkit : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override {
         FailOnWxAsserts();
         m_locale = std::setlocale(LC_ALL, nullptr);
-        m_translations = wxTranslations::Get();
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -61,15 +61,13 @@ public:
         wxUpdateUIEvent::SetUpdateInterval(0);
         wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
         wxTheApp->SetTopWindow(nullptr);
-        // A test may run the program's language set-up; the next one starts without the Czech catalog
-        // and with the locale it had.
-        if (!m_translations && wxTranslations::Get()) wxTranslations::Set(nullptr);
+        // Every test runs under the program's own language set-up; one that changed it puts it back.
         std::setlocale(LC_ALL, m_locale.c_str());
+        if (!wxTranslations::Get()) NastavLokalizaci();
     }
 
 private:
     std::string m_locale;
-    wxTranslations* m_translations = nullptr;
 };
 
 // Failures found after a test must be recorded before the printer reports the test; gtest calls the
@@ -82,8 +80,8 @@ void InstallCleanToolkit() {
 
 int RunGuiTests(int argc, char** argv) {
     if (!wxEntryStart(argc, argv)) return 2;
-    // As the program does at its start: UTF-8 characters, the rest of the locale "C".
-    std::setlocale(LC_CTYPE, "C.UTF-8");
+    // As the program does at its start, so that a test sees the texts and buttons a user sees.
+    NastavLokalizaci();
     FailOnWxAsserts();
     InstallCleanToolkit();
     InstallTestDeadline();
