@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <wx/init.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "BenchMain.h"
 #include "data/RegisterSchema.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
@@ -130,12 +130,5 @@ BENCHMARK(BM_BuiltinLike)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxInitializer wx;
-    if (!wx.IsOk()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Register();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustBenchmarky(argc, argv, [] { Register(); });
 }

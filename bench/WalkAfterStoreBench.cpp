@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <wx/init.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "BenchMain.h"
 #include "data/NovyKlic.h"
 #include "data/RegisterSchema.h"
 #include "data/SetIDS.h"
@@ -112,12 +112,5 @@ BENCHMARK(BM_WalkAfterStore)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxInitializer wx;
-    if (!wx.IsOk()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Register();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustBenchmarky(argc, argv, [] { Register(); });
 }
