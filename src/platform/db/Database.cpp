@@ -97,6 +97,7 @@ void Database::Open(const wxString& path, const std::vector<wxString>& requiredT
 
     sqlite3_rollback_hook(db.get(), &Database::OnRollback, this);
     sqlite3_preupdate_hook(db.get(), &Database::OnRowWrite, this);
+    m_statements = std::make_unique<StatementCache>(db.get());
     m_db = db.release();
     m_path = path;
 }
@@ -107,6 +108,7 @@ void Database::Close() {
     const std::vector<Recordset*> open = m_recordsets;
     for (Recordset* rs : open) rs->Close();
     m_recordsets.clear();
+    m_statements.reset();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }

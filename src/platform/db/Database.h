@@ -3,10 +3,12 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/DbException.h"
+#include "platform/db/Statement.h"
 
 struct sqlite3;
 class Recordset;
@@ -49,6 +51,8 @@ private:
     void Attach(Recordset* rs);
     void Detach(Recordset* rs);
     void RequireOpen() const;
+    // The recordsets' statements, kept for the next recordset that runs the same text.
+    StatementCache& Statements() { return *m_statements; }
     // The connection's hooks: every row written (before it is) goes to the recordsets of its table, and
     // a rollback to all of them.
     static void OnRollback(void* self);
@@ -56,6 +60,7 @@ private:
                            long long oldKey, long long newKey);
 
     sqlite3* m_db = nullptr;
+    std::unique_ptr<StatementCache> m_statements;
     wxString m_path;
     std::vector<Recordset*> m_recordsets;
 };

@@ -147,7 +147,7 @@ void Recordset::Open(const wxString& sql) {
         };
         const std::string select =
             "SELECT rowid, " + s.columns + " FROM " + q.source + AddTieBreaks(q.tail, isCzech);
-        Statement st(db, select);
+        Statement st = m_pDatabase->Statements().Take(select);
         while (st.Step()) {
             const size_t at = s.cache.size();
             FieldExchange::PackRow(st.Get(), 1, s.fields, s.cache);
@@ -207,7 +207,7 @@ bool Recordset::Refresh(long i) const {
     const auto at = static_cast<size_t>(i);
     assert(s.rows[at] == RowState::Stale);
     if (!s.fetch)
-        s.fetch = Statement(s.db->Handle(), "SELECT " + s.columns + " FROM " + s.table + " WHERE rowid=?1");
+        s.fetch = s.db->Statements().Take("SELECT " + s.columns + " FROM " + s.table + " WHERE rowid=?1");
     ResetOnExit reset{s.fetch};
     s.fetch.BindInt64(1, s.keys[at]);
     if (!s.fetch.Step()) {
@@ -511,7 +511,7 @@ void Recordset::Update() {
             std::string sql = "INSERT INTO " + s.table + " (" + s.columns + ") VALUES (";
             for (size_t j = 0; j < s.fields.size(); ++j) sql += (j ? ", ?" : "?") + std::to_string(j + 1);
             sql += ")";
-            s.insert = Statement(db, sql);
+            s.insert = s.db->Statements().Take(sql);
         }
         {
             ResetOnExit reset{s.insert};
@@ -545,7 +545,7 @@ void Recordset::Update() {
             for (size_t k = 0; k < columns.size(); ++k)
                 sql += (k ? ", " : "") + Bracket(s.fields[columns[k]].name) + "=?" + std::to_string(k + 1);
             sql += " WHERE rowid=?" + std::to_string(columns.size() + 1);
-            st = Statement(db, sql);
+            st = s.db->Statements().Take(sql);
         }
         const int64_t oldKey = s.keys[static_cast<size_t>(s.pos)];
         {
@@ -578,7 +578,7 @@ void Recordset::Delete() {
     CancelUpdate();
     State& s = *m_state;
     sqlite3* db = s.db->Handle();
-    if (!s.remove) s.remove = Statement(db, "DELETE FROM " + s.table + " WHERE rowid=?1");
+    if (!s.remove) s.remove = s.db->Statements().Take("DELETE FROM " + s.table + " WHERE rowid=?1");
     ResetOnExit reset{s.remove};
     s.remove.BindInt64(1, s.keys[static_cast<size_t>(s.pos)]);
     s.remove.Step();

@@ -21,17 +21,31 @@ Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(m_stmt);
+    Release();
+}
+
+void Statement::Release() noexcept {
+    if (m_home && m_stmt)
+        m_home->GiveBack(std::move(m_sql), m_stmt);
+    else
+        sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_home = nullptr;
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_stmt(std::exchange(other.m_stmt, nullptr)) {}
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_home(std::exchange(other.m_home, nullptr)),
+      m_sql(std::move(other.m_sql)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(m_stmt);
+        Release();
         m_db = std::exchange(other.m_db, nullptr);
         m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_home = std::exchange(other.m_home, nullptr);
+        m_sql = std::move(other.m_sql);
     }
     return *this;
 }
@@ -54,4 +68,42 @@ void Statement::Reset() {
 void Statement::BindInt64(int index, int64_t value) {
     int rc = sqlite3_bind_int64(m_stmt, index, value);
     if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
+}
+
+StatementCache::~StatementCache() {
+    for (auto& kept : m_free) sqlite3_finalize(kept.second);
+}
+
+Statement StatementCache::Take(std::string_view sql) {
+    for (auto it = m_free.begin(); it != m_free.end(); ++it) {
+        if (it->first == sql) {
+            Statement st;
+            st.m_db = m_db;
+            st.m_stmt = it->second;
+            st.m_home = this;
+            st.m_sql = std::move(it->first);
+            m_free.erase(it);
+            return st;
+        }
+    }
+    Statement st(m_db, sql);
+    st.m_home = this;
+    st.m_sql = std::string(sql);
+    return st;
+}
+
+void StatementCache::GiveBack(std::string sql, sqlite3_stmt* stmt) noexcept {
+    // A statement given back mid-step must not hold its read open, nor its old values bound.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    try {
+        m_free.emplace_front(std::move(sql), stmt);
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    while (m_free.size() > kMax) {
+        sqlite3_finalize(m_free.back().second);
+        m_free.pop_back();
+    }
 }

@@ -632,3 +632,33 @@ TEST_F(Rooms, RowDamagedAfterTheOpenIsRefusedWhereTheRecordsetStands) {
     EXPECT_EQ(rs.m_ID_LIDE_MISTO, 7);
     EXPECT_EQ(rs.GetRecordCount(), 5);
 }
+
+// Recordsets of the same query share the connection's prepared statements one at a time: each open one
+// keeps its own rows and position, and one opened after another closed mid-walk starts afresh.
+TEST_F(Rooms, RecordsetsOfOneQueryKeepTheirOwnRows) {
+    const std::vector<wxString> all = Names(db(), byName);
+    ASSERT_EQ(all.size(), 5u);
+    {
+        CSetMisto first(&db());
+        first.Open(byName);
+        first.Move(2);
+        CSetMisto second(&db());
+        second.Open(byName);
+        EXPECT_EQ(second.m_NAZEV, all[0]);
+        EXPECT_EQ(first.m_NAZEV, all[2]);
+
+        second.Edit();
+        second.m_POPIS = "Přepsáno";
+        second.Update();
+        first.MoveFirst();
+        EXPECT_EQ(first.m_POPIS, "Přepsáno");
+        first.Move(3);
+        // `first` goes mid-walk; its statements go back to the connection.
+    }
+    EXPECT_EQ(Names(db(), byName), all);
+    CSetMisto again(&db());
+    again.Open(byName);
+    EXPECT_EQ(again.m_NAZEV, all[0]);
+    EXPECT_EQ(again.m_POPIS, "Přepsáno");
+    EXPECT_EQ(again.GetRecordCount(), 5);
+}
