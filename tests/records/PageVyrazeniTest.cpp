@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "codelists/DlgZmenaMistnosti.h"
+#include "codelists/DlgZmenaSkupiny.h"
 #include "core/Chyba.h"
 #include "core/Datum.h"
+#include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/Zpravy.h"
 #include "logic/NovyMajetekRegistr.h"
@@ -165,6 +169,40 @@ TEST_F(PageVyrazeniTest, AGroupMoveRenamesTheListedRowsAndLeavingEmptiesTheList)
     EXPECT_EQ(m_page->m_seznam->Polozky().at(0).m_nIdSkupina, idDruha);
     m_page->OnKillActive();
     EXPECT_EQ(m_page->m_seznam->GetItemCount(), 0);
+}
+
+TEST_F(PageVyrazeniTest, MenuRenamesReachTheLoadedAssetAndEveryListedRowOfThatGroupOrRoom) {
+    const int32_t idDruha = reg.AddSkupina(W("Stroje"));
+    reg.AddVec("A-1", W("Stůl"), 1.0, idSkupina, idMisto);
+    reg.AddVec("A-2", W("Skříň"), 1.0, idSkupina, idMisto);
+    reg.AddVec("B-1", W("Soustruh"), 1.0, idDruha, idMisto);
+    Pridej("A-1");
+    Pridej("B-1");
+    Pridej("A-2");
+    m_page->m_pInvc->SetValue("A-1");
+    Klik(P::IDC_NACIST);
+    auto prikaz = [this](int id) {
+        wxCommandEvent e(wxEVT_MENU, id);
+        e.SetEventObject(m_page);
+        m_page->GetEventHandler()->ProcessEventLocally(e);
+    };
+    wxTEST_DIALOG(prikaz(ID_ZMENA_SKUPINY), ExpectDialog<CDlgZmenaSkupiny>([this](CDlgZmenaSkupiny* dlg) {
+                      dlg->m_nId = idSkupina;
+                      dlg->m_strNazev = W("Sedačky");
+                      return IDOK;
+                  }));
+    EXPECT_EQ(Sloupec(2), (std::vector<std::string>{"Sedačky", "Stroje", "Sedačky"}));
+    EXPECT_EQ(m_page->m_pSkupina->GetValue(), W("Sedačky"));
+    wxTEST_DIALOG(prikaz(ID_ZMENA_MISTNOSTI),
+                  ExpectDialog<CDlgZmenaMistnosti>([this](CDlgZmenaMistnosti* dlg) {
+                      dlg->m_nId = idMisto;
+                      dlg->m_strNazev = "Sklad";
+                      return IDOK;
+                  }));
+    EXPECT_EQ(Sloupec(3), (std::vector<std::string>{"Sklad", "Sklad", "Sklad"}));
+    EXPECT_EQ(m_page->m_pMistnost->GetValue(), "Sklad");
+    wxTEST_DIALOG(prikaz(ID_ZMENA_SKUPINY), ExpectDialog<CDlgZmenaSkupiny>(IDCANCEL));
+    EXPECT_EQ(Sloupec(2), (std::vector<std::string>{"Sedačky", "Stroje", "Sedačky"}));
 }
 
 TEST_F(PageVyrazeniTest, ControlsCaptionsAndButtonsAsTheUserSeesThem) {
