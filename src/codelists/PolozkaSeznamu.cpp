@@ -2,9 +2,7 @@
 
 #include <unicode/ucol.h>
 
-#include <algorithm>
 #include <memory>
-#include <numeric>
 
 namespace {
 
@@ -21,23 +19,6 @@ UCollator* CeskeRazeni() {
         return std::unique_ptr<UCollator, ZavriCollator>(c);
     }();
     return collator.get();
-}
-
-template <class Polozka, class Compare>
-void Serad(std::vector<Polozka>& polozky, int nSloupec, long& nVybrana, Compare compare) {
-    std::vector<size_t> poradi(polozky.size());
-    std::iota(poradi.begin(), poradi.end(), size_t{0});
-    std::stable_sort(poradi.begin(), poradi.end(),
-                     [&](size_t a, size_t b) { return compare(polozky[a], polozky[b], nSloupec) < 0; });
-    std::vector<Polozka> serazene;
-    serazene.reserve(polozky.size());
-    long nNova = -1;
-    for (size_t i = 0; i < poradi.size(); ++i) {
-        if (nVybrana >= 0 && poradi[i] == static_cast<size_t>(nVybrana)) nNova = static_cast<long>(i);
-        serazene.push_back(std::move(polozky[poradi[i]]));
-    }
-    polozky = std::move(serazene);
-    nVybrana = nNova;
 }
 
 }  // namespace
@@ -85,9 +66,9 @@ int CompareTriSloupce(const PolozkaZamestnance& a, const PolozkaZamestnance& b, 
 }
 
 void SeradPolozky(std::vector<PolozkaSeznamu>& polozky, int nSloupec, long& nVybrana) {
-    Serad(polozky, nSloupec, nVybrana, CompareDvaSloupce);
+    SeradPodleSloupce(polozky, nSloupec, nVybrana, CompareDvaSloupce);
 }
 
 void SeradPolozky(std::vector<PolozkaZamestnance>& polozky, int nSloupec, long& nVybrana) {
-    Serad(polozky, nSloupec, nVybrana, CompareTriSloupce);
+    SeradPodleSloupce(polozky, nSloupec, nVybrana, CompareTriSloupce);
 }

@@ -2,7 +2,9 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 // The row records of the selection dialogs and the code-list windows; the windows' lists show them and the
@@ -43,3 +45,22 @@ int CompareTriSloupce(const PolozkaZamestnance& a, const PolozkaZamestnance& b, 
 // index of a row (or -1) and comes back as that row's new index.
 void SeradPolozky(std::vector<PolozkaSeznamu>& polozky, int nSloupec, long& nVybrana);
 void SeradPolozky(std::vector<PolozkaZamestnance>& polozky, int nSloupec, long& nVybrana);
+
+// The sort behind SeradPolozky, for any row record: ascending by `compare(a, b, nSloupec)`, rows that
+// compare equal keep their order; `nVybrana` follows its row.
+template <class Polozka, class Compare>
+void SeradPodleSloupce(std::vector<Polozka>& polozky, int nSloupec, long& nVybrana, Compare compare) {
+    std::vector<size_t> poradi(polozky.size());
+    std::iota(poradi.begin(), poradi.end(), size_t{0});
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [&](size_t a, size_t b) { return compare(polozky[a], polozky[b], nSloupec) < 0; });
+    std::vector<Polozka> serazene;
+    serazene.reserve(polozky.size());
+    long nNova = -1;
+    for (size_t i = 0; i < poradi.size(); ++i) {
+        if (nVybrana >= 0 && poradi[i] == static_cast<size_t>(nVybrana)) nNova = static_cast<long>(i);
+        serazene.push_back(std::move(polozky[poradi[i]]));
+    }
+    polozky = std::move(serazene);
+    nVybrana = nNova;
+}

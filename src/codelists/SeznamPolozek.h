@@ -7,22 +7,56 @@
 
 #include "codelists/PolozkaSeznamu.h"
 
-// The list of a selection dialog or a code-list window: a virtual report list over its row records, which
-// it owns; the texts are handed to the control when it asks for them.
+// The list of a selection dialog, a code-list window or an asset page: a virtual report list over its row
+// records, which it owns; the texts are handed to the control when it asks for them. With `bVice` several
+// rows can be selected at once. The control keeps its selection by row index, so whatever removes or
+// reorders rows clears the selection first, and a selected index never names another row.
 template <class Polozka>
 class CSeznamPolozek : public wxListCtrl {
 public:
-    CSeznamPolozek(wxWindow* parent, wxWindowID id, const wxSize& size)
-        : wxListCtrl(
-              parent, id, wxDefaultPosition, size,
-              wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN) {}
+    CSeznamPolozek(wxWindow* parent, wxWindowID id, const wxSize& size, bool bVice = false)
+        : wxListCtrl(parent, id, wxDefaultPosition, size,
+                     wxLC_REPORT | wxLC_VIRTUAL | (bVice ? 0 : wxLC_SINGLE_SEL) | wxLC_HRULES | wxLC_VRULES |
+                         wxBORDER_SUNKEN),
+          m_bVice(bVice) {}
 
     void Nastav(std::vector<Polozka> polozky) {
+        ZrusVyber();
         m_polozky = std::move(polozky);
-        SetItemCount(static_cast<long>(m_polozky.size()));
-        Refresh();
+        Obnov();
     }
     const std::vector<Polozka>& Polozky() const { return m_polozky; }
+
+    // Lets `uprav` change the rows in place; a change of their number clears the selection.
+    template <class Uprava>
+    auto Uprav(Uprava uprav) {
+        ZrusVyber();
+        struct Obnova {
+            CSeznamPolozek* p;
+            ~Obnova() { p->Obnov(); }
+        } obnova{this};
+        return uprav(m_polozky);
+    }
+
+    // Every selected row, ascending.
+    std::vector<long> Vybrane() const {
+        std::vector<long> vybrane;
+        for (long i = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
+             i = GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+            vybrane.push_back(i);
+        return vybrane;
+    }
+    void ZrusVyber() {
+        if (GetItemCount() > 0) SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    }
+    // Deletes the selected rows, the highest index first so that the lower ones still name their rows.
+    void OdeberVybrane() {
+        const std::vector<long> vybrane = Vybrane();
+        ZrusVyber();
+        for (auto i = vybrane.rbegin(); i != vybrane.rend(); ++i)
+            if (*i < static_cast<long>(m_polozky.size())) m_polozky.erase(m_polozky.begin() + *i);
+        Obnov();
+    }
 
     // The first selected row, or -1.
     long Vybrana() const { return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
@@ -34,10 +68,10 @@ public:
         EnsureVisible(nPolozka);
     }
 
-    // Ascending by a column; the selection stays with its row.
+    // Ascending by a column; a single selection stays with its row, several are cleared.
     void Serad(int nSloupec) {
-        long nVybrana = Vybrana();
-        if (nVybrana >= 0) SetItemState(nVybrana, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        long nVybrana = m_bVice ? -1 : Vybrana();
+        ZrusVyber();
         SeradPolozky(m_polozky, nSloupec, nVybrana);
         Vyber(nVybrana);
         Refresh();
@@ -50,5 +84,12 @@ protected:
     }
 
 private:
+    // The control learns the number of rows and draws them anew.
+    void Obnov() {
+        SetItemCount(static_cast<long>(m_polozky.size()));
+        Refresh();
+    }
+
     std::vector<Polozka> m_polozky;
+    bool m_bVice;
 };

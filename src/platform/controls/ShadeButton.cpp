@@ -18,6 +18,10 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_GO_HOME;
         case 138:  // employees
             return wxART_HELP_BOOK;
+        case 141:  // taking rows out of a list
+            return wxART_MINUS;
+        case 142:  // putting a row into a list
+            return wxART_PLUS;
         case 160:  // settings
             return wxART_EXECUTABLE_FILE;
         case 162:  // the identity check and the lock

@@ -1,0 +1,105 @@
+// "Vyřadit" of 1,000 listed assets in a register of 100,000, through the discard page's walk (a select and
+// an update by key per asset through the recordsets, in one transaction), against one prepared bare
+// SQLite UPDATE by key per asset in one transaction. The page should stay within 3 times the bare run.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchRegistr.h"
+#include "core/Stavarn2App.h"
+#include "platform/db/Database.h"
+#include "records/Vyrazeni.h"
+
+// The program library expects its application object.
+wxIMPLEMENT_APP_NO_MAIN(CStavarn2App);
+
+namespace {
+
+using namespace bench;
+
+constexpr int kVyrazovanych = 1000;
+constexpr int32_t kDatum = 20250101;
+
+// The listed assets: spread over the register, none discarded yet.
+std::vector<int32_t> Klice() {
+    std::vector<int32_t> klice;
+    for (int32_t id = 1; static_cast<int>(klice.size()) < kVyrazovanych; id += 89)
+        if (id % 10 != 0) klice.push_back(id);
+    return klice;
+}
+
+// Makes the listed assets valid again between the runs, outside the timing.
+void Obnov(sqlite3* db, const std::vector<int32_t>& klice) {
+    Proved(db, "BEGIN");
+    for (int32_t id : klice) {
+        const std::string sql =
+            "UPDATE VECI SET VYRAZENO = 0, DATUM_VYRAZENI = -1, ID_MISTO_VECI = 1, "
+            "ID_LIDE_VECI = 1 WHERE ID_VECI_VECI = " +
+            std::to_string(id);
+        Proved(db, sql.c_str());
+    }
+    Proved(db, "COMMIT");
+}
+
+void VyrazeniStrankou(benchmark::State& state) {
+    Adresar adresar;
+    const std::string soubor = adresar.Soubor("stavarn.mdb");
+    NaplnRegistr(soubor);
+    Database db;
+    db.Open(wxString::FromUTF8(soubor), RegisterTables());
+    const std::vector<int32_t> klice = Klice();
+    std::vector<PolozkaVyrazeni> seznam;
+    for (int32_t id : klice)
+        seznam.push_back(
+            {id, 1, 1, 20240305, wxString::Format("INV-%06d", id), "Stůl", "Nábytek", "Kancelář"});
+    for (auto _ : state) {
+        state.PauseTiming();
+        Obnov(db.Handle(), klice);
+        std::vector<PolozkaVyrazeni> s = seznam;
+        state.ResumeTiming();
+        const VysledekAkce v = vyrazeni::Vyradit(&db, s, kDatum);
+        if (v.nChyba != 0 || !s.empty()) state.SkipWithError("the discard failed");
+    }
+    state.counters["assets"] = kPocetMajetku;
+}
+
+void HolyUpdate(benchmark::State& state) {
+    Adresar adresar;
+    const std::string soubor = adresar.Soubor("stavarn.mdb");
+    NaplnRegistr(soubor);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(soubor.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    RegisterCzechRules(db);
+    Proved(db, "PRAGMA locking_mode=EXCLUSIVE");
+    Proved(db, "PRAGMA journal_mode=DELETE");
+    const std::vector<int32_t> klice = Klice();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "UPDATE VECI SET VYRAZENO = 1, DATUM_VYRAZENI = ?1, ID_LIDE_VECI = -1, ID_MISTO_VECI = -1 "
+        "WHERE ID_VECI_VECI = ?2",
+        -1, &st, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Obnov(db, klice);
+        state.ResumeTiming();
+        Proved(db, "BEGIN");
+        for (size_t i = klice.size(); i-- > 0;) {
+            sqlite3_bind_int(st, 1, kDatum);
+            sqlite3_bind_int(st, 2, klice[i]);
+            if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("the update failed");
+            sqlite3_reset(st);
+        }
+        Proved(db, "COMMIT");
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    state.counters["assets"] = kPocetMajetku;
+}
+
+}  // namespace
+
+BENCHMARK(VyrazeniStrankou)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(HolyUpdate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
