@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -33,43 +34,50 @@ bool ReadPipe(FILE* pipe, std::string& out, std::chrono::milliseconds deadline) 
 
 namespace {
 
-// One thread watches the running test; it outlives every test, so it is never joined.
+// One thread watches the running test; it outlives every test, so it is never joined. What it reads is
+// shared with it, so that gtest deleting the listener at the end of the process leaves it nothing
+// freed to read.
 class TestWatchdog : public ::testing::EmptyTestEventListener {
 public:
-    explicit TestWatchdog(std::chrono::seconds limit) : m_limit(limit) {
-        std::thread([this] { Watch(); }).detach();
+    explicit TestWatchdog(std::chrono::seconds limit) : m_state(std::make_shared<State>(limit)) {
+        std::thread([state = m_state] { Watch(*state); }).detach();
     }
 
     void OnTestStart(const ::testing::TestInfo& info) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_name = std::string(info.test_suite_name()) + "." + info.name();
-        m_end = std::chrono::steady_clock::now() + m_limit;
-        m_running = true;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->name = std::string(info.test_suite_name()) + "." + info.name();
+        m_state->end = std::chrono::steady_clock::now() + m_state->limit;
+        m_state->running = true;
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_running = false;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->running = false;
     }
 
 private:
-    void Watch() {
+    struct State {
+        explicit State(std::chrono::seconds l) : limit(l) {}
+        const std::chrono::seconds limit;
+        std::mutex mutex;
+        std::string name;
+        std::chrono::steady_clock::time_point end;
+        bool running = false;
+    };
+
+    static void Watch(State& s) {
         while (true) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_running && std::chrono::steady_clock::now() >= m_end) {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.running && std::chrono::steady_clock::now() >= s.end) {
                 std::fprintf(stderr, "\n[ DEADLINE ] %s ran longer than %lld s and was stopped\n",
-                             m_name.c_str(), static_cast<long long>(m_limit.count()));
+                             s.name.c_str(), static_cast<long long>(s.limit.count()));
                 std::fflush(stderr);
                 std::_Exit(3);
             }
         }
     }
 
-    const std::chrono::seconds m_limit;
-    std::mutex m_mutex;
-    std::string m_name;
-    std::chrono::steady_clock::time_point m_end;
-    bool m_running = false;
+    std::shared_ptr<State> m_state;
 };
 
 }  // namespace
