@@ -215,6 +215,13 @@ TEST_F(PageOpravyTest, LoadedByEnterCorrectedAndStoredThenTheEmptyPageAgain) {
     OcekavejStav(true);
     Klik(m_page->m_pStorno);
     OcekavejStav(false);
+    // Leaving the page and coming back to it empty it too.
+    Nacti();
+    EXPECT_TRUE(m_page->OnKillActive());
+    OcekavejStav(false);
+    Nacti();
+    EXPECT_TRUE(m_page->OnSetActive());
+    OcekavejStav(false);
 }
 
 TEST_F(PageOpravyTest, RefusedLoadsShowTheirErrorAndFailingOnesEmptyThePage) {
