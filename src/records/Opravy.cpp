@@ -1,0 +1,327 @@
+#include "records/Opravy.h"
+
+#include "codelists/PoleCiselniku.h"
+#include "codelists/Rodiny.h"
+#include "core/Datum.h"
+#include "core/Zpravy.h"
+#include "data/SetLide.h"
+#include "data/SetMisto.h"
+#include "data/SetSkupina.h"
+#include "data/SetVeci.h"
+#include "platform/controls/QVSyntax.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
+
+namespace opravy {
+
+namespace {
+
+using F = CFormularMajetku;
+
+bool Prazdny(const Recordset& rs) {
+    return rs.IsBOF() && rs.IsEOF();
+}
+
+wxString CeleJmeno(const CSetLide& rs) {
+    return rs.m_JMENO + " " + rs.m_PRIJMENI;
+}
+
+wxString DotazVeci(int32_t nIdVeci) {
+    return wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci);
+}
+
+// The asset's row as it is now, for the re-reads; false when it is gone.
+bool RadekVeci(CSetVeci& veci, int32_t nIdVeci) {
+    veci.Open(DotazVeci(nIdVeci));
+    return !Prazdny(veci);
+}
+
+}  // namespace
+
+void Vymazat(OpravaMajetku& m) {
+    m = OpravaMajetku();
+}
+
+wxString TextCeny(double dCena) {
+    return wxString::Format("%.2f", dCena);
+}
+
+VysledekAkce NacistMajetek(Database* pDB, OpravaMajetku& m) {
+    m.m_strInvc = Orizni(m.m_strInvc);
+    if (m.m_strInvc.empty()) return Odmitnuto(42, F::IDC_INVC);
+    if (CheckForbiddenChars(m.m_strInvc)) return Odmitnuto(120, F::IDC_INVC);
+    OpravaMajetku n;
+    try {
+        CSetVeci veci(pDB);
+        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + SqlQuote(m.m_strInvc) + "' AND NOT VECI.VYRAZENO");
+        if (Prazdny(veci)) return Odmitnuto(43, F::IDC_INVC);
+        n.m_strInvc = veci.m_INVC;
+        n.m_strNazev = veci.m_NAZEV;
+        n.m_strNabyti = veci.m_NABYTI;
+        n.m_strPoznamka = veci.m_POZNAMKA;
+        n.m_strCena = TextCeny(veci.m_CENA);
+        n.m_dCena = veci.m_CENA;
+        FormatDatum(n.m_strDatum, veci.m_DATUM_PORIZENI);
+        n.m_nDatum = veci.m_DATUM_PORIZENI;
+        n.m_nIdVeci = veci.m_ID_VECI_VECI;
+        n.m_nIdMisto = veci.m_ID_MISTO_VECI;
+        n.m_nIdLide = veci.m_ID_LIDE_VECI;
+        n.m_nIdSkupina = veci.m_ID_SKUPINA_VECI;
+        veci.Close();
+
+        // By key: a part hidden since the asset was entered still shows.
+        CSetSkupina skupina(pDB);
+        skupina.Open(DotazPodleKlice(kSkupiny.info, n.m_nIdSkupina));
+        if (Prazdny(skupina)) return SelhaniDatabaze(44);
+        n.m_strSkupina = skupina.m_NAZEV;
+        n.m_strPopisSkupiny = skupina.m_POPIS;
+        CSetMisto misto(pDB);
+        misto.Open(DotazPodleKlice(kMistnosti.info, n.m_nIdMisto));
+        if (Prazdny(misto)) return SelhaniDatabaze(44);
+        n.m_strMistnost = misto.m_NAZEV;
+        n.m_strPopisMistnosti = misto.m_POPIS;
+        CSetLide lide(pDB);
+        lide.Open(DotazPodleKlice(kZamestnanci.info, n.m_nIdLide));
+        if (Prazdny(lide)) return SelhaniDatabaze(44);
+        n.m_strKodOdpovedneho = lide.m_KOD;
+        n.m_strJmenoOdpovedneho = CeleJmeno(lide);
+    } catch (const DbException&) {
+        return SelhaniDatabaze(45);
+    }
+    n.m_strPuvodniInvc = n.m_strInvc;
+    n.m_strPuvodniNazev = n.m_strNazev;
+    n.m_strPuvodniNabyti = n.m_strNabyti;
+    n.m_strPuvodniPoznamka = n.m_strPoznamka;
+    n.m_strPuvodniSkupina = n.m_strSkupina;
+    n.m_strPuvodniPopisSkupiny = n.m_strPopisSkupiny;
+    n.m_strPuvodniMistnost = n.m_strMistnost;
+    n.m_strPuvodniPopisMistnosti = n.m_strPopisMistnosti;
+    n.m_strPuvodniKod = n.m_strKodOdpovedneho;
+    n.m_strPuvodniJmeno = n.m_strJmenoOdpovedneho;
+    n.m_dPuvodniCena = n.m_dCena;
+    n.m_nPuvodniDatum = n.m_nDatum;
+    n.m_nPuvodniIdSkupina = n.m_nIdSkupina;
+    n.m_nPuvodniIdMisto = n.m_nIdMisto;
+    n.m_nPuvodniIdLide = n.m_nIdLide;
+    m = n;
+    return {.nPole = F::IDC_NAZEV, .bZobrazit = true, .nId = m.m_nIdVeci};
+}
+
+VysledekAkce NacistSkupinu(Database* pDB, OpravaMajetku& m) {
+    return novy::NacistSkupinu(pDB, m);
+}
+
+VysledekAkce NacistMistnost(Database* pDB, OpravaMajetku& m) {
+    // Any value but 0 leaves the room's employee unoffered.
+    return novy::NacistMistnost(pDB, m, 1);
+}
+
+VysledekAkce NacistZamestnance(Database* pDB, OpravaMajetku& m) {
+    VysledekAkce v = novy::NacistZamestnance(pDB, m);
+    if (v.nPole == novy::IDC_ULOZIT) v.nPole = IDC_OPRAVIT;
+    return v;
+}
+
+void Puvodni(OpravaMajetku& m) {
+    m.m_strInvc = m.m_strPuvodniInvc;
+    m.m_strNazev = m.m_strPuvodniNazev;
+    m.m_strNabyti = m.m_strPuvodniNabyti;
+    m.m_strPoznamka = m.m_strPuvodniPoznamka;
+    m.m_strSkupina = m.m_strPuvodniSkupina;
+    m.m_strPopisSkupiny = m.m_strPuvodniPopisSkupiny;
+    m.m_strMistnost = m.m_strPuvodniMistnost;
+    m.m_strPopisMistnosti = m.m_strPuvodniPopisMistnosti;
+    m.m_strKodOdpovedneho = m.m_strPuvodniKod;
+    m.m_strJmenoOdpovedneho = m.m_strPuvodniJmeno;
+    m.m_dCena = m.m_dPuvodniCena;
+    m.m_strCena = TextCeny(m.m_dPuvodniCena);
+    m.m_nDatum = m.m_nPuvodniDatum;
+    FormatDatum(m.m_strDatum, m.m_nPuvodniDatum);
+    m.m_nIdSkupina = m.m_nPuvodniIdSkupina;
+    m.m_nIdMisto = m.m_nPuvodniIdMisto;
+    m.m_nIdLide = m.m_nPuvodniIdLide;
+}
+
+VysledekAkce ZkontrolujUdaje(OpravaMajetku& m) {
+    for (wxString* s :
+         {&m.m_strInvc, &m.m_strNazev, &m.m_strNabyti, &m.m_strCena, &m.m_strPoznamka, &m.m_strDatum})
+        *s = Orizni(*s);
+
+    const struct {
+        const wxString& text;
+        int id;
+    } povinne[] = {{m.m_strInvc, F::IDC_INVC},
+                   {m.m_strNazev, F::IDC_NAZEV},
+                   {m.m_strCena, F::IDC_CENA},
+                   {m.m_strDatum, F::IDC_DATUM}};
+    for (const auto& p : povinne)
+        if (p.text.empty()) return Odmitnuto(29, p.id);
+    if (CheckForbiddenChars(m.m_strInvc)) return Odmitnuto(120, F::IDC_INVC);
+
+    double dCena = 0.0;
+    if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return Odmitnuto(30, F::IDC_CENA);
+    if (dCena == 0) dCena = 0.0;
+    wxDateTime datum;
+    if (!ParseQVDate(m.m_strDatum, datum)) return Odmitnuto(31, F::IDC_DATUM);
+
+    if (m.m_nIdSkupina == -1) return Odmitnuto(26, F::IDC_SKUPINA);
+    if (m.m_nIdMisto == -1) return Odmitnuto(27, F::IDC_MISTNOST);
+    if (m.m_nIdLide == -1) return Odmitnuto(28, F::IDC_KOD_ODPOVEDNEHO);
+
+    m.m_dCena = dCena;
+    m.m_nDatum = DatumFromOleDate(datum);
+    return {};
+}
+
+VysledekAkce UlozOpravu(Database* pDB, const OpravaMajetku& m) {
+    CSetVeci veci(pDB);
+    try {
+        const wxString podminka = "SELECT * FROM VECI WHERE VECI.INVC='" + SqlQuote(m.m_strInvc) +
+                                  "' AND VECI.INVC <> '" + SqlQuote(m.m_strPuvodniInvc) + "' AND ";
+        // The register compares without regard to case: the asset's own number, in any case, is no
+        // duplicate.
+        veci.Open(podminka + "VECI.VYRAZENO");
+        if (!Prazdny(veci)) return Odmitnuto(46, F::IDC_INVC);
+        veci.Open(podminka + "NOT VECI.VYRAZENO");
+        if (!Prazdny(veci)) return Odmitnuto(47, F::IDC_INVC);
+        veci.Open(DotazVeci(m.m_nIdVeci));
+        if (Prazdny(veci)) return SelhaniDatabaze(32);
+
+        Transaction transakce(pDB);
+        veci.Edit();
+        // The price shows with two decimals: unless the user changed its text, the stored price stays
+        // exactly as it was typed or imported.
+        veci.m_CENA = m.m_strCena == TextCeny(m.m_dPuvodniCena) ? m.m_dPuvodniCena : m.m_dCena;
+        veci.m_DATUM_PORIZENI = m.m_nDatum;
+        veci.m_DATUM_VYRAZENI = -1;
+        veci.m_INVC = m.m_strInvc;
+        veci.m_NABYTI = m.m_strNabyti;
+        veci.m_NAZEV = m.m_strNazev;
+        veci.m_POZNAMKA = m.m_strPoznamka;
+        veci.m_ID_SKUPINA_VECI = m.m_nIdSkupina;
+        veci.m_VYRAZENO = false;
+        veci.m_ID_LIDE_VECI = m.m_nIdLide;
+        veci.m_ID_MISTO_VECI = m.m_nIdMisto;
+        veci.Update();
+        transakce.Commit();
+    } catch (const DbException&) {
+        // The transaction has rolled back; the pending edit goes with the recordset.
+        veci.Close();
+        return SelhaniDatabaze(45);
+    }
+    return {};
+}
+
+VysledekAkce VymazatMajetek(Database* pDB, const OpravaMajetku& m) {
+    try {
+        Transaction transakce(pDB);
+        CSetVeci veci(pDB);
+        veci.Open("SELECT * FROM VECI WHERE ID_VECI_VECI = " + wxString::Format("%d", m.m_nIdVeci));
+        if (Prazdny(veci)) return SelhaniDatabaze(32);
+        veci.Delete();
+        veci.Close();
+        transakce.Commit();
+    } catch (const DbException&) {
+        return SelhaniDatabaze(45);
+    }
+    return {};
+}
+
+bool ZmenaSkupiny(OpravaMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
+    if (nId == m.m_nPuvodniIdSkupina) m.m_strPuvodniSkupina = strNazev, m.m_strPuvodniPopisSkupiny = strPopis;
+    return novy::ZmenaSkupiny(m, nId, strNazev, strPopis);
+}
+
+bool ZmenaMistnosti(OpravaMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
+    if (nId == m.m_nPuvodniIdMisto)
+        m.m_strPuvodniMistnost = strNazev, m.m_strPuvodniPopisMistnosti = strPopis;
+    return novy::ZmenaMistnosti(m, nId, strNazev, strPopis);
+}
+
+bool ZmenaZamestnance(OpravaMajetku& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
+                      const wxString& strPrijmeni) {
+    if (nId == m.m_nPuvodniIdLide)
+        m.m_strPuvodniKod = strKod, m.m_strPuvodniJmeno = strJmeno + " " + strPrijmeni;
+    return novy::ZmenaZamestnance(m, nId, strKod, strJmeno, strPrijmeni);
+}
+
+bool OdpovednostMistnosti(OpravaMajetku& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
+                          const wxString& strKod, const wxString& strJmeno) {
+    if (nIdMistnosti == m.m_nPuvodniIdMisto && nIdMistnosti != -1)
+        m.m_nPuvodniIdLide = nIdZamestnance, m.m_strPuvodniKod = strKod, m.m_strPuvodniJmeno = strJmeno;
+    return novy::OdpovednostMistnosti(m, nIdMistnosti, nIdZamestnance, strKod, strJmeno);
+}
+
+bool NahradaOdpovednosti(OpravaMajetku& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
+                         const wxString& strJmeno) {
+    if (m.m_nPuvodniIdLide == nIdPrvniho && nIdPrvniho != -1)
+        m.m_nPuvodniIdLide = nIdDruheho, m.m_strPuvodniKod = strKod, m.m_strPuvodniJmeno = strJmeno;
+    return novy::NahradaOdpovednosti(m, nIdPrvniho, nIdDruheho, strKod, strJmeno);
+}
+
+bool PrecistSkupinu(Database* pDB, OpravaMajetku& m) {
+    if (m.m_nIdVeci == -1 || m.m_nIdSkupina == -1) return false;
+    try {
+        CSetVeci veci(pDB);
+        if (!RadekVeci(veci, m.m_nIdVeci)) return false;
+        CSetSkupina skupina(pDB);
+        skupina.Open(DotazPodleKlice(kSkupiny.info, veci.m_ID_SKUPINA_VECI));
+        if (Prazdny(skupina)) return false;
+        m.m_nIdSkupina = skupina.m_ID_SKUPINA_SKUPINA;
+        m.m_strSkupina = skupina.m_NAZEV;
+        m.m_strPopisSkupiny = skupina.m_POPIS;
+    } catch (const DbException&) {
+        return false;
+    }
+    return true;
+}
+
+bool PrecistMistnost(Database* pDB, OpravaMajetku& m) {
+    if (m.m_nIdVeci == -1 || (m.m_nIdMisto == -1 && m.m_nPuvodniIdMisto == -1)) return false;
+    try {
+        CSetVeci veci(pDB);
+        if (!RadekVeci(veci, m.m_nIdVeci)) return false;
+        CSetMisto misto(pDB);
+        misto.Open(DotazPodleKlice(kMistnosti.info, veci.m_ID_MISTO_VECI));
+        if (Prazdny(misto)) return false;
+        // The move is final: "Původni" brings back the room the asset is in now.
+        m.m_nIdMisto = m.m_nPuvodniIdMisto = misto.m_ID_MISTO_MISTO;
+        m.m_strMistnost = m.m_strPuvodniMistnost = misto.m_NAZEV;
+        m.m_strPopisMistnosti = m.m_strPuvodniPopisMistnosti = misto.m_POPIS;
+    } catch (const DbException&) {
+        return false;
+    }
+    return true;
+}
+
+bool PrecistZamestnance(Database* pDB, OpravaMajetku& m) {
+    if (m.m_nIdVeci == -1 || m.m_nIdLide == -1) return false;
+    try {
+        CSetVeci veci(pDB);
+        if (!RadekVeci(veci, m.m_nIdVeci)) return false;
+        CSetLide lide(pDB);
+        lide.Open(DotazPodleKlice(kZamestnanci.info, veci.m_ID_LIDE_VECI));
+        if (Prazdny(lide)) return false;
+        m.m_nIdLide = lide.m_ID_LIDE_LIDE;
+        m.m_strKodOdpovedneho = lide.m_KOD;
+        m.m_strJmenoOdpovedneho = CeleJmeno(lide);
+    } catch (const DbException&) {
+        return false;
+    }
+    return true;
+}
+
+bool MajetekPresunut(Database* pDB, OpravaMajetku& m, int nDruh) {
+    switch (nDruh) {
+        case PRESUN_SKUPIN:
+            return PrecistSkupinu(pDB, m);
+        case PRESUN_MISTNOSTI:
+            return PrecistMistnost(pDB, m);
+        case PRESUN_ODPOVEDNOSTI:
+            return PrecistZamestnance(pDB, m);
+        default:
+            return false;
+    }
+}
+
+}  // namespace opravy
