@@ -2,6 +2,8 @@
 
 #include <wx/panel.h>
 
+#include "platform/controls/DialogIds.h"
+
 // One page of the entry view's property sheet. The sheet tells a page when it becomes active and asks
 // it before it stops being active; a page that answers false keeps the sheet on itself.
 class CPage : public wxPanel {
@@ -14,6 +16,19 @@ public:
     virtual bool OnKillActive() { return true; }
     // Where the focus goes when the page is shown.
     virtual void FocusPrvniPole() { SetFocus(); }
+    // Between the page's members and its controls; a page without fields has nothing to exchange.
+    virtual void UpdateData(bool bSaveAndValidate) {}
+
+protected:
+    // A code-list dialog run from the page: the fields are read first, and when `pouzit` says that the
+    // dialog's result changed the form, the form goes back to the controls.
+    template <class Dialog, class Pouzit>
+    void SpustCiselnik(Pouzit pouzit) {
+        UpdateData(true);
+        Dialog dlg(nullptr);
+        if (dlg.ShowModal() != IDOK) return;
+        if (pouzit(dlg)) UpdateData(false);
+    }
 
 private:
     wxString m_strNazev;

@@ -329,62 +329,48 @@ void CPageNovy::OnNovyZamestnanec() {
 }
 
 void CPageNovy::OnZmenaSkupiny() {
-    UpdateData(true);
-    CDlgZmenaSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
+    SpustCiselnik<CDlgZmenaSkupiny>([this](CDlgZmenaSkupiny& dlg) {
+        return novy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
+    });
 }
 
 void CPageNovy::OnZmenaMistnosti() {
-    UpdateData(true);
-    CDlgZmenaMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
+    SpustCiselnik<CDlgZmenaMistnosti>([this](CDlgZmenaMistnosti& dlg) {
+        return novy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
+    });
 }
 
 void CPageNovy::OnZmenaZamestnance() {
-    UpdateData(true);
-    CDlgZmenaZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni))
-        UpdateData(false);
+    SpustCiselnik<CDlgZmenaZamestnance>([this](CDlgZmenaZamestnance& dlg) {
+        return novy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni);
+    });
 }
 
 void CPageNovy::OnOdstraneniSkupiny() {
-    UpdateData(true);
-    CDlgOdstraneniSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdstraneniSkupiny(*this, dlg.m_nId)) UpdateData(false);
+    SpustCiselnik<CDlgOdstraneniSkupiny>(
+        [this](CDlgOdstraneniSkupiny& dlg) { return novy::OdstraneniSkupiny(*this, dlg.m_nId); });
 }
 
 void CPageNovy::OnOdstraneniMistnosti() {
-    UpdateData(true);
-    CDlgOdstraneniMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdstraneniMistnosti(*this, dlg.m_nId)) UpdateData(false);
+    SpustCiselnik<CDlgOdstraneniMistnosti>(
+        [this](CDlgOdstraneniMistnosti& dlg) { return novy::OdstraneniMistnosti(*this, dlg.m_nId); });
 }
 
 void CPageNovy::OnOdstraneniZamestnance() {
-    UpdateData(true);
-    CDlgOdstraneniZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdstraneniZamestnance(*this, dlg.m_nId)) UpdateData(false);
+    SpustCiselnik<CDlgOdstraneniZamestnance>(
+        [this](CDlgOdstraneniZamestnance& dlg) { return novy::OdstraneniZamestnance(*this, dlg.m_nId); });
 }
 
 void CPageNovy::OnOdpovednostMistnosti() {
-    UpdateData(true);
-    CDlgOdpovednostMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance, dlg.m_strKodZamestnance,
-                                   dlg.m_strJmenoZamestnance))
-        UpdateData(false);
+    SpustCiselnik<CDlgOdpovednostMistnosti>([this](CDlgOdpovednostMistnosti& dlg) {
+        return novy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance,
+                                          dlg.m_strKodZamestnance, dlg.m_strJmenoZamestnance);
+    });
 }
 
 void CPageNovy::OnNahradaOdpovednosti() {
-    UpdateData(true);
-    CDlgNahradaOdpovednosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
-                                  dlg.m_strJmenoDruheho))
-        UpdateData(false);
+    SpustCiselnik<CDlgNahradaOdpovednosti>([this](CDlgNahradaOdpovednosti& dlg) {
+        return novy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
+                                         dlg.m_strJmenoDruheho);
+    });
 }

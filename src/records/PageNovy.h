@@ -74,7 +74,7 @@ public:
     CxShadeButton* m_pStorno = nullptr;
 
 private:
-    void UpdateData(bool bSaveAndValidate) { m_formular.UpdateData(bSaveAndValidate); }
+    void UpdateData(bool bSaveAndValidate) override { m_formular.UpdateData(bSaveAndValidate); }
     // Shows what an action ended with; false when it ended with an error.
     bool Proved(const VysledekAkce& v);
     void Fokus(int nId);

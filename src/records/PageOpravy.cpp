@@ -296,64 +296,50 @@ void CPageOpravy::OnVymazat() {
 }
 
 void CPageOpravy::OnZmenaSkupiny() {
-    UpdateData(true);
-    CDlgZmenaSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (opravy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
+    SpustCiselnik<CDlgZmenaSkupiny>([this](CDlgZmenaSkupiny& dlg) {
+        return opravy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
+    });
 }
 
 void CPageOpravy::OnZmenaMistnosti() {
-    UpdateData(true);
-    CDlgZmenaMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (opravy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
+    SpustCiselnik<CDlgZmenaMistnosti>([this](CDlgZmenaMistnosti& dlg) {
+        return opravy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
+    });
 }
 
 void CPageOpravy::OnZmenaZamestnance() {
-    UpdateData(true);
-    CDlgZmenaZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (opravy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni))
-        UpdateData(false);
+    SpustCiselnik<CDlgZmenaZamestnance>([this](CDlgZmenaZamestnance& dlg) {
+        return opravy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni);
+    });
 }
 
 void CPageOpravy::OnOdstraneniSkupiny() {
-    UpdateData(true);
-    CDlgOdstraneniSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdstraneniSkupiny(*this, dlg.m_nId)) UpdateData(false);
+    SpustCiselnik<CDlgOdstraneniSkupiny>(
+        [this](CDlgOdstraneniSkupiny& dlg) { return novy::OdstraneniSkupiny(*this, dlg.m_nId); });
 }
 
 void CPageOpravy::OnOdstraneniMistnosti() {
-    UpdateData(true);
-    CDlgOdstraneniMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdstraneniMistnosti(*this, dlg.m_nId)) UpdateData(false);
+    SpustCiselnik<CDlgOdstraneniMistnosti>(
+        [this](CDlgOdstraneniMistnosti& dlg) { return novy::OdstraneniMistnosti(*this, dlg.m_nId); });
 }
 
 void CPageOpravy::OnOdstraneniZamestnance() {
-    UpdateData(true);
-    CDlgOdstraneniZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (novy::OdstraneniZamestnance(*this, dlg.m_nId)) UpdateData(false);
+    SpustCiselnik<CDlgOdstraneniZamestnance>(
+        [this](CDlgOdstraneniZamestnance& dlg) { return novy::OdstraneniZamestnance(*this, dlg.m_nId); });
 }
 
 void CPageOpravy::OnOdpovednostMistnosti() {
-    UpdateData(true);
-    CDlgOdpovednostMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (opravy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance, dlg.m_strKodZamestnance,
-                                     dlg.m_strJmenoZamestnance))
-        UpdateData(false);
+    SpustCiselnik<CDlgOdpovednostMistnosti>([this](CDlgOdpovednostMistnosti& dlg) {
+        return opravy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance,
+                                            dlg.m_strKodZamestnance, dlg.m_strJmenoZamestnance);
+    });
 }
 
 void CPageOpravy::OnNahradaOdpovednosti() {
-    UpdateData(true);
-    CDlgNahradaOdpovednosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (opravy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
-                                    dlg.m_strJmenoDruheho))
-        UpdateData(false);
+    SpustCiselnik<CDlgNahradaOdpovednosti>([this](CDlgNahradaOdpovednosti& dlg) {
+        return opravy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
+                                           dlg.m_strJmenoDruheho);
+    });
 }
 
 void CPageOpravy::OnMajetekPresunut(MajetekPresunutEvent& event) {

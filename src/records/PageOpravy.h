@@ -76,7 +76,7 @@ public:
     CxShadeButton* m_pStorno = nullptr;
 
 private:
-    void UpdateData(bool bSaveAndValidate) { m_formular.UpdateData(bSaveAndValidate); }
+    void UpdateData(bool bSaveAndValidate) override { m_formular.UpdateData(bSaveAndValidate); }
     // Enables what the loaded state adds to the empty one.
     void PovolitNacteny(bool bNacteny);
     bool Proved(const VysledekAkce& v);

@@ -69,7 +69,7 @@ public:
     wxStaticText* m_pPopisekSeznamu = nullptr;
 
 private:
-    void UpdateData(bool bSaveAndValidate);
+    void UpdateData(bool bSaveAndValidate) override;
     // Shows what an action ended with; false when it ended with an error.
     bool Proved(const VysledekAkce& v);
     void Fokus(int nId);
