@@ -65,4 +65,16 @@ inline void NaplnRegistr(const std::string& soubor) {
     sqlite3_close(db);
 }
 
+// A bare connection to the register set up as the program's is (the Czech rules, exclusive locking,
+// journal mode DELETE), for the runs the program is measured against; the caller closes it.
+inline sqlite3* OtevriHole(const std::string& soubor) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(soubor.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the register did not open");
+    RegisterCzechRules(db);
+    Proved(db, "PRAGMA locking_mode=EXCLUSIVE");
+    Proved(db, "PRAGMA journal_mode=DELETE");
+    return db;
+}
+
 }  // namespace bench

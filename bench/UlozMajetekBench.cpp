@@ -49,11 +49,7 @@ void HoleVlozeni(benchmark::State& state) {
     Adresar adresar;
     const std::string soubor = adresar.Soubor("stavarn.mdb");
     NaplnRegistr(soubor);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(soubor.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    RegisterCzechRules(db);
-    Proved(db, "PRAGMA locking_mode=EXCLUSIVE");
-    Proved(db, "PRAGMA journal_mode=DELETE");
+    sqlite3* db = OtevriHole(soubor);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO VECI (ID_VECI_VECI, INVC, CENA, NAZEV, DATUM_PORIZENI, DATUM_VYRAZENI, "

@@ -67,11 +67,7 @@ void HolyUpdate(benchmark::State& state) {
     Adresar adresar;
     const std::string soubor = adresar.Soubor("stavarn.mdb");
     NaplnRegistr(soubor);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(soubor.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    RegisterCzechRules(db);
-    Proved(db, "PRAGMA locking_mode=EXCLUSIVE");
-    Proved(db, "PRAGMA journal_mode=DELETE");
+    sqlite3* db = OtevriHole(soubor);
     const std::vector<int32_t> klice = Klice();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(

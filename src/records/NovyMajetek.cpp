@@ -128,11 +128,44 @@ VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
     }
 }
 
-VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
+void OrizniTexty(TextyMajetku& m) {
     for (wxString* s :
          {&m.m_strInvc, &m.m_strNazev, &m.m_strNabyti, &m.m_strCena, &m.m_strPoznamka, &m.m_strDatum})
         *s = Orizni(*s);
+}
 
+VysledekAkce ZkontrolujPovinne(const TextyMajetku& m) {
+    const struct {
+        const wxString& text;
+        int id;
+    } povinne[] = {{m.m_strInvc, F::IDC_INVC},
+                   {m.m_strNazev, F::IDC_NAZEV},
+                   {m.m_strCena, F::IDC_CENA},
+                   {m.m_strDatum, F::IDC_DATUM}};
+    for (const auto& p : povinne)
+        if (p.text.empty()) return Odmitnuto(29, p.id);
+    return {};
+}
+
+VysledekAkce ZkontrolujCenuDatumAKlice(NovyMajetek& m) {
+    double dCena = 0.0;
+    if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return Odmitnuto(30, F::IDC_CENA);
+    // "-0" is zero: the register keeps no sign of zero, so the history must not show one either.
+    if (dCena == 0) dCena = 0.0;
+    wxDateTime datum;
+    if (!ParseQVDate(m.m_strDatum, datum)) return Odmitnuto(31, F::IDC_DATUM);
+
+    if (m.m_nIdSkupina == -1) return Odmitnuto(26, F::IDC_SKUPINA);
+    if (m.m_nIdMisto == -1) return Odmitnuto(27, F::IDC_MISTNOST);
+    if (m.m_nIdLide == -1) return Odmitnuto(28, F::IDC_KOD_ODPOVEDNEHO);
+
+    m.m_dCena = dCena;
+    m.m_nDatum = DatumFromOleDate(datum);
+    return {};
+}
+
+VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
+    OrizniTexty(m);
     const struct {
         const wxString& text;
         int id;
@@ -143,30 +176,11 @@ VysledekAkce ZkontrolujUdaje(NovyMajetek& m) {
     for (const auto& z : zakazane)
         if (CheckForbiddenChars(z.text)) return {120, z.id, true};
 
-    const struct {
-        const wxString& text;
-        int id;
-    } povinne[] = {{m.m_strInvc, F::IDC_INVC},
-                   {m.m_strNazev, F::IDC_NAZEV},
-                   {m.m_strCena, F::IDC_CENA},
-                   {m.m_strDatum, F::IDC_DATUM}};
-    for (const auto& p : povinne)
-        if (p.text.empty()) return {29, p.id, true};
-
-    double dCena = 0.0;
-    if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return {30, F::IDC_CENA, true};
-    // "-0" is zero: the register keeps no sign of zero, so the history must not show one either.
-    if (dCena == 0) dCena = 0.0;
-    wxDateTime datum;
-    if (!ParseQVDate(m.m_strDatum, datum)) return {31, F::IDC_DATUM, true};
-
-    if (m.m_nIdSkupina == -1) return {26, F::IDC_SKUPINA, true};
-    if (m.m_nIdMisto == -1) return {27, F::IDC_MISTNOST, true};
-    if (m.m_nIdLide == -1) return {28, F::IDC_KOD_ODPOVEDNEHO, true};
-
-    m.m_dCena = dCena;
-    m.m_nDatum = DatumFromOleDate(datum);
-    return {0, 0, true};
+    VysledekAkce v = ZkontrolujPovinne(m);
+    if (v.Ok()) v = ZkontrolujCenuDatumAKlice(m);
+    // The trimmed texts go back to the form whatever the outcome.
+    v.bZobrazit = true;
+    return v;
 }
 
 VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& historie) {

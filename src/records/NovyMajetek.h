@@ -44,6 +44,13 @@ VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m);
 
 // Validation before the store: trims the asset's own texts and sets m_dCena and m_nDatum when it passes.
 VysledekAkce ZkontrolujUdaje(NovyMajetek& m);
+// What both asset pages check before a store, each in its own order around its other checks: the asset's
+// own texts trimmed; the first of the required ones (number, name, price, date) that is empty (29); then
+// the price (30: a number not below 0, zero kept without a sign), the date (31) and the resolved group,
+// room and employee (26, 27, 28), after which m_dCena and m_nDatum hold what was read.
+void OrizniTexty(TextyMajetku& m);
+VysledekAkce ZkontrolujPovinne(const TextyMajetku& m);
+VysledekAkce ZkontrolujCenuDatumAKlice(NovyMajetek& m);
 // Stores a validated asset: the VECI row with the key drawn from IDS and the room's responsible
 // employee, in one transaction; then the entry history. Error 46/47 keeps the form, 32 and 33 clear it.
 VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& historie);

@@ -143,34 +143,10 @@ void Puvodni(OpravaMajetku& m) {
 }
 
 VysledekAkce ZkontrolujUdaje(OpravaMajetku& m) {
-    for (wxString* s :
-         {&m.m_strInvc, &m.m_strNazev, &m.m_strNabyti, &m.m_strCena, &m.m_strPoznamka, &m.m_strDatum})
-        *s = Orizni(*s);
-
-    const struct {
-        const wxString& text;
-        int id;
-    } povinne[] = {{m.m_strInvc, F::IDC_INVC},
-                   {m.m_strNazev, F::IDC_NAZEV},
-                   {m.m_strCena, F::IDC_CENA},
-                   {m.m_strDatum, F::IDC_DATUM}};
-    for (const auto& p : povinne)
-        if (p.text.empty()) return Odmitnuto(29, p.id);
+    novy::OrizniTexty(m);
+    if (VysledekAkce v = novy::ZkontrolujPovinne(m); !v.Ok()) return v;
     if (CheckForbiddenChars(m.m_strInvc)) return Odmitnuto(120, F::IDC_INVC);
-
-    double dCena = 0.0;
-    if (!ParseQVDouble(m.m_strCena, dCena) || dCena < 0) return Odmitnuto(30, F::IDC_CENA);
-    if (dCena == 0) dCena = 0.0;
-    wxDateTime datum;
-    if (!ParseQVDate(m.m_strDatum, datum)) return Odmitnuto(31, F::IDC_DATUM);
-
-    if (m.m_nIdSkupina == -1) return Odmitnuto(26, F::IDC_SKUPINA);
-    if (m.m_nIdMisto == -1) return Odmitnuto(27, F::IDC_MISTNOST);
-    if (m.m_nIdLide == -1) return Odmitnuto(28, F::IDC_KOD_ODPOVEDNEHO);
-
-    m.m_dCena = dCena;
-    m.m_nDatum = DatumFromOleDate(datum);
-    return {};
+    return novy::ZkontrolujCenuDatumAKlice(m);
 }
 
 VysledekAkce UlozOpravu(Database* pDB, const OpravaMajetku& m) {
