@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+#include "core/VysledekAkce.h"
 #include "platform/controls/DialogIds.h"
 
 // One page of the entry view's property sheet. The sheet tells a page when it becomes active and asks
@@ -20,6 +21,15 @@ public:
     virtual void UpdateData(bool bSaveAndValidate) {}
 
 protected:
+    // Puts the focus on the page's control with that id.
+    void Fokus(int nId);
+    // Shows what an action of the page's logic ended with: its values go to the controls and its error
+    // is shown, then the page empties itself (an action given up) or the focus goes to the action's
+    // field. False when it ended with an error.
+    bool Proved(const VysledekAkce& v);
+    // What the page empties after an action it had to give up.
+    virtual void VymazatPoSelhani() {}
+
     // A code-list dialog run from the page: the fields are read first, and when `pouzit` says that the
     // dialog's result changed the form, the form goes back to the controls.
     template <class Dialog, class Pouzit>

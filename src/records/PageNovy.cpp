@@ -145,24 +145,6 @@ void CPageNovy::FocusPrvniPole() {
     m_formular.m_pInvc->SetFocus();
 }
 
-void CPageNovy::Fokus(int nId) {
-    if (wxWindow* w = FindWindow(nId)) w->SetFocus();
-}
-
-bool CPageNovy::Proved(const VysledekAkce& v) {
-    if (v.bZobrazit) UpdateData(false);
-    if (v.nChyba) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
-    }
-    if (v.bKonec)
-        VymazatFormular();
-    else if (v.nPole)
-        Fokus(v.nPole);
-    return v.nChyba == 0;
-}
-
 void CPageNovy::VymazatFormular() {
     novy::Vymazat(*this, wxDateTime::Now());
     UpdateData(false);

@@ -134,10 +134,6 @@ void CPageOpravy::FocusPrvniPole() {
     m_formular.m_pInvc->SetFocus();
 }
 
-void CPageOpravy::Fokus(int nId) {
-    if (wxWindow* w = FindWindow(nId)) w->SetFocus();
-}
-
 void CPageOpravy::PovolitNacteny(bool bNacteny) {
     const F& f = m_formular;
     for (wxWindow* w : std::initializer_list<wxWindow*>{f.m_pNazev,
@@ -161,20 +157,6 @@ void CPageOpravy::PovolitNacteny(bool bNacteny) {
                                                         m_pPuvodni,
                                                         m_pVymazat})
         w->Enable(bNacteny);
-}
-
-bool CPageOpravy::Proved(const VysledekAkce& v) {
-    if (v.bZobrazit) UpdateData(false);
-    if (v.nChyba) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
-    }
-    if (v.bKonec)
-        VymazatFormular();
-    else if (v.nPole)
-        Fokus(v.nPole);
-    return v.nChyba == 0;
 }
 
 void CPageOpravy::VymazatFormular() {

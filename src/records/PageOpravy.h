@@ -79,6 +79,5 @@ private:
     void UpdateData(bool bSaveAndValidate) override { m_formular.UpdateData(bSaveAndValidate); }
     // Enables what the loaded state adds to the empty one.
     void PovolitNacteny(bool bNacteny);
-    bool Proved(const VysledekAkce& v);
-    void Fokus(int nId);
+    void VymazatPoSelhani() override { VymazatFormular(); }
 };

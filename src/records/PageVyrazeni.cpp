@@ -160,24 +160,6 @@ void CPageVyrazeni::UpdateData(bool bSaveAndValidate) {
     }
 }
 
-void CPageVyrazeni::Fokus(int nId) {
-    if (wxWindow* w = FindWindow(nId)) w->SetFocus();
-}
-
-bool CPageVyrazeni::Proved(const VysledekAkce& v) {
-    if (v.bZobrazit) UpdateData(false);
-    if (v.nChyba) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
-    }
-    if (v.bKonec)
-        VymazatFormular(true);
-    else if (v.nPole)
-        Fokus(v.nPole);
-    return v.nChyba == 0;
-}
-
 void CPageVyrazeni::VymazatFormular(bool bVse) {
     if (bVse)
         m_seznam->Uprav([this](std::vector<PolozkaVyrazeni>& seznam) {

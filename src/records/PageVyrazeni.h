@@ -70,7 +70,5 @@ public:
 
 private:
     void UpdateData(bool bSaveAndValidate) override;
-    // Shows what an action ended with; false when it ended with an error.
-    bool Proved(const VysledekAkce& v);
-    void Fokus(int nId);
+    void VymazatPoSelhani() override { VymazatFormular(true); }
 };
