@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "BenchMain.h"
+#include "BenchRegistr.h"
 #include "data/RegisterSchema.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
@@ -27,10 +28,7 @@ constexpr int kRows = 100000;
 class BigRegister {
 public:
     BigRegister() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_dir = pattern;
-        const std::string file = (m_dir / "stavarn.mdb").string();
+        const std::string file = m_adresar.Soubor("stavarn.mdb");
         CreateRegisterFile(wxString::FromUTF8(file));
         {
             Database db;
@@ -47,8 +45,6 @@ public:
     ~BigRegister() {
         sqlite3_close(m_ours);
         sqlite3_close(m_builtin);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
     sqlite3* Ours() { return m_ours; }
     sqlite3* Builtin() { return m_builtin; }
@@ -88,7 +84,7 @@ private:
         db.Execute("ANALYZE");
     }
 
-    std::filesystem::path m_dir;
+    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
     CzechCollation m_collation;
     sqlite3* m_ours = nullptr;
     sqlite3* m_builtin = nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchMain.h"
+#include "BenchRegistr.h"
 #include "data/RegisterSchema.h"
 #include "data/SetVeci.h"
 #include "platform/db/Database.h"
@@ -27,19 +28,12 @@ const char* const kQuery = "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY 
 class BigRegister {
 public:
     BigRegister() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_dir = pattern;
-        const wxString path = wxString::FromUTF8((m_dir / "stavarn.mdb").string());
+        const wxString path = wxString::FromUTF8(m_adresar.Soubor("stavarn.mdb"));
         CreateRegisterFile(path);
         m_db.Open(path, RegisterTables());
         Fill();
     }
-    ~BigRegister() {
-        m_db.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    ~BigRegister() { m_db.Close(); }
     Database& Db() { return m_db; }
 
 private:
@@ -84,7 +78,7 @@ private:
         m_db.Execute("ANALYZE");
     }
 
-    std::filesystem::path m_dir;
+    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
     Database m_db;
 };
 

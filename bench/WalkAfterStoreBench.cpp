@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchMain.h"
+#include "BenchRegistr.h"
 #include "data/NovyKlic.h"
 #include "data/RegisterSchema.h"
 #include "data/SetIDS.h"
@@ -25,10 +26,7 @@ constexpr int kAssets = 100000;
 class BigRegister {
 public:
     BigRegister() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_dir = pattern;
-        const wxString path = wxString::FromUTF8((m_dir / "stavarn.mdb").string());
+        const wxString path = wxString::FromUTF8(m_adresar.Soubor("stavarn.mdb"));
         CreateRegisterFile(path);
         m_db.Open(path, RegisterTables());
         m_db.Execute(wxString::FromUTF8(
@@ -37,15 +35,11 @@ public:
             "20240305, -1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, CASE WHEN i % 3 THEN 'poznámka' END, "
             "0 FROM n; UPDATE IDS SET ID_INVC_FIRSTFREE = 100001; COMMIT"));
     }
-    ~BigRegister() {
-        m_db.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    ~BigRegister() { m_db.Close(); }
     Database& Db() { return m_db; }
 
 private:
-    std::filesystem::path m_dir;
+    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
     Database m_db;
 };
 
