@@ -21,3 +21,16 @@ CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
     auto it = Makers().find(kind);
     return it == Makers().end() ? nullptr : it->second(parent, id);
 }
+
+// Until the print machinery is in, no view prints anything.
+bool CView::OnPreparePrinting(CPrintInfo*) {
+    return false;
+}
+void CView::OnBeginPrinting(wxDC*, CPrintInfo*) {}
+void CView::OnPrint(wxDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(wxDC*, CPrintInfo*) {}
+void CView::OnFilePrint() {}
+void CView::DoFilePrintPreview() {}
+bool CView::DoPreparePrinting(CPrintInfo*) {
+    return false;
+}
