@@ -27,6 +27,8 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
         case 162:  // the identity check and the lock
         case 173:
             return wxART_WARNING;
+        case 195:  // date ranges
+            return wxART_LIST_VIEW;
         case 233:  // "Vymazat" of the corrections page
             return wxART_DELETE;
         default:
