@@ -1,9 +1,23 @@
 // The application's views: core shows whichever view is registered, and only the program itself knows
 // them all, so the registration sits above every subsystem.
+#include "SpolecnePrikazy.h"
 #include "core/View.h"
 #include "records/ViewZadavani.h"
 
+namespace {
+
+// Every view gets the commands all views share, after its own handlers.
+template <class View>
+void Registruj(int32_t nKind) {
+    RegisterViewKind(nKind, [](wxWindow* parent, wxWindowID id) -> CView* {
+        auto* view = new View(parent, id);
+        PripojSpolecnePrikazy(view);
+        return view;
+    });
+}
+
+}  // namespace
+
 void RegisterProgramViews() {
-    RegisterViewKind(VIEW_ZADAVANI,
-                     [](wxWindow* parent, wxWindowID id) -> CView* { return new CViewZadavani(parent, id); });
+    Registruj<CViewZadavani>(VIEW_ZADAVANI);
 }

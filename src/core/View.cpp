@@ -17,6 +17,10 @@ bool IsViewKindRegistered(int32_t kind) {
     return Makers().count(kind) != 0;
 }
 
+void UnregisterViewKind(int32_t kind) {
+    Makers().erase(kind);
+}
+
 CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
     auto it = Makers().find(kind);
     return it == Makers().end() ? nullptr : it->second(parent, id);

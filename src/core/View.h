@@ -41,6 +41,8 @@ public:
 using ViewMaker = std::function<CView*(wxWindow* parent, wxWindowID id)>;
 void RegisterViewKind(int32_t kind, ViewMaker maker);
 bool IsViewKindRegistered(int32_t kind);
+// Takes a kind's maker away again (tests that stand in a view of their own).
+void UnregisterViewKind(int32_t kind);
 CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id);
 // Registers every view the program has; the application defines it (src/ProgramViews.cpp), as only it
 // knows the views of every subsystem.

@@ -15,7 +15,6 @@
 #include "codelists/DlgOdstraneniSkupiny.h"
 #include "codelists/DlgOdstraneniZamestnance.h"
 #include "codelists/DlgZmenaZamestnance.h"
-#include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/Zpravy.h"
@@ -107,10 +106,6 @@ CViewZadavani::CViewZadavani(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_UPDATE_UI, &CViewZadavani::OnUpdateHistorieZaznamu, this, ID_HISTORIE_ZAZNAMU);
     Bind(wxEVT_UPDATE_UI, &CViewZadavani::OnUpdateHistoriePole, this, ID_HISTORIE_POLE);
     Bind(EVT_MAJETEK_PRESUNUT, &CViewZadavani::OnMajetekPresunut, this);
-    Bind(wxEVT_MENU, &CViewZadavani::OnZobrazitVyhledavani, this, ID_ZOBRAZIT_VYHLEDAVANI);
-    Bind(wxEVT_UPDATE_UI, &CViewZadavani::OnUpdateZobrazitVyhledavani, this, ID_ZOBRAZIT_VYHLEDAVANI);
-    Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, ID_ZOBRAZIT_ZADAVANI);
     Bind(wxEVT_SIZE, &CViewZadavani::OnSize, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CViewZadavani::OnEraseBackground, this);
     BindHelpContext(this, HELP_ZADAVANI);
@@ -189,18 +184,6 @@ void CViewZadavani::OnMajetekPresunut(MajetekPresunutEvent& event) {
     dal.SetEventObject(pPage);
     pPage->GetEventHandler()->ProcessEventLocally(dal);
     event.m_lVysledek = dal.m_lVysledek;
-}
-
-void CViewZadavani::OnZobrazitVyhledavani(wxCommandEvent&) {
-    if (!IsViewKindRegistered(VIEW_VYHLEDAVANI)) return;
-    ViewSwitchRequest req;
-    req.newKind = VIEW_VYHLEDAVANI;
-    req.oldKind = VIEW_ZADAVANI;
-    if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(req);
-}
-
-void CViewZadavani::OnUpdateZobrazitVyhledavani(wxUpdateUIEvent& event) {
-    event.Enable(IsViewKindRegistered(VIEW_VYHLEDAVANI));
 }
 
 void CViewZadavani::OnSize(wxSizeEvent& event) {

@@ -40,8 +40,6 @@ private:
     void OnUpdateHistorieZaznamu(wxUpdateUIEvent& event);
     void OnUpdateHistoriePole(wxUpdateUIEvent& event);
     void OnMajetekPresunut(MajetekPresunutEvent& event);
-    void OnZobrazitVyhledavani(wxCommandEvent& event);
-    void OnUpdateZobrazitVyhledavani(wxUpdateUIEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 };

@@ -1,0 +1,108 @@
+#include "SpolecnePrikazy.h"
+
+#include <wx/event.h>
+
+#include <utility>
+
+#include "core/MainFrame.h"
+#include "core/Resource.h"
+#include "core/View.h"
+#include "reports/DotazySestav.h"
+#include "reports/PrikazySestav.h"
+
+namespace {
+
+// A dialog's runner is added here when the dialog exists; until then its command stays disabled.
+const SpolecnyPrikaz kPrikazy[] = {
+    {ID_SEZNAM_SKUPIN, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_SEZNAM_ZAMESTNANCU, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_SEZNAM_MISTNOSTI, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_TISK_ZNACKY, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_NAHLED_ZNACKY, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_TISK_KARTY, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_NAHLED_KARTY, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_IMPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_ZRUSENI_VYRAZENI, SpusteniDialogu::NaAktivniStrance, nullptr},
+};
+
+// Shows the view of `nKind`, leaving the view's own kind behind; a report or summary view empties its
+// list first.
+void Prepni(CView& view, int32_t nKind) {
+    view.VyprazdniSeznam();
+    ViewSwitchRequest request;
+    request.newKind = nKind;
+    request.oldKind = view.GetKind();
+    if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(request);
+}
+
+void SpustDialog(CView& view, const SpolecnyPrikaz& prikaz) {
+    if (!prikaz.pfnSpustit) return;
+    if (prikaz.spusteni == SpusteniDialogu::Nemodalni) {
+        prikaz.pfnSpustit();
+        return;
+    }
+    CView* pZadavani = &view;
+    if (view.GetKind() != VIEW_ZADAVANI) {
+        Prepni(view, VIEW_ZADAVANI);
+        // The view shown after the switch: only the entry view goes on to the dialog.
+        CMainFrame* frame = GetMainFrame();
+        pZadavani = frame ? frame->GetActiveView() : nullptr;
+        if (!pZadavani || pZadavani->GetKind() != VIEW_ZADAVANI) return;
+    } else if (prikaz.spusteni == SpusteniDialogu::NaAktivniStrance) {
+        prikaz.pfnSpustit();
+        return;
+    }
+    pZadavani->Reinitialize(ViewSwitchRequest{VIEW_ZADAVANI, VIEW_ZADAVANI});
+    prikaz.pfnSpustit();
+}
+
+bool PrepnutiPovoleno(const CView& view, int32_t nKind) {
+    return view.GetKind() != nKind && IsViewKindRegistered(nKind);
+}
+
+}  // namespace
+
+const SpolecnyPrikaz* NajdiSpolecnyPrikaz(int nId) {
+    for (const SpolecnyPrikaz& p : kPrikazy)
+        if (p.nId == nId) return &p;
+    return nullptr;
+}
+
+void PripojSpolecnePrikazy(CView* pView) {
+    CView& view = *pView;
+    size_t nRadku = 0;
+    const RadekPrikazu* radky = RadkyPrikazu(nRadku);
+    for (size_t i = 0; i < nRadku; ++i) {
+        for (int nId : {radky[i].nIdSestavy, radky[i].nIdSouctu}) {
+            view.Bind(
+                wxEVT_MENU, [&view, nId](wxCommandEvent&) { SpustPrikazSestavy(view, nId); }, nId);
+            view.Bind(
+                wxEVT_UPDATE_UI,
+                [&view, nId](wxUpdateUIEvent& e) { e.Enable(PrikazSestavyPovolen(view, nId)); }, nId);
+        }
+    }
+
+    for (auto [nId, nKind] : {std::pair{ID_ZOBRAZIT_ZADAVANI, VIEW_ZADAVANI},
+                              std::pair{ID_ZOBRAZIT_VYHLEDAVANI, VIEW_VYHLEDAVANI}}) {
+        view.Bind(
+            wxEVT_MENU,
+            [&view, nKind](wxCommandEvent&) {
+                if (PrepnutiPovoleno(view, nKind)) Prepni(view, nKind);
+            },
+            nId);
+        view.Bind(
+            wxEVT_UPDATE_UI, [&view, nKind](wxUpdateUIEvent& e) { e.Enable(PrepnutiPovoleno(view, nKind)); },
+            nId);
+    }
+
+    for (const SpolecnyPrikaz& prikaz : kPrikazy) {
+        view.Bind(
+            wxEVT_MENU, [&view, &prikaz](wxCommandEvent&) { SpustDialog(view, prikaz); }, prikaz.nId);
+        view.Bind(
+            wxEVT_UPDATE_UI, [&prikaz](wxUpdateUIEvent& e) { e.Enable(prikaz.pfnSpustit != nullptr); },
+            prikaz.nId);
+    }
+}

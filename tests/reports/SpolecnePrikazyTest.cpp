@@ -1,0 +1,297 @@
+// The commands every view shares, run from the real entry view and from stand-ins for the report and
+// summary views that record what they are asked to show: where a report command sends its request, what
+// it empties first, when the commands are enabled, and the switches between the views.
+#include <wx/toplevel.h>
+
+#include <functional>
+#include <optional>
+
+#include "../codelists/RegistrCiselniku.h"
+#include "SpolecnePrikazy.h"
+#include "core/MainFrame.h"
+#include "core/Resource.h"
+#include "records/Sheet.h"
+#include "records/ViewZadavani.h"
+#include "reports/DlgVolbaMistnosti.h"
+#include "reports/DlgVolbaZamestnance.h"
+#include "reports/PopisSestavy.h"
+
+namespace {
+
+// What a view was asked to show.
+struct Zadost {
+    int32_t newKind = 0, oldKind = 0;
+    bool bDetail = false;
+    wxString strSql, strDetail, strTitulek;
+    int32_t nDruh = 0;
+};
+
+// A report (kind 2) or summary (kind 4) view that keeps the requests it is given.
+class ZaznamView : public CView {
+public:
+    ZaznamView(wxWindow* parent, wxWindowID id, int32_t nKind) : CView(parent, id), m_nKind(nKind) {}
+    int32_t GetKind() const override { return m_nKind; }
+    void Reinitialize(const ViewSwitchRequest& r) override {
+        Zadost z;
+        z.newKind = r.newKind;
+        z.oldKind = r.oldKind;
+        z.bDetail = r.pDetailSql != nullptr;
+        if (r.pDetailSql) z.strDetail = *r.pDetailSql;
+        if (r.pSql) z.strSql = *r.pSql;
+        if (r.pPopis && m_nKind == VIEW_SESTAVA) {
+            z.strTitulek = static_cast<const PopisSestavy*>(r.pPopis)->szTitulek;
+            z.nDruh = static_cast<const PopisSestavy*>(r.pPopis)->nDruh;
+        } else if (r.pPopis) {
+            z.strTitulek = static_cast<const PopisSouctu*>(r.pPopis)->szTitulek;
+            z.nDruh = static_cast<const PopisSouctu*>(r.pPopis)->nDruh;
+        }
+        m_nDruh = z.nDruh;
+        m_zadosti.push_back(z);
+    }
+    void FocusAfterSwitch() override {}
+    void VyprazdniSeznam() override { ++m_nVyprazdneno; }
+    int32_t ZobrazenyDruh() const override { return m_nDruh; }
+
+    int32_t m_nKind;
+    int32_t m_nDruh = 0;
+    int m_nVyprazdneno = 0;
+    std::vector<Zadost> m_zadosti;
+};
+
+class Prikazy : public RegistrCiselniku {
+protected:
+    Prikazy() {
+        m_nKancelar = m_reg.AddMisto(U("Kancelář"));
+        m_nNovak = m_reg.AddLide("K01", "Jan", U("Novák"));
+        RegisterProgramViews();
+        for (int32_t nKind : {VIEW_SESTAVA, VIEW_SOUCET}) Registruj(nKind);
+        m_frame = new CMainFrame;
+        EXPECT_TRUE(m_frame->Create(wxSize(1024, 768)));
+        m_zadavani = static_cast<CViewZadavani*>(MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
+        m_frame->SetActiveView(m_zadavani);
+        m_zadavani->SetSize(m_frame->GetClientSize());
+        m_frame->Show();
+        PumpEvents();
+    }
+    ~Prikazy() override {
+        m_frame->Destroy();
+        PumpEvents();
+        for (int32_t nKind : {VIEW_SESTAVA, VIEW_VYHLEDAVANI, VIEW_SOUCET}) UnregisterViewKind(nKind);
+    }
+
+    static void Registruj(int32_t nKind) {
+        RegisterViewKind(nKind, [nKind](wxWindow* parent, wxWindowID id) -> CView* {
+            auto* view = new ZaznamView(parent, id, nKind);
+            PripojSpolecnePrikazy(view);
+            return view;
+        });
+    }
+
+    void Prikaz(int nId) {
+        wxCommandEvent cmd(wxEVT_MENU, nId);
+        cmd.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(cmd);
+    }
+    bool Povolen(int nId) {
+        wxUpdateUIEvent event(nId);
+        event.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    }
+    ZaznamView* Zobrazeny() const { return dynamic_cast<ZaznamView*>(m_frame->GetActiveView()); }
+    // Shows the stand-in of the kind with a report of the descriptor's kind.
+    ZaznamView* Ukaz(int32_t nKind, const void* pPopis) {
+        const wxString sql = "SELECT 1";
+        ViewSwitchRequest r{nKind, m_frame->GetActiveView()->GetKind(), nullptr, pPopis, &sql};
+        m_frame->SwitchView(r);
+        ZaznamView* v = Zobrazeny();
+        v->m_zadosti.clear();
+        v->m_nVyprazdneno = 0;
+        return v;
+    }
+
+    CMainFrame* m_frame = nullptr;
+    CViewZadavani* m_zadavani = nullptr;
+    int32_t m_nKancelar = -1, m_nNovak = -1;
+};
+
+// Answers the next modal parameter dialog of class T: `skript` types into it and presses its buttons.
+template <class T>
+void PriVolbe(std::function<void(T*)> skript, bool& bOtevren) {
+    wxTheApp->CallAfter([skript, &bOtevren] {
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = dynamic_cast<T*>(w);
+            if (!dlg || !dlg->IsModal()) continue;
+            bOtevren = true;
+            skript(dlg);
+            if (dlg->IsModal()) dlg->EndModal(driver::kStaleOtevreny);
+            return;
+        }
+        ADD_FAILURE() << "the parameter dialog is not open";
+    });
+}
+
+}  // namespace
+
+TEST_F(Prikazy, AReportFromTheEntryViewAsksItsParameterAndSwitchesToTheReportView) {
+    bool bOtevren = false;
+    PriVolbe<CDlgVolbaZamestnance>(
+        [](CDlgVolbaZamestnance* dlg) {
+            driver::Type(dlg, 1123, " k01 ");
+            driver::Click(dlg, IDOK);
+        },
+        bOtevren);
+    Prikaz(ID_SESTAVA_ZAMESTNANEC);
+    ASSERT_TRUE(bOtevren);
+    ZaznamView* v = Zobrazeny();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetKind(), VIEW_SESTAVA);
+    ASSERT_EQ(v->m_zadosti.size(), 1u);
+    const Zadost& z = v->m_zadosti[0];
+    EXPECT_EQ(z.newKind, VIEW_SESTAVA);
+    EXPECT_EQ(z.oldKind, VIEW_ZADAVANI);
+    EXPECT_FALSE(z.bDetail);
+    EXPECT_EQ(z.strTitulek, U("Inventární soupis majetku, za který odpovídá: k01 (Novák Jan)"));
+    EXPECT_EQ(z.nDruh, 2);
+    EXPECT_EQ(z.strSql, "SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI=" + std::to_string(m_nNovak) +
+                            " AND NOT VECI.VYRAZENO ORDER BY VECI.INVC DESC");
+    EXPECT_FALSE(m_zadavani->IsShown());
+}
+
+TEST_F(Prikazy, ACancelledParameterDialogLeavesTheShownReportAsItIs) {
+    ZaznamView* v = Ukaz(VIEW_SESTAVA, &SESTAVA_VSE_PLATNE);
+    for (int nId : {ID_SESTAVA_MISTNOST, ID_SOUCET_MISTNOST}) {
+        SCOPED_TRACE(nId);
+        bool bOtevren = false;
+        PriVolbe<CDlgVolbaMistnosti>([](CDlgVolbaMistnosti* dlg) { driver::Click(dlg, IDCANCEL); }, bOtevren);
+        Prikaz(nId);
+        EXPECT_TRUE(bOtevren);
+        EXPECT_EQ(Zobrazeny(), v);
+        EXPECT_TRUE(v->m_zadosti.empty());
+        EXPECT_EQ(v->m_nVyprazdneno, 0) << "the list is kept";
+        EXPECT_EQ(v->ZobrazenyDruh(), SESTAVA_VSE_PLATNE.nDruh);
+    }
+}
+
+TEST_F(Prikazy, EachViewShowsItsOwnKindInPlaceAndSwitchesForTheOther) {
+    struct Pripad {
+        const char* co;
+        int32_t nZ;  // the view the command runs in
+        int nPrikaz;
+        int32_t nDo;  // the view that shows the result
+        bool bVyprazdneno;
+        bool bDetail;
+        const char* titulek;
+    } pripady[] = {
+        {"plain from the entry view", VIEW_ZADAVANI, ID_SESTAVA_VSE_VYRAZENE, VIEW_SESTAVA, false, false,
+         "Inventární soupis vyřazeného majetku"},
+        {"summary from the entry view", VIEW_ZADAVANI, ID_SOUCET_VSE_NEVYRAZENE, VIEW_SOUCET, false, true,
+         "Seznam veškerého platného majetku"},
+        {"plain in the report view", VIEW_SESTAVA, ID_SESTAVA_VSE_VYRAZENE, VIEW_SESTAVA, true, false,
+         "Inventární soupis vyřazeného majetku"},
+        {"summary from the report view", VIEW_SESTAVA, ID_SOUCET_VSE_VYRAZENE, VIEW_SOUCET, true, true,
+         "Seznam veškerého vyřazeného majetku"},
+        {"plain from the summary view", VIEW_SOUCET, ID_SESTAVA_VSE_NEVYRAZENE, VIEW_SESTAVA, true, false,
+         "Inventární soupis veškerého platného majetku"},
+        {"summary in the summary view", VIEW_SOUCET, ID_SOUCET_VSE_NEVYRAZENE, VIEW_SOUCET, true, true,
+         "Seznam veškerého platného majetku"},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        ZaznamView* pZ = nullptr;
+        if (c.nZ == VIEW_ZADAVANI) {
+            m_frame->SwitchView(ViewSwitchRequest{VIEW_ZADAVANI, m_frame->GetActiveView()->GetKind()});
+        } else {
+            pZ = Ukaz(c.nZ,
+                      c.nZ == VIEW_SESTAVA ? static_cast<const void*>(&SESTAVA_MISTNOST) : &SOUCET_MISTNOST);
+        }
+        Prikaz(c.nPrikaz);
+        ZaznamView* v = Zobrazeny();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->GetKind(), c.nDo);
+        if (pZ) EXPECT_EQ(pZ->m_nVyprazdneno, 1) << "the list is emptied first";
+        EXPECT_EQ(v == pZ, c.nZ == c.nDo) << "shown in place";
+        ASSERT_FALSE(v->m_zadosti.empty());
+        const Zadost& z = v->m_zadosti.back();
+        EXPECT_EQ(z.newKind, c.nDo);
+        EXPECT_EQ(z.oldKind, c.nZ);
+        EXPECT_EQ(z.bDetail, c.bDetail);
+        EXPECT_EQ(z.strTitulek, U(c.titulek));
+        if (c.bDetail) EXPECT_TRUE(z.strDetail.Contains("AND VECI.NAZEV='%s'"));
+        EXPECT_EQ(m_frame->GetActiveView()->GetId(), ID_PRVNI_PANEL);
+    }
+}
+
+TEST_F(Prikazy, TheAllValidAndAllDiscardedReportsAreDisabledOnlyWhereTheyAreShown) {
+    struct Pripad {
+        const char* co;
+        int32_t nKind;
+        const void* pPopis;
+        std::vector<int> zakazane;
+    } pripady[] = {
+        {"report view with all discarded", VIEW_SESTAVA, &SESTAVA_VSE_VYRAZENE, {ID_SESTAVA_VSE_VYRAZENE}},
+        {"report view with all valid", VIEW_SESTAVA, &SESTAVA_VSE_PLATNE, {ID_SESTAVA_VSE_NEVYRAZENE}},
+        {"report view with a room", VIEW_SESTAVA, &SESTAVA_MISTNOST, {}},
+        {"summary view with all discarded", VIEW_SOUCET, &SOUCET_VSE_VYRAZENE, {ID_SOUCET_VSE_VYRAZENE}},
+        {"summary view with all valid", VIEW_SOUCET, &SOUCET_VSE_PLATNE, {ID_SOUCET_VSE_NEVYRAZENE}},
+    };
+    const int vsechny[] = {ID_SESTAVA_MISTNOST,       ID_SESTAVA_SKUPINA,      ID_SESTAVA_ZAMESTNANEC,
+                           ID_SESTAVA_PORIZENO,       ID_SESTAVA_VYRAZENO,     ID_SESTAVA_VSE_VYRAZENE,
+                           ID_SESTAVA_VSE_NEVYRAZENE, ID_SESTAVA_CENA_SKUPINA, ID_SESTAVA_CENA,
+                           ID_SOUCET_MISTNOST,        ID_SOUCET_SKUPINA,       ID_SOUCET_ZAMESTNANEC,
+                           ID_SOUCET_PORIZENO,        ID_SOUCET_VYRAZENO,      ID_SOUCET_VSE_VYRAZENE,
+                           ID_SOUCET_VSE_NEVYRAZENE,  ID_SOUCET_CENA_SKUPINA,  ID_SOUCET_CENA};
+    for (int nId : vsechny) EXPECT_TRUE(Povolen(nId)) << "entry view, command " << nId;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        Ukaz(c.nKind, c.pPopis);
+        for (int nId : vsechny) {
+            const bool bZakazany = std::find(c.zakazane.begin(), c.zakazane.end(), nId) != c.zakazane.end();
+            EXPECT_EQ(Povolen(nId), !bZakazany) << "command " << nId;
+        }
+    }
+    UnregisterViewKind(VIEW_SOUCET);
+    UnregisterViewKind(VIEW_SESTAVA);
+    m_frame->SwitchView(ViewSwitchRequest{VIEW_ZADAVANI, m_frame->GetActiveView()->GetKind()});
+    for (int nId : vsechny) EXPECT_FALSE(Povolen(nId)) << "no report views, command " << nId;
+}
+
+TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
+    EXPECT_FALSE(Povolen(ID_ZOBRAZIT_ZADAVANI));
+    EXPECT_FALSE(Povolen(ID_ZOBRAZIT_VYHLEDAVANI)) << "no search view yet";
+    Registruj(VIEW_VYHLEDAVANI);
+    EXPECT_TRUE(Povolen(ID_ZOBRAZIT_VYHLEDAVANI));
+    Prikaz(ID_ZOBRAZIT_VYHLEDAVANI);
+    ASSERT_NE(Zobrazeny(), nullptr);
+    EXPECT_EQ(Zobrazeny()->GetKind(), VIEW_VYHLEDAVANI);
+    EXPECT_EQ(Zobrazeny()->m_zadosti.back().oldKind, VIEW_ZADAVANI);
+    EXPECT_FALSE(Povolen(ID_ZOBRAZIT_VYHLEDAVANI));
+    EXPECT_TRUE(Povolen(ID_ZOBRAZIT_ZADAVANI));
+
+    ZaznamView* sestava = Ukaz(VIEW_SESTAVA, &SESTAVA_MISTNOST);
+    m_zadavani->m_pSheet->SetActivePage(3);
+    EXPECT_TRUE(Povolen(ID_ZOBRAZIT_ZADAVANI));
+    Prikaz(ID_ZOBRAZIT_ZADAVANI);
+    EXPECT_EQ(sestava->m_nVyprazdneno, 1);
+    EXPECT_EQ(m_frame->GetActiveView(), m_zadavani);
+    EXPECT_EQ(m_zadavani->m_pSheet->GetActiveIndex(), 0);
+    EXPECT_EQ(sestava->GetId(), VIEW_SESTAVA) << "the report view is left as kind 2";
+}
+
+TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
+    const int prikazy[] = {ID_SEZNAM_SKUPIN,        ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
+                           ID_TISK_ZNACKY,          ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
+                           ID_NAHLED_KARTY,         ID_EXPORT_VSECH_DAT,     ID_IMPORT_VSECH_DAT,
+                           ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT, ID_ZRUSENI_VYRAZENI};
+    for (int nId : prikazy) {
+        ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
+        EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;
+    }
+    ZaznamView* v = Ukaz(VIEW_SESTAVA, &SESTAVA_MISTNOST);
+    for (int nId : prikazy) {
+        EXPECT_FALSE(Povolen(nId)) << "report view, command " << nId;
+        Prikaz(nId);
+    }
+    EXPECT_EQ(Zobrazeny(), v) << "a disabled command goes nowhere";
+    EXPECT_EQ(v->m_nVyprazdneno, 0);
+}
