@@ -12,7 +12,15 @@
 
 namespace {
 
-// A dialog's runner is added here when the dialog exists; until then its command stays disabled.
+// A modal dialog of the table: no parent, its result not looked at.
+template <class Dlg>
+[[maybe_unused]] void Modalni() {
+    Dlg dlg(nullptr);
+    dlg.ShowModal();
+}
+
+// A dialog's runner goes in its entry when the dialog exists (&Modalni<CDlgExportVsechDat>, or a function
+// that creates a modeless one and hands it to SpustitNemodalni); until then the command stays disabled.
 const SpolecnyPrikaz kPrikazy[] = {
     {ID_SEZNAM_SKUPIN, SpusteniDialogu::Nemodalni, nullptr},
     {ID_SEZNAM_ZAMESTNANCU, SpusteniDialogu::Nemodalni, nullptr},
@@ -38,7 +46,19 @@ void Prepni(CView& view, int32_t nKind) {
     if (CMainFrame* frame = GetMainFrame()) frame->SwitchView(request);
 }
 
-void SpustDialog(CView& view, const SpolecnyPrikaz& prikaz) {
+bool PrepnutiPovoleno(const CView& view, int32_t nKind) {
+    return view.GetKind() != nKind && IsViewKindRegistered(nKind);
+}
+
+}  // namespace
+
+const SpolecnyPrikaz* NajdiSpolecnyPrikaz(int nId) {
+    for (const SpolecnyPrikaz& p : kPrikazy)
+        if (p.nId == nId) return &p;
+    return nullptr;
+}
+
+void SpustSpolecnyPrikaz(CView& view, const SpolecnyPrikaz& prikaz) {
     if (!prikaz.pfnSpustit) return;
     if (prikaz.spusteni == SpusteniDialogu::Nemodalni) {
         prikaz.pfnSpustit();
@@ -57,18 +77,6 @@ void SpustDialog(CView& view, const SpolecnyPrikaz& prikaz) {
     }
     pZadavani->Reinitialize(ViewSwitchRequest{VIEW_ZADAVANI, VIEW_ZADAVANI});
     prikaz.pfnSpustit();
-}
-
-bool PrepnutiPovoleno(const CView& view, int32_t nKind) {
-    return view.GetKind() != nKind && IsViewKindRegistered(nKind);
-}
-
-}  // namespace
-
-const SpolecnyPrikaz* NajdiSpolecnyPrikaz(int nId) {
-    for (const SpolecnyPrikaz& p : kPrikazy)
-        if (p.nId == nId) return &p;
-    return nullptr;
 }
 
 void PripojSpolecnePrikazy(CView* pView) {
@@ -100,7 +108,7 @@ void PripojSpolecnePrikazy(CView* pView) {
 
     for (const SpolecnyPrikaz& prikaz : kPrikazy) {
         view.Bind(
-            wxEVT_MENU, [&view, &prikaz](wxCommandEvent&) { SpustDialog(view, prikaz); }, prikaz.nId);
+            wxEVT_MENU, [&view, &prikaz](wxCommandEvent&) { SpustSpolecnyPrikaz(view, prikaz); }, prikaz.nId);
         view.Bind(
             wxEVT_UPDATE_UI, [&prikaz](wxUpdateUIEvent& e) { e.Enable(prikaz.pfnSpustit != nullptr); },
             prikaz.nId);

@@ -24,3 +24,8 @@ struct SpolecnyPrikaz {
 
 // The shared commands that open dialogs, or null for another id.
 const SpolecnyPrikaz* NajdiSpolecnyPrikaz(int nId);
+// Runs a shared dialog command from the view: a modeless dialog at once; a modal one from the entry
+// view's first page (or, for NaAktivniStrance, the entry view's page as it is). From another view the
+// command first empties its list and switches to the entry view, and goes on only when the entry view
+// is shown after the switch.
+void SpustSpolecnyPrikaz(CView& view, const SpolecnyPrikaz& prikaz);

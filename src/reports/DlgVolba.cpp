@@ -48,7 +48,8 @@ void CDlgVolba::Rozvrhni(wxSizer* pObsah, CQVEdit* pPrvni, const wxSize& velikos
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
     hlavni->Add(horni, 1, wxEXPAND | wxALL, 5);
     hlavni->Add(tlacitka, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM | wxLEFT | wxRIGHT, 10);
-    hlavni->SetMinSize(ConvertDialogToPixels(velikost));
+    // The given width in dialog units; the height is what the fields need in this font.
+    hlavni->SetMinSize(wxSize(ConvertDialogToPixels(velikost).x, -1));
     SetSizerAndFit(hlavni);
     Centre();
 

@@ -209,7 +209,9 @@ TEST_F(Prikazy, EachViewShowsItsOwnKindInPlaceAndSwitchesForTheOther) {
         ZaznamView* v = Zobrazeny();
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->GetKind(), c.nDo);
-        if (pZ) EXPECT_EQ(pZ->m_nVyprazdneno, 1) << "the list is emptied first";
+        if (pZ) {
+            EXPECT_EQ(pZ->m_nVyprazdneno, 1) << "the list is emptied first";
+        }
         EXPECT_EQ(v == pZ, c.nZ == c.nDo) << "shown in place";
         ASSERT_FALSE(v->m_zadosti.empty());
         const Zadost& z = v->m_zadosti.back();
@@ -217,7 +219,9 @@ TEST_F(Prikazy, EachViewShowsItsOwnKindInPlaceAndSwitchesForTheOther) {
         EXPECT_EQ(z.oldKind, c.nZ);
         EXPECT_EQ(z.bDetail, c.bDetail);
         EXPECT_EQ(z.strTitulek, U(c.titulek));
-        if (c.bDetail) EXPECT_TRUE(z.strDetail.Contains("AND VECI.NAZEV='%s'"));
+        if (c.bDetail) {
+            EXPECT_TRUE(z.strDetail.Contains("AND VECI.NAZEV='%s'"));
+        }
         EXPECT_EQ(m_frame->GetActiveView()->GetId(), ID_PRVNI_PANEL);
     }
 }
@@ -294,4 +298,63 @@ TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
     }
     EXPECT_EQ(Zobrazeny(), v) << "a disabled command goes nowhere";
     EXPECT_EQ(v->m_nVyprazdneno, 0);
+}
+
+namespace {
+
+// What a shared command's dialog found when it was run: the view shown and the entry view's page.
+struct Spusteni {
+    CView* pView;
+    int nStranka;
+};
+std::vector<Spusteni> g_spusteni;
+CViewZadavani* g_pZadavani = nullptr;
+
+void ZaznamenejSpusteni() {
+    g_spusteni.push_back({GetMainFrame()->GetActiveView(), g_pZadavani->m_pSheet->GetActiveIndex()});
+}
+
+}  // namespace
+
+TEST_F(Prikazy, ASharedDialogRunsOnTheEntryViewsFirstPageOrKeepsItsPage) {
+    g_pZadavani = m_zadavani;
+    struct Pripad {
+        const char* co;
+        int32_t nZ;
+        SpusteniDialogu spusteni;
+        int nStrana;  // the entry view's page when the dialog runs
+        bool bVyprazdneno;
+    } pripady[] = {
+        {"backup from the entry view", VIEW_ZADAVANI, SpusteniDialogu::NaPrvniStrance, 0, false},
+        {"undo discard from the entry view", VIEW_ZADAVANI, SpusteniDialogu::NaAktivniStrance, 3, false},
+        {"backup from the report view", VIEW_SESTAVA, SpusteniDialogu::NaPrvniStrance, 0, true},
+        {"undo discard from the summary view", VIEW_SOUCET, SpusteniDialogu::NaAktivniStrance, 0, true},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        g_spusteni.clear();
+        m_frame->SwitchView(ViewSwitchRequest{VIEW_ZADAVANI, m_frame->GetActiveView()->GetKind()});
+        m_zadavani->m_pSheet->SetActivePage(3);
+        ZaznamView* pZ = nullptr;
+        if (c.nZ != VIEW_ZADAVANI)
+            pZ = Ukaz(c.nZ,
+                      c.nZ == VIEW_SESTAVA ? static_cast<const void*>(&SESTAVA_MISTNOST) : &SOUCET_MISTNOST);
+        SpustSpolecnyPrikaz(*m_frame->GetActiveView(), SpolecnyPrikaz{1, c.spusteni, &ZaznamenejSpusteni});
+        ASSERT_EQ(g_spusteni.size(), 1u);
+        EXPECT_EQ(g_spusteni[0].pView, m_zadavani);
+        EXPECT_EQ(g_spusteni[0].nStranka, c.nStrana);
+        if (pZ) {
+            EXPECT_EQ(pZ->m_nVyprazdneno, 1);
+            EXPECT_EQ(pZ->GetId(), c.nZ) << "the view is left as its own kind";
+        }
+    }
+
+    // A modeless dialog opens over whatever view is shown.
+    g_spusteni.clear();
+    ZaznamView* sestava = Ukaz(VIEW_SESTAVA, &SESTAVA_MISTNOST);
+    SpustSpolecnyPrikaz(*sestava, SpolecnyPrikaz{1, SpusteniDialogu::Nemodalni, &ZaznamenejSpusteni});
+    ASSERT_EQ(g_spusteni.size(), 1u);
+    EXPECT_EQ(g_spusteni[0].pView, sestava);
+    EXPECT_EQ(sestava->m_nVyprazdneno, 0);
+    g_pZadavani = nullptr;
 }
