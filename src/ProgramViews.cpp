@@ -2,8 +2,11 @@
 // them all, so the registration sits above every subsystem.
 #include "core/View.h"
 #include "records/ViewZadavani.h"
+#include "reports/SestavaView.h"
 
 void RegisterProgramViews() {
     RegisterViewKind(VIEW_ZADAVANI,
                      [](wxWindow* parent, wxWindowID id) -> CView* { return new CViewZadavani(parent, id); });
+    RegisterViewKind(VIEW_SESTAVA,
+                     [](wxWindow* parent, wxWindowID id) -> CView* { return new CSestavaView(parent, id); });
 }
