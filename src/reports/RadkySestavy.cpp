@@ -4,6 +4,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -40,149 +41,145 @@ struct ZavriCollator {
     void operator()(UCollator* c) const { ucol_close(c); }
 };
 
-// The Czech rules of the code lists' pickers (ICU's Czech at its default strength), turned into sort
-// keys: comparing two keys bytewise orders the texts as comparing the texts would, so a sort works out
-// each text's key once instead of at every comparison.
-class CeskeKlice {
+// A row's place under a sort key as one byte string: comparing two of them bytewise orders the rows as
+// the key does, so a sort works each row's key out once instead of at every comparison. Its parts, in
+// order of weight: texts as ICU sort keys of the code lists' Czech rules (ICU's Czech at its default
+// strength), which hold no zero byte, each closed by one; integers and prices big-endian with their
+// order kept. Rows of one class (valid, discarded) always have the same parts, so a text's end never
+// meets a number of another layout.
+class KlicRadku {
 public:
-    CeskeKlice() {
+    KlicRadku() {
         UErrorCode err = U_ZERO_ERROR;
         UCollator* c = ucol_open("cs", &err);
         m_collator.reset(U_SUCCESS(err) ? c : nullptr);
     }
 
-    std::string Klic(const wxString& text) {
-        if (!m_collator) return std::string(text.utf8_str());
-        const wxWCharBuffer w = text.wc_str();
+    void Text(std::string& klic, const wxString& text) {
+        if (!m_collator || !PridejIcu(klic, text)) klic.append(text.utf8_str());
+        klic.push_back('\0');
+    }
+    static void Cislo(std::string& klic, int64_t n) {
+        const uint64_t u = static_cast<uint64_t>(n) ^ (uint64_t{1} << 63);
+        for (int i = 7; i >= 0; --i) klic.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+    }
+    static void Cena(std::string& klic, double d) {
+        if (d == 0) d = 0;  // -0 and 0 are one price
+        uint64_t u;
+        std::memcpy(&u, &d, sizeof u);
+        u = (u >> 63) ? ~u : u ^ (uint64_t{1} << 63);
+        for (int i = 7; i >= 0; --i) klic.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+    }
+
+private:
+    bool PridejIcu(std::string& klic, const wxString& text) {
+        const auto w = text.wc_str();
+        const wchar_t* pw = w;
         const int32_t nZnaku = static_cast<int32_t>(text.length());
         m_utf16.resize(static_cast<size_t>(nZnaku) * 2 + 1);
         int32_t nDelka = 0;
         UErrorCode err = U_ZERO_ERROR;
         u_strFromUTF32(m_utf16.data(), static_cast<int32_t>(m_utf16.size()), &nDelka,
-                       reinterpret_cast<const UChar32*>(w.data()), nZnaku, &err);
-        if (U_FAILURE(err)) return std::string(text.utf8_str());
-        std::string klic(64, '\0');
-        int32_t n =
-            ucol_getSortKey(m_collator.get(), m_utf16.data(), nDelka, reinterpret_cast<uint8_t*>(klic.data()),
-                            static_cast<int32_t>(klic.size()));
-        if (n > static_cast<int32_t>(klic.size())) {
-            klic.resize(static_cast<size_t>(n));
-            n = ucol_getSortKey(m_collator.get(), m_utf16.data(), nDelka,
-                                reinterpret_cast<uint8_t*>(klic.data()), n);
+                       reinterpret_cast<const UChar32*>(pw), nZnaku, &err);
+        if (U_FAILURE(err)) return false;
+        int32_t n = ucol_getSortKey(m_collator.get(), m_utf16.data(), nDelka, m_klic.data(),
+                                    static_cast<int32_t>(m_klic.size()));
+        if (n > static_cast<int32_t>(m_klic.size())) {
+            m_klic.resize(static_cast<size_t>(n));
+            n = ucol_getSortKey(m_collator.get(), m_utf16.data(), nDelka, m_klic.data(), n);
         }
-        klic.resize(n > 0 ? static_cast<size_t>(n) - 1 : 0);  // without the closing zero
-        return klic;
+        if (n <= 0) return false;
+        klic.append(reinterpret_cast<const char*>(m_klic.data()),
+                    static_cast<size_t>(n) - 1);  // not its zero
+        return true;
     }
 
-private:
     std::unique_ptr<UCollator, ZavriCollator> m_collator;
     std::vector<UChar> m_utf16;
+    std::vector<uint8_t> m_klic = std::vector<uint8_t>(256);
 };
 
-CeskeKlice& Klice() {
-    static CeskeKlice klice;
+KlicRadku& Klice() {
+    static KlicRadku klice;
     return klice;
 }
 
-// A row's place under one sort key, compared field by field; the fields a key does not use stay equal.
-struct KlicRadku {
-    int nTrida = 0;           // valid before discarded, or the other way round
-    std::string strPrijmeni;  // the employee, by name
-    std::string strJmeno;
-    int32_t nZamestnanec = 0;  // then by key, so namesakes stay apart
-    std::string strText;       // a text column
-    double dCislo = 0;         // the price
-    int64_t nCislo = 0;        // a date
-};
-
-int Porovnej(const KlicRadku& a, const KlicRadku& b) {
-    if (a.nTrida != b.nTrida) return a.nTrida < b.nTrida ? -1 : 1;
-    if (int c = a.strPrijmeni.compare(b.strPrijmeni)) return c;
-    if (int c = a.strJmeno.compare(b.strJmeno)) return c;
-    if (a.nZamestnanec != b.nZamestnanec) return a.nZamestnanec < b.nZamestnanec ? -1 : 1;
-    if (int c = a.strText.compare(b.strText)) return c;
-    if (a.dCislo != b.dCislo) return a.dCislo < b.dCislo ? -1 : 1;
-    if (a.nCislo != b.nCislo) return a.nCislo < b.nCislo ? -1 : 1;
-    return 0;
-}
-
-void PodleZamestnance(KlicRadku& k, const PolozkaSestavy& p, const JmenaSestavy& jmena, CeskeKlice& klice) {
-    if (const ZaznamZamestnance* z = NajdiZamestnance(jmena, p.nIdLide)) {
-        k.strPrijmeni = klice.Klic(z->strPrijmeni);
-        k.strJmeno = klice.Klic(z->strJmeno);
-    }
+void PodleZamestnance(std::string& k, const PolozkaSestavy& p, const JmenaSestavy& jmena, KlicRadku& klice) {
+    const ZaznamZamestnance* z = NajdiZamestnance(jmena, p.nIdLide);
+    klice.Text(k, z ? z->strPrijmeni : wxString());
+    klice.Text(k, z ? z->strJmeno : wxString());
 }
 
 // The order inside a group of a grouped print, by the last column clicked.
-void UvnitrSkupiny(KlicRadku& k, const PolozkaSestavy& p, const JmenaSestavy& jmena, CeskeKlice& klice) {
+void UvnitrSkupiny(std::string& k, const PolozkaSestavy& p, const JmenaSestavy& jmena, KlicRadku& klice) {
     switch (g_nPosledniSloupec) {
         case 0:
         case 5:
-            k.strText = klice.Klic(p.strInvc);
+            klice.Text(k, p.strInvc);
             break;
         case 1:
-            k.strText = klice.Klic(p.strNazev);
+            klice.Text(k, p.strNazev);
             break;
         case 2:
-            k.dCislo = p.dCena;
+            KlicRadku::Cena(k, p.dCena);
             break;
         case 3:
-            k.strText = klice.Klic(NazevSkupiny(p, jmena));
+            klice.Text(k, NazevSkupiny(p, jmena));
             break;
         case 4:
-            k.strText = klice.Klic(p.JeVyrazena() ? p.strInvc : NazevMistnosti(p, jmena));
+            klice.Text(k, p.JeVyrazena() ? p.strInvc : NazevMistnosti(p, jmena));
             break;
         case 6:
-            k.nCislo = p.nPorizeno;
+            KlicRadku::Cislo(k, p.nPorizeno);
             break;
         case 7:
-            if (p.JeVyrazena()) k.nCislo = p.nVyrazeno;
+            if (p.JeVyrazena()) KlicRadku::Cislo(k, p.nVyrazeno);
             break;
     }
 }
 
-KlicRadku Klic(const PolozkaSestavy& p, int nKlic, const JmenaSestavy& jmena, CeskeKlice& klice) {
-    KlicRadku k;
+std::string Klic(const PolozkaSestavy& p, int nKlic, const JmenaSestavy& jmena, KlicRadku& klice) {
+    std::string k;
     const bool bVyrazena = p.JeVyrazena();
     switch (nKlic) {
         case 0:
-            k.strText = klice.Klic(p.strInvc);
+            klice.Text(k, p.strInvc);
             break;
         case 1:
-            k.strText = klice.Klic(p.strNazev);
+            klice.Text(k, p.strNazev);
             break;
         case 2:
-            k.dCislo = p.dCena;
+            KlicRadku::Cena(k, p.dCena);
             break;
         case 3:
-            k.strText = klice.Klic(NazevSkupiny(p, jmena));
+            klice.Text(k, NazevSkupiny(p, jmena));
             break;
-        case 4:
-            k.nTrida = bVyrazena;
-            k.strText = klice.Klic(bVyrazena ? p.strInvc : NazevMistnosti(p, jmena));
+        case 4:  // valid rows first, by room; discarded ones by number
+            k.push_back(bVyrazena);
+            klice.Text(k, bVyrazena ? p.strInvc : NazevMistnosti(p, jmena));
             break;
-        case 5:
-            k.nTrida = bVyrazena;
+        case 5:  // valid rows first, by employee; discarded ones by number
+            k.push_back(bVyrazena);
             if (bVyrazena)
-                k.strText = klice.Klic(p.strInvc);
+                klice.Text(k, p.strInvc);
             else
                 PodleZamestnance(k, p, jmena, klice);
             break;
         case 6:
-            k.nCislo = p.nPorizeno;
+            KlicRadku::Cislo(k, p.nPorizeno);
             break;
-        case 7:
-            k.nTrida = !bVyrazena;
+        case 7:  // discarded rows first, by discard date; valid ones by number
+            k.push_back(!bVyrazena);
             if (bVyrazena)
-                k.nCislo = p.nVyrazeno;
+                KlicRadku::Cislo(k, p.nVyrazeno);
             else
-                k.strText = klice.Klic(p.strInvc);
+                klice.Text(k, p.strInvc);
             break;
-        case -1:
-            k.nTrida = bVyrazena;
+        case -1:  // valid rows by employee, namesakes apart by key; then the discarded ones
+            k.push_back(bVyrazena);
             if (!bVyrazena) {
                 PodleZamestnance(k, p, jmena, klice);
-                k.nZamestnanec = p.nIdLide;
+                KlicRadku::Cislo(k, p.nIdLide);
             }
             UvnitrSkupiny(k, p, jmena, klice);
             break;
@@ -227,20 +224,20 @@ wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSes
 
 int CompareRadkySestavy(const PolozkaSestavy& a, const PolozkaSestavy& b, int nKlic,
                         const JmenaSestavy& jmena) {
-    CeskeKlice& klice = Klice();
-    return Porovnej(Klic(a, nKlic, jmena, klice), Klic(b, nKlic, jmena, klice));
+    KlicRadku& klice = Klice();
+    const int c = Klic(a, nKlic, jmena, klice).compare(Klic(b, nKlic, jmena, klice));
+    return (c > 0) - (c < 0);
 }
 
 void SeradRadkySestavy(std::vector<PolozkaSestavy>& radky, int nKlic, const JmenaSestavy& jmena,
                        long& nVybrana) {
-    CeskeKlice& klice = Klice();
-    std::vector<KlicRadku> klic;
+    KlicRadku& klice = Klice();
+    std::vector<std::string> klic;
     klic.reserve(radky.size());
     for (const PolozkaSestavy& p : radky) klic.push_back(Klic(p, nKlic, jmena, klice));
     std::vector<size_t> poradi(radky.size());
     std::iota(poradi.begin(), poradi.end(), size_t{0});
-    std::stable_sort(poradi.begin(), poradi.end(),
-                     [&](size_t a, size_t b) { return Porovnej(klic[a], klic[b]) < 0; });
+    std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) { return klic[a] < klic[b]; });
     std::vector<PolozkaSestavy> serazene;
     serazene.reserve(radky.size());
     long nNova = -1;
