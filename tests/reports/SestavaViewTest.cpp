@@ -117,6 +117,17 @@ TEST_F(SestavaViewTest, ShowsTheReportItWasHandedWithTheFirstRowSelected) {
     EXPECT_EQ(m_view->m_nastaveniTisku.lfRadky.lfHeight, 100);
 }
 
+TEST_F(SestavaViewTest, AReportThatFindsNothingSaysSoAndCannotBeNavigated) {
+    Vyrad(Vec("A-1"));
+    ASSERT_TRUE(Ukaz(PopisPlatne(), kDotazPlatne));
+    EXPECT_EQ(m_view->m_list->GetItemCount(), 0);
+    EXPECT_TRUE(m_view->m_list->Vybrane().empty());
+    EXPECT_EQ(m_view->m_strVysledek, L"Nebyl nalezen žádný odpovídající majetek");
+    for (int id : {ID_NAV_ZACATEK, ID_NAV_KONEC, ID_NAV_STRANKA_VZAD, ID_NAV_STRANKA_VPRED, ID_NAV_PREDCHOZI,
+                   ID_NAV_DALSI})
+        EXPECT_FALSE(Povoleno(id)) << id;
+}
+
 TEST_F(SestavaViewTest, AFailedFillShowsItsErrorAndLeavesTheListAndBandEmpty) {
     const struct {
         const char* zmena;
