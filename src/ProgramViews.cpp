@@ -3,6 +3,7 @@
 #include "SpolecnePrikazy.h"
 #include "core/View.h"
 #include "records/ViewZadavani.h"
+#include "reports/SestavaView.h"
 
 namespace {
 
@@ -20,4 +21,5 @@ void Registruj(int32_t nKind) {
 
 void RegisterProgramViews() {
     Registruj<CViewZadavani>(VIEW_ZADAVANI);
+    Registruj<CSestavaView>(VIEW_SESTAVA);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/listctrl.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
         Obnov();
     }
     const std::vector<Polozka>& Polozky() const { return m_polozky; }
+
+    // For rows whose texts need more than the row itself (names kept elsewhere): `text` gives the text of
+    // a column of a row in place of the row's own Text.
+    using TextSloupce = std::function<wxString(const Polozka&, long nSloupec)>;
+    void NastavText(TextSloupce text) { m_text = std::move(text); }
 
     // Lets `uprav` change the rows in place; a change of their number clears the selection.
     template <class Uprava>
@@ -80,7 +86,12 @@ public:
 protected:
     wxString OnGetItemText(long item, long column) const override {
         if (item < 0 || static_cast<size_t>(item) >= m_polozky.size()) return wxString();
-        return m_polozky[static_cast<size_t>(item)].Text(column);
+        const Polozka& p = m_polozky[static_cast<size_t>(item)];
+        if (m_text) return m_text(p, column);
+        if constexpr (requires { p.Text(column); })
+            return p.Text(column);
+        else
+            return wxString();
     }
 
 private:
@@ -92,4 +103,5 @@ private:
 
     std::vector<Polozka> m_polozky;
     bool m_bVice;
+    TextSloupce m_text;
 };

@@ -76,7 +76,9 @@ protected:
     ~Prikazy() override {
         m_frame->Destroy();
         PumpEvents();
+        // The next test finds the program's own views again.
         for (int32_t nKind : {VIEW_SESTAVA, VIEW_VYHLEDAVANI, VIEW_SOUCET}) UnregisterViewKind(nKind);
+        RegisterProgramViews();
     }
 
     static void Registruj(int32_t nKind) {

@@ -1,0 +1,234 @@
+// The report view's fill and sort over a register of kPocetMajetku valid assets, each side by side with
+// the least a program could do for the same result:
+// - the fill against a bare sqlite3_step loop over the same query that builds the same rows and reads
+//   each distinct group, room and employee once by key;
+// - sorting by "Název" against std::stable_sort on ICU sort keys worked out once per row.
+// Both should stay within 1.5x.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "BenchRegistr.h"
+#include "core/Stavarn2App.h"
+#include "data/RegisterSchema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "reports/NaplnSestavy.h"
+#include "reports/RadkySestavy.h"
+
+// The program library expects its application object.
+wxIMPLEMENT_APP_NO_MAIN(CStavarn2App);
+
+namespace {
+
+const char* const kDotaz = "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.INVC DESC";
+// The same query as the recordsets run it, with the binary tie-break they add to the ORDER BY, so that
+// both sides get the same plan (the register's index on INVC carries that second term).
+const char* const kHolyDotaz =
+    "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.INVC DESC, VECI.INVC COLLATE BINARY DESC";
+
+// kPocetMajetku valid assets over 12 groups, 40 rooms and 25 employees, with names that differ early
+// and late, accents and "ch" included, so the Czech rules have work to do.
+class Registr {
+public:
+    Registr() {
+        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
+        CreateRegisterFile(wxString::FromUTF8(soubor));
+        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
+        m_db.BeginTrans();
+        m_db.Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+            "INSERT INTO SKUPINA SELECT i, 'Skupina ' || i, 'popis', 1 FROM n");
+        m_db.Execute(
+            wxString::FromUTF8("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                               "INSERT INTO MISTO SELECT i, 'Místnost ' || i, '', 1, 1 FROM n"));
+        m_db.Execute(wxString::FromUTF8(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25) INSERT INTO LIDE "
+            "SELECT i, 'K' || i, 'Jan', 'Novák ' || i, 0, 0, 0, 0, 0, NULL, -1, NULL, NULL, 1 FROM n"));
+        m_db.Execute(wxString::FromUTF8(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(bench::kPocetMajetku) +
+            ") "
+            "INSERT INTO VECI SELECT i, printf('INV-%06d', (i * 7919) % 100003), 10.0 + i % 977, "
+            "CASE i % 6 WHEN 0 THEN 'Chladnička ' WHEN 1 THEN 'Čistička ' WHEN 2 THEN 'Hrnec ' "
+            "WHEN 3 THEN 'Stůl psací ' WHEN 4 THEN 'židle ' ELSE 'Cukřenka ' END || ((i * 31) % 1000), "
+            "20240101 + i % 28, -1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0 FROM n"));
+        m_db.CommitTrans();
+        m_db.Execute("ANALYZE");
+    }
+    ~Registr() { m_db.Close(); }
+    Database& Db() { return m_db; }
+
+private:
+    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
+    Database m_db;
+};
+
+Registr& Reg() {
+    static Registr reg;
+    return reg;
+}
+
+void BM_NaplnSestavu(benchmark::State& state) {
+    PopisSestavy popis;
+    popis.bPlatne = true;
+    popis.szPaticka = L"Nalezeno celkem %d kusů v hodnotě %.2f Kč";
+    for (auto _ : state) {
+        JmenaSestavy jmena;  // a new view: every name is read once
+        NaplnenaSestava sestava;
+        const VysledekAkce v = NaplnSestavu(&Reg().Db(), kDotaz, popis, jmena, sestava);
+        if (!v.Ok()) state.SkipWithError(("fill failed: " + std::to_string(v.nChyba)).c_str());
+        benchmark::DoNotOptimize(sestava.polozky.data());
+    }
+    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+}
+
+wxString Text(sqlite3_stmt* s, int c) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    const int n = sqlite3_column_bytes(s, c);
+    return t && n ? wxString::FromUTF8(t, static_cast<size_t>(n)) : wxString();
+}
+
+// One keyed read of a name table's row into a cache, on a statement prepared once.
+template <class Zaznam, class Kopie>
+void NactiHole(sqlite3_stmt* s, std::unordered_map<int32_t, Zaznam>& cache, int32_t klic, Kopie kopie) {
+    if (cache.count(klic)) return;
+    sqlite3_bind_int(s, 1, klic);
+    if (sqlite3_step(s) == SQLITE_ROW) cache.emplace(klic, kopie(s));
+    sqlite3_reset(s);
+}
+
+void BM_HolySqliteStep(benchmark::State& state) {
+    sqlite3* db = Reg().Db().Handle();
+    for (auto _ : state) {
+        JmenaSestavy jmena;
+        std::vector<PolozkaSestavy> polozky;
+        int32_t nPlatnych = 0;
+        double dPlatne = 0;
+        Statement veci(db, kHolyDotaz);
+        Statement lide(db, "SELECT * FROM LIDE WHERE ID_LIDE_LIDE = ?");
+        Statement misto(db, "SELECT * FROM MISTO WHERE ID_MISTO_MISTO = ?");
+        Statement skupina(db, "SELECT * FROM SKUPINA WHERE ID_SKUPINA_SKUPINA = ?");
+        sqlite3_stmt* s = veci.Get();
+        while (veci.Step()) {
+            PolozkaSestavy p;
+            p.nIdVeci = sqlite3_column_int(s, 0);
+            p.strInvc = Text(s, 1);
+            p.dCena = sqlite3_column_double(s, 2);
+            p.strNazev = Text(s, 3);
+            p.nPorizeno = sqlite3_column_int(s, 4);
+            p.nIdMisto = sqlite3_column_int(s, 6);
+            p.nIdLide = sqlite3_column_int(s, 7);
+            p.nIdSkupina = sqlite3_column_int(s, 9);
+            NactiHole(lide.Get(), jmena.zamestnanci, p.nIdLide, [](sqlite3_stmt* r) {
+                return ZaznamZamestnance{sqlite3_column_int(r, 0), Text(r, 2), Text(r, 3), Text(r, 1)};
+            });
+            NactiHole(misto.Get(), jmena.mistnosti, p.nIdMisto, [](sqlite3_stmt* r) {
+                return ZaznamCiselniku{sqlite3_column_int(r, 0), Text(r, 1), Text(r, 2)};
+            });
+            NactiHole(skupina.Get(), jmena.skupiny, p.nIdSkupina, [](sqlite3_stmt* r) {
+                return ZaznamCiselniku{sqlite3_column_int(r, 0), Text(r, 1), Text(r, 2)};
+            });
+            ++nPlatnych;
+            dPlatne += p.dCena;
+            polozky.push_back(std::move(p));
+        }
+        std::reverse(polozky.begin(), polozky.end());
+        const wxString vysledek =
+            wxString::Format(L"Nalezeno celkem %d kusů v hodnotě %.2f Kč", nPlatnych, dPlatne);
+        benchmark::DoNotOptimize(polozky.data());
+        benchmark::DoNotOptimize(vysledek.length());
+    }
+    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+}
+
+// The rows and names of one fill, which both sorts start from.
+struct Naplneno {
+    JmenaSestavy jmena;
+    NaplnenaSestava sestava;
+};
+
+const Naplneno& Radky() {
+    static const Naplneno n = [] {
+        Naplneno n;
+        NaplnSestavu(&Reg().Db(), kDotaz, PopisSestavy{}, n.jmena, n.sestava);
+        return n;
+    }();
+    return n;
+}
+
+void BM_SeradPodleNazvu(benchmark::State& state) {
+    const Naplneno& n = Radky();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<PolozkaSestavy> radky = n.sestava.polozky;
+        state.ResumeTiming();
+        long nVybrana = 0;
+        SeradRadkySestavy(radky, 1, n.jmena, nVybrana);
+        benchmark::DoNotOptimize(radky.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n.sestava.polozky.size()));
+}
+
+// ICU's Czech rules at their default strength, as the pickers use them: each row's key once, then a
+// stable sort of the rows by their keys.
+void BM_StableSortIcuKlice(benchmark::State& state) {
+    const Naplneno& n = Radky();
+    UErrorCode err = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("cs", &err);
+    std::vector<UChar> utf16;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<PolozkaSestavy> radky = n.sestava.polozky;
+        state.ResumeTiming();
+        std::vector<std::string> klice(radky.size());
+        for (size_t i = 0; i < radky.size(); ++i) {
+            const wxString& nazev = radky[i].strNazev;
+            utf16.resize(nazev.length() * 2 + 1);
+            int32_t delka = 0;
+            UErrorCode e = U_ZERO_ERROR;
+            u_strFromUTF32(utf16.data(), static_cast<int32_t>(utf16.size()), &delka,
+                           reinterpret_cast<const UChar32*>(static_cast<const wchar_t*>(nazev.wc_str())),
+                           static_cast<int32_t>(nazev.length()), &e);
+            uint8_t buf[256];
+            const int32_t k = ucol_getSortKey(collator, utf16.data(), delka, buf, sizeof buf);
+            klice[i].assign(reinterpret_cast<const char*>(buf),
+                            static_cast<size_t>(std::min<int32_t>(k, 256)));
+        }
+        std::vector<size_t> poradi(radky.size());
+        std::iota(poradi.begin(), poradi.end(), size_t{0});
+        std::stable_sort(poradi.begin(), poradi.end(),
+                         [&](size_t a, size_t b) { return klice[a] < klice[b]; });
+        std::vector<PolozkaSestavy> serazene;
+        serazene.reserve(radky.size());
+        for (size_t i : poradi) serazene.push_back(std::move(radky[i]));
+        benchmark::DoNotOptimize(serazene.data());
+    }
+    ucol_close(collator);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n.sestava.polozky.size()));
+}
+
+BENCHMARK(BM_NaplnSestavu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolySqliteStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeradPodleNazvu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StableSortIcuKlice)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Like the other benchmarks of the program library, without starting wx: the application object it
+// links would want a display.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Radky();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

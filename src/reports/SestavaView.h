@@ -1,0 +1,83 @@
+#pragma once
+
+#include <wx/font.h>
+
+#include <cstdint>
+
+#include "codelists/SeznamPolozek.h"
+#include "core/View.h"
+#include "reports/NastaveniTiskuSestavy.h"
+#include "reports/ObsahTiskuSestavy.h"
+#include "reports/PolozkaSestavy.h"
+#include "reports/PopisSestavy.h"
+
+class wxDC;
+class wxListEvent;
+
+constexpr int IDC_SEZNAM_SESTAVY = 1034;
+
+// Colours of the view as the platform's COLORREF writes them, 0x00BBGGRR.
+constexpr uint32_t kBarvaPasuSestavy = 0xFF0000;   // blue
+constexpr uint32_t kBarvaTextuSestavy = 0xC8FFFF;  // light yellow: the bands' text and the background
+wxColour BarvaZColorref(uint32_t nColorref);
+
+// The report view: one list row per asset a report query found, under a blue band with the report's
+// title and above a blue band with the count and value of the assets. A report command or the search
+// hands it a query and a descriptor; every such request rebuilds the list. The group, room and employee
+// names are read once and kept for the view's life.
+class CSestavaView : public CView {
+public:
+    CSestavaView(wxWindow* parent, wxWindowID id);
+    ~CSestavaView() override;
+
+    int32_t GetKind() const override { return VIEW_SESTAVA; }
+    // NastavDotaz, NastavPopis, Prepocitat with the request's query and descriptor.
+    void Reinitialize(const ViewSwitchRequest& request) override;
+    void FocusAfterSwitch() override;
+    void VyprazdniSeznam() override;
+    int32_t ZobrazenyDruh() const override { return m_popis.nDruh; }
+
+    void NastavDotaz(const wxString& strDotaz) { m_strDotaz = strDotaz; }
+    void NastavPopis(const PopisSestavy& popis) { m_popis = popis; }
+    // Runs the query and rebuilds the list, with the wait cursor; false after a failure it has shown,
+    // which leaves the list, the band and the name caches empty.
+    bool Prepocitat();
+    // Deletes every row and empties the name caches.
+    void VymazSestavu();
+
+    // Sorts the list ascending by CompareRadkySestavy under a key (a column, or -1 for grouping by
+    // employee); the selected row stays selected.
+    void SeradSeznam(int nKlic);
+    // What a print of the report copies: the rows in the list's order with the paper's texts, the
+    // on-screen widths, the print settings, the user name, the band and the rows' employees.
+    ObsahTiskuSestavy ObsahTisku() const;
+
+    // Draws the background and both bands for a client area of that size.
+    void KresliPasy(wxDC& dc, const wxSize& klient) const;
+
+    CSeznamPolozek<PolozkaSestavy>* m_list = nullptr;
+    int32_t m_nPlatnych = 0;
+    int32_t m_nVyrazenych = 0;
+    double m_dPlatne = 0;
+    double m_dVyrazene = 0;
+    wxString m_strDotaz;
+    wxString m_strVysledek;
+    PopisSestavy m_popis;
+    NastaveniTiskuSestavy m_nastaveniTisku;
+    JmenaSestavy m_jmena;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnColumnclickList(wxListEvent& event);
+    void OnDblclkList(wxListEvent& event);
+    void OnNavigace(wxCommandEvent& event);
+    void OnUpdateNavigace(wxUpdateUIEvent& event);
+    // The asset-details dialog of a row's asset would open here; the program has no such dialog yet,
+    // so Enter and a double-click on a row do nothing.
+    void PodrobnostiMajetku(int32_t nIdVeci);
+
+    bool m_bZakladniSirky = false;
+    int m_anZakladniSirky[8] = {};
+    wxFont m_fontPasu;
+};
