@@ -35,17 +35,27 @@ MiraPisma Zmer(wxDC& dc, const wxFont& pismo) {
 }  // namespace
 
 wxFont PismoTiskarny(const LogFont& lf, int nPpi) {
-    // Tenths of a point to pixels, rounded as the page arithmetic rounds.
+    // Tenths of a point to pixels of the character height, rounded as the page arithmetic rounds.
     const int64_t nPixelu = (static_cast<int64_t>(lf.lfHeight) * nPpi * 2 + 720) / 1440;
     if (lf.lfHeight <= 0 || nPpi <= 0 || nPixelu <= 0 || nPixelu > 1000000) return wxNullFont;
-    wxFontInfo info(wxSize(0, static_cast<int>(nPixelu)));
+    wxFontInfo info(10);
     info.FaceName(NahradniPismo(lf.lfFaceName))
         .Weight(lf.lfWeight > 0 ? lf.lfWeight : wxFONTWEIGHT_NORMAL)
         .Italic(lf.lfItalic)
         .Underlined(lf.lfUnderline)
         .Strikethrough(lf.lfStrikeOut);
-    wxFont pismo(info);
-    return pismo.IsOk() ? pismo : wxNullFont;
+    const wxFont vzor(info);
+    if (!vzor.IsOk()) return wxNullFont;
+    // A size in points would be drawn by the resolution of whatever context draws it (the screen's
+    // for a preview); an absolute size is in the context's own units, which the print machinery makes
+    // printer pixels. The size is the description's last word.
+    wxString strPopis = vzor.GetNativeFontInfoDesc();
+    const int nMezera = strPopis.Find(' ', true);
+    if (nMezera == wxNOT_FOUND) return wxNullFont;
+    strPopis = strPopis.Left(nMezera + 1) + wxString::Format("%lldpx", static_cast<long long>(nPixelu));
+    wxFont pismo;
+    if (!pismo.SetNativeFontInfo(strPopis) || !pismo.IsOk()) return wxNullFont;
+    return pismo;
 }
 
 CTiskSestavy::CTiskSestavy(CView* pView, ObsahTiskuSestavy obsah)

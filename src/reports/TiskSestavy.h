@@ -40,6 +40,8 @@ public:
     // layout does not fit.
     const RozvrzeniSestavy* Rozvrzeni() const { return m_bRozvrzeno ? &m_rozvrzeni : nullptr; }
     unsigned PocetStran() const { return m_nStran; }
+    // The rows on each page of a plain report.
+    size_t RadkuNaStranu() const { return m_N; }
     const std::vector<StranaSestavy>& Strany() const { return m_strany; }
     const ObsahTiskuSestavy& Obsah() const { return m_obsah; }
 
