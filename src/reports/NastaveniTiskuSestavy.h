@@ -18,6 +18,14 @@ struct LogFont {
     uint8_t lfCharSet = 238;
 };
 
+// The face that draws a face of the settings: the two faces the settings start with are not installed,
+// their Liberation counterparts with the same metrics are.
+inline wxString NahradniPismo(const wxString& strFace) {
+    if (strFace.CmpNoCase("Arial") == 0) return "Liberation Sans";
+    if (strFace.CmpNoCase("Times New Roman") == 0) return "Liberation Serif";
+    return strFace;
+}
+
 // How a plain report is printed: grouped by employee or not, its title, the printed columns (in the
 // order of the report list's columns) and the four fonts (column headings, rows, title, and the user
 // name, footer, result band and closing lines).

@@ -1,0 +1,39 @@
+#include "reports/PlatnoTisku.h"
+
+#include <wx/dc.h>
+#include <wx/pen.h>
+
+PlatnoDC::PlatnoDC(wxDC& dc, const wxFont (&pisma)[POCET_PISEM])
+    : m_dc(dc), m_pisma(pisma), m_puvodniPismo(dc.GetFont()) {
+    m_dc.SetPen(*wxBLACK_PEN);
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    m_dc.SetTextForeground(*wxBLACK);
+}
+
+PlatnoDC::~PlatnoDC() {
+    m_dc.SetFont(m_puvodniPismo.IsOk() ? m_puvodniPismo : wxNullFont);
+    m_dc.SetPen(wxNullPen);
+}
+
+void PlatnoDC::VyberPismo(PismoTisku nPismo) {
+    m_dc.SetFont(m_pisma[nPismo]);
+}
+
+void PlatnoDC::Text(const wxString& strText, const RamecTisku& ramec, ZarovnaniTisku zarovnani) {
+    // A column narrower than its margin has no room for text; the toolkit would refuse the clip.
+    if (ramec.Prazdny() || strText.empty()) return;
+    wxCoord w = 0;
+    wxCoord h = 0;
+    m_dc.GetTextExtent(strText, &w, &h);
+    int x = ramec.left;
+    if (zarovnani == ZarovnaniTisku::Vpravo)
+        x = ramec.right - w;
+    else if (zarovnani == ZarovnaniTisku::Stred)
+        x = ramec.left + (ramec.right - ramec.left - w) / 2;
+    wxDCClipper clip(m_dc, wxRect(ramec.left, ramec.top, ramec.right - ramec.left, ramec.bottom - ramec.top));
+    m_dc.DrawText(strText, x, ramec.top);
+}
+
+void PlatnoDC::Cara(int x1, int x2, int y) {
+    m_dc.DrawLine(x1, y, x2, y);
+}

@@ -1,0 +1,488 @@
+// The report print job on a memory bitmap of an A4 page at 150 pixels per inch: its page counts, what
+// each page draws and where, the pages of a grouped report, the columns, the fonts that do not fit, and
+// that the job prints from its own copy.
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TiskSestavyZaznam.h"
+#include "core/Datum.h"
+#include "platform/controls/QVMessageBox.h"
+#include "reports/TiskSestavy.h"
+
+namespace {
+
+wxString U(const char* s) {
+    return wxString::FromUTF8(s);
+}
+
+// A page the job draws on: a white bitmap of the page's size, the resolution it stands for.
+struct Stranka {
+    wxBitmap bmp;
+    wxMemoryDC dc;
+    CPrintInfo info;
+
+    Stranka(int w = 1240, int h = 1754, int ppi = 150) : bmp(w, h, 24), dc(bmp) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        info.m_velikostStrany = wxSize(w, h);
+        info.m_ppi = wxSize(ppi, ppi);
+    }
+    // The bitmap as it is now.
+    wxImage Obraz() {
+        dc.SelectObject(wxNullBitmap);
+        wxImage obraz = bmp.ConvertToImage();
+        dc.SelectObject(bmp);
+        return obraz;
+    }
+};
+
+// A row of the copy: the employee column holds the code, as paper shows it.
+RadekTiskuSestavy Radek(int i, int32_t nZamestnanec, double dCena) {
+    RadekTiskuSestavy r;
+    r.texty[0] = wxString::Format("INV-%04d", i);
+    r.texty[1] = wxString::Format(U("Věc %d"), i);
+    r.texty[2] = wxString::Format("%.2f", dCena);
+    r.texty[3] = "Kusy";
+    r.texty[4] = nZamestnanec == -1 ? "---" : U("Kancelář");
+    r.texty[5] = nZamestnanec == 7 ? "K01" : nZamestnanec == 9 ? "K02" : "---";
+    r.texty[6] = " 5. 1.2024";
+    r.texty[7] = nZamestnanec == -1 ? " 6. 2.2024" : "---";
+    r.nZamestnanec = nZamestnanec;
+    r.dCena = dCena;
+    return r;
+}
+
+ObsahTiskuSestavy Obsah(std::vector<RadekTiskuSestavy> radky, bool bPodleZamestnance = false) {
+    PopisSestavy popis;
+    popis.szTitulek = U("Majetek v místnosti Kancelář");
+    for (bool& b : popis.abSloupce) b = true;
+    popis.bPodleZamestnance = bPodleZamestnance;
+    ObsahTiskuSestavy o;
+    o.nastaveni = VychoziNastaveniTisku(popis);
+    for (int i = 0; i < 8; ++i) o.anSirky[i] = o.anZakladniSirky[i];
+    o.strJmeno = U("Účetní Jana");
+    double dHodnota = 0;
+    for (const RadekTiskuSestavy& r : radky) dHodnota += r.dCena;
+    o.strVysledek = radky.empty() ? U("Nebyl nalezen žádný odpovídající majetek")
+                                  : wxString::Format(U("Nalezeno celkem %zu kusů v hodnotě %.2f Kč"),
+                                                     radky.size(), dHodnota);
+    o.radky = std::move(radky);
+    o.zamestnanci[7] = {"Jan", U("Novák"), "K01"};
+    o.zamestnanci[9] = {"Eva", U("Malá"), "K02"};
+    return o;
+}
+
+std::vector<RadekTiskuSestavy> Radky(int n, int32_t nZamestnanec = 7, double dCena = 10, int nOd = 0) {
+    std::vector<RadekTiskuSestavy> v;
+    for (int i = 0; i < n; ++i) v.push_back(Radek(nOd + i, nZamestnanec, dCena));
+    return v;
+}
+
+ZaznamPlatna Nakresli(CTiskSestavy& job, unsigned nStrana) {
+    ZaznamPlatna z;
+    job.KresliStranu(z, nStrana);
+    return z;
+}
+
+// The inventory numbers a page draws, in order.
+std::vector<wxString> Inventarni(const ZaznamPlatna& z) {
+    std::vector<wxString> v;
+    for (const TextNaStrane& t : z.Texty())
+        if (t.text.StartsWith("INV-")) v.push_back(t.text);
+    return v;
+}
+
+// The rows a page of the default fonts holds on the test page.
+size_t RadkuNaStranu() {
+    Stranka s;
+    CTiskSestavy job(nullptr, Obsah(Radky(1)));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    size_t n = 0;
+    for (int y = r.y0; r.RowFits(y); y += r.m.Lr) ++n;
+    return n;
+}
+
+class TiskPrazdneSestavy : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TiskPrazdneSestavy, OnePageWithTheFrameAndTheBandUnderTheRule) {
+    Stranka s;
+    CTiskSestavy job(nullptr, Obsah({}, GetParam()));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(s.info.GetMaxPage(), 1u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    const int W = 1240;
+    const ZaznamPlatna z = Nakresli(job, 1);
+
+    auto jmeno = z.Najdi(U("Účetní Jana"));
+    ASSERT_TRUE(jmeno);
+    EXPECT_EQ(jmeno->ramec, (RamecTisku{0, 0, W, r.m.Lu}));
+    EXPECT_EQ(jmeno->zarovnani, ZarovnaniTisku::Stred);
+    EXPECT_EQ(jmeno->pismo, PISMO_PATICKA);
+    auto titulek = z.Najdi(U("Majetek v místnosti Kancelář"));
+    ASSERT_TRUE(titulek);
+    EXPECT_EQ(titulek->ramec, (RamecTisku{0, r.yt, W, r.yt + r.m.Lt}));
+    EXPECT_EQ(titulek->pismo, PISMO_TITULEK);
+    for (const char* nadpis :
+         {"Inv. č.", "Název", "Cena", "Skupina", "Umístění", "Odpovídá", "Pořízeno", "Vyřazeno"}) {
+        auto t = z.Najdi(U(nadpis));
+        ASSERT_TRUE(t) << nadpis;
+        EXPECT_EQ(t->ramec.top, r.yh) << nadpis;
+        EXPECT_EQ(t->pismo, PISMO_ZAHLAVI) << nadpis;
+    }
+    EXPECT_EQ(z.Najdi("Inv. " + U("č.")).value().ramec.left, 0);
+    EXPECT_EQ(z.Najdi("Cena")->zarovnani, ZarovnaniTisku::Vpravo);
+    EXPECT_EQ(z.Najdi(U("Název"))->zarovnani, ZarovnaniTisku::Vlevo);
+
+    // Two rules of half a millimetre across the page.
+    ASSERT_EQ(z.Cary().size(), 2u * r.nTloustka);
+    ASSERT_GT(r.nTloustka, 0);
+    std::vector<int> y;
+    for (const auto& c : z.Cary()) {
+        EXPECT_EQ(c.x1, 0);
+        EXPECT_EQ(c.x2, W);
+        y.push_back(c.y);
+    }
+    std::sort(y.begin(), y.end());
+    EXPECT_EQ(y.front(), r.y1);
+    EXPECT_EQ(y[r.nTloustka], r.y2);
+
+    wxString strDnes;
+    FormatOleDate(strDnes, wxDateTime::Today());
+    auto zpracovano = z.Najdi(U("Zpracováno dne ") + strDnes);
+    ASSERT_TRUE(zpracovano);
+    EXPECT_EQ(zpracovano->ramec, (RamecTisku{0, r.yf, W, r.yf + r.m.Lu}));
+    EXPECT_EQ(zpracovano->zarovnani, ZarovnaniTisku::Vlevo);
+    auto strana = z.Najdi("strana 1 / 1");
+    ASSERT_TRUE(strana);
+    EXPECT_EQ(strana->ramec, zpracovano->ramec);
+    EXPECT_EQ(strana->zarovnani, ZarovnaniTisku::Vpravo);
+
+    auto pasek = z.Najdi(U("Nebyl nalezen žádný odpovídající majetek"));
+    ASSERT_TRUE(pasek);
+    EXPECT_EQ(pasek->ramec, (RamecTisku{0, r.y0 + r.g, W, r.y0 + r.g + r.m.Lu}));
+    EXPECT_GT(pasek->ramec.top, r.y1 + r.nTloustka);
+    EXPECT_EQ(pasek->pismo, PISMO_PATICKA);
+    EXPECT_TRUE(z.Mezi(r.y1 + 1, pasek->ramec.top).empty()) << "nothing between the rule and the band";
+    EXPECT_EQ(z.Texty().size(), 2u + 8u + 2u + 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProstaISeskupena, TiskPrazdneSestavy, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Seskupena" : "Prosta"); });
+
+TEST(TiskSestavy, FullPagesWhoseBandDoesNotFitGetAPageOfTheirOwnForIt) {
+    const size_t N = RadkuNaStranu();
+    ASSERT_GT(N, 10u);
+    Stranka s;
+    CTiskSestavy job(nullptr, Obsah(Radky(static_cast<int>(2 * N))));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    ASSERT_FALSE(r.FooterFits(r.y0 + static_cast<int>(N) * r.m.Lr))
+        << "the band must not fit under a full page";
+    ASSERT_EQ(s.info.GetMaxPage(), 3u);
+    EXPECT_EQ(job.RadkuNaStranu(), N);
+
+    for (unsigned p = 1; p <= 2; ++p) {
+        const ZaznamPlatna z = Nakresli(job, p);
+        const std::vector<wxString> inv = Inventarni(z);
+        ASSERT_EQ(inv.size(), N) << "page " << p;
+        EXPECT_EQ(inv.front(), wxString::Format("INV-%04zu", (p - 1) * N));
+        EXPECT_EQ(inv.back(), wxString::Format("INV-%04zu", p * N - 1));
+        // Rows follow each other from the first row's line down.
+        EXPECT_EQ(z.Najdi(inv.back())->ramec,
+                  (RamecTisku{0, r.y0 + static_cast<int>(N - 1) * r.m.Lr, z.Najdi(inv.back())->ramec.right,
+                              r.y0 + static_cast<int>(N) * r.m.Lr}));
+        EXPECT_TRUE(z.Najdi(wxString::Format("strana %u / 3", p))) << "page " << p;
+        EXPECT_FALSE(z.Najdi(job.Obsah().strVysledek)) << "page " << p;
+    }
+    const ZaznamPlatna z = Nakresli(job, 3);
+    EXPECT_TRUE(Inventarni(z).empty());
+    EXPECT_TRUE(z.Najdi("strana 3 / 3"));
+    auto pasek = z.Najdi(U("Nalezeno celkem ") + wxString::Format("%zu", 2 * N) + U(" kusů v hodnotě ") +
+                         wxString::Format("%.2f", 20.0 * N) + U(" Kč"));
+    ASSERT_TRUE(pasek);
+    EXPECT_EQ(pasek->ramec.top, r.y0 + r.g) << "at the top of the rows area";
+    EXPECT_TRUE(Nakresli(job, 4).Texty().empty()) << "no page past the count";
+}
+
+TEST(TiskSestavy, RowsDrawTheirTextsInTheirColumnsAndTheBandFollowsTheLastRow) {
+    Stranka s;
+    std::vector<RadekTiskuSestavy> radky = Radky(2, 7, 100);
+    radky.push_back(Radek(2, -1, 250.5));
+    CTiskSestavy job(nullptr, Obsah(std::move(radky)));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 1u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    const ZaznamPlatna z = Nakresli(job, 1);
+    const std::vector<TextNaStrane> radek = z.Mezi(r.y0 + 2 * r.m.Lr, r.y0 + 3 * r.m.Lr);
+    ASSERT_EQ(radek.size(), 8u);
+    const char* const texty[8] = {"INV-0002", "Věc 2", "250.50",     "Kusy",
+                                  "---",      "---",   " 5. 1.2024", " 6. 2.2024"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(radek[i].text, U(texty[i])) << i;
+        EXPECT_EQ(radek[i].pismo, PISMO_RADKY) << i;
+        EXPECT_EQ(radek[i].ramec.bottom - radek[i].ramec.top, r.m.Lr) << i;
+        EXPECT_EQ(radek[i].zarovnani, i == 2 || i >= 6 ? ZarovnaniTisku::Vpravo : ZarovnaniTisku::Vlevo) << i;
+        if (i > 0) {
+            EXPECT_GT(radek[i].ramec.left, radek[i - 1].ramec.left) << i;
+        }
+    }
+    EXPECT_EQ(z.Mezi(r.y0, r.y0 + 1)[5].text, "K01") << "the employee column shows the code";
+    auto pasek = z.Najdi(U("Nalezeno celkem 3 kusů v hodnotě 450.50 Kč"));
+    ASSERT_TRUE(pasek);
+    EXPECT_EQ(pasek->ramec, (RamecTisku{0, r.y0 + 3 * r.m.Lr + r.g, 1240, r.y0 + 3 * r.m.Lr + r.g + r.m.Lu}));
+}
+
+// The closing lines a grouped page draws, by the line's top.
+struct Zaver {
+    wxString pocet;
+    wxString kdo;
+    int y;
+};
+
+Zaver ZaverStrany(const ZaznamPlatna& z) {
+    Zaver v{"", "", -1};
+    for (const TextNaStrane& t : z.Texty()) {
+        if (t.text.StartsWith("Nalezeno ")) {
+            v.pocet = t.text;
+            v.y = t.ramec.top;
+        }
+        if (t.text.StartsWith(U("Odpovědný")) || t.text.StartsWith(U("Uvedený"))) v.kdo = t.text;
+    }
+    return v;
+}
+
+TEST(TiskSestavySeskupene, EachEmployeeOnAPageOfHisOwnAndTheDiscardedLast) {
+    Stranka s;
+    std::vector<RadekTiskuSestavy> radky = Radky(2, 7, 100);
+    radky.push_back(Radek(2, 7, 100.25));
+    radky.push_back(Radek(3, 9, 50));
+    radky.push_back(Radek(4, -1, 30));
+    CTiskSestavy job(nullptr, Obsah(std::move(radky), true));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(s.info.GetMaxPage(), 3u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+
+    struct Ocekavana {
+        std::vector<wxString> inv;
+        const char* pocet;
+        const char* kdo;
+    };
+    const Ocekavana strany[3] = {
+        {{"INV-0000", "INV-0001", "INV-0002"},
+         "Nalezeno 3 kusů v hodnotě 300.25 Kč",
+         "Odpovědný zaměstnanec: Jan Novák (K01) :"},
+        {{"INV-0003"}, "Nalezeno 1 kusů v hodnotě 50.00 Kč", "Odpovědný zaměstnanec: Eva Malá (K02) :"},
+        {{"INV-0004"}, "Nalezeno 1 kusů v hodnotě 30.00 Kč", "Uvedený majetek je vyřazený"},
+    };
+    for (unsigned p = 1; p <= 3; ++p) {
+        const ZaznamPlatna z = Nakresli(job, p);
+        const Ocekavana& e = strany[p - 1];
+        EXPECT_EQ(Inventarni(z), e.inv) << "page " << p;
+        const Zaver zaver = ZaverStrany(z);
+        EXPECT_EQ(zaver.pocet, U(e.pocet)) << "page " << p;
+        EXPECT_EQ(zaver.kdo, U(e.kdo)) << "page " << p;
+        EXPECT_EQ(zaver.y, r.y0 + static_cast<int>(e.inv.size()) * r.m.Lr + r.g) << "page " << p;
+        EXPECT_EQ(z.Najdi(zaver.kdo)->ramec.top, zaver.y + r.m.Lu);
+        EXPECT_TRUE(z.Najdi(wxString::Format("strana %u / 3", p)));
+        EXPECT_FALSE(z.Najdi(job.Obsah().strVysledek)) << "no result band in a grouped report";
+    }
+    EXPECT_EQ(Nakresli(job, 1).Mezi(r.y0, r.y0 + 1)[5].text, "K01");
+}
+
+TEST(TiskSestavySeskupene, ALongGroupRunsOnAndOnlyItsLastPageCloses) {
+    const size_t N = RadkuNaStranu();
+    Stranka s;
+    CTiskSestavy job(nullptr, Obsah(Radky(static_cast<int>(N + 2), 9, 1), true));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 2u);
+    const ZaznamPlatna prvni = Nakresli(job, 1);
+    EXPECT_EQ(Inventarni(prvni).size(), N);
+    EXPECT_EQ(ZaverStrany(prvni).y, -1) << "no closing on the first page";
+    const ZaznamPlatna druha = Nakresli(job, 2);
+    EXPECT_EQ(Inventarni(druha).size(), 2u);
+    EXPECT_EQ(ZaverStrany(druha).pocet,
+              wxString::Format(U("Nalezeno %zu kusů v hodnotě %.2f Kč"), N + 2, double(N + 2)));
+    EXPECT_TRUE(druha.Najdi("strana 2 / 2"));
+}
+
+TEST(TiskSestavySeskupene, AClosingThatDoesNotFitGoesOntoAPageAlone) {
+    const size_t N = RadkuNaStranu();
+    Stranka s;
+    std::vector<RadekTiskuSestavy> radky = Radky(static_cast<int>(N), 7, 2);
+    radky.push_back(Radek(static_cast<int>(N), 9, 5));
+    CTiskSestavy job(nullptr, Obsah(std::move(radky), true));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 3u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    EXPECT_EQ(ZaverStrany(Nakresli(job, 1)).y, -1);
+    const ZaznamPlatna samotny = Nakresli(job, 2);
+    EXPECT_TRUE(Inventarni(samotny).empty());
+    const Zaver zaver = ZaverStrany(samotny);
+    EXPECT_EQ(zaver.pocet, wxString::Format(U("Nalezeno %zu kusů v hodnotě %.2f Kč"), N, 2.0 * N));
+    EXPECT_EQ(zaver.kdo, U("Odpovědný zaměstnanec: Jan Novák (K01) :"));
+    EXPECT_EQ(zaver.y, r.y0 + r.g) << "at the top of the rows area";
+    EXPECT_EQ(ZaverStrany(Nakresli(job, 3)).kdo, U("Odpovědný zaměstnanec: Eva Malá (K02) :"));
+}
+
+// Where a column's heading lies on page 1 of a one-row report with these on-screen widths.
+RamecTisku Nadpis(const int (&sirky)[8], const char* nadpis) {
+    Stranka s;
+    ObsahTiskuSestavy o = Obsah(Radky(1));
+    for (int i = 0; i < 8; ++i) o.anSirky[i] = sirky[i];
+    CTiskSestavy job(nullptr, std::move(o));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    EXPECT_EQ(job.PocetStran(), 1u);
+    auto t = Nakresli(job, 1).Najdi(U(nadpis));
+    return t ? t->ramec : RamecTisku{};
+}
+
+TEST(TiskSestavySloupce, ColumnsNarrowedToNothingPrintAsMadeAndAWidenedOneWider) {
+    const int zakladni[8] = {80, 160, 80, 80, 80, 100, 80, 80};
+    const int nuly[8] = {};
+    const int sirsi[8] = {80, 400, 80, 80, 80, 100, 80, 80};
+    const RamecTisku puvodni = Nadpis(zakladni, "Název");
+    EXPECT_EQ(Nadpis(nuly, "Název"), puvodni);
+    EXPECT_GT(puvodni.right, puvodni.left);
+    const RamecTisku siroky = Nadpis(sirsi, "Název");
+    EXPECT_LT(siroky.left, puvodni.left) << "the others give way";
+    EXPECT_GT(siroky.right - siroky.left, puvodni.right - puvodni.left);
+    EXPECT_GT(Nadpis(sirsi, "Cena").left, Nadpis(zakladni, "Cena").left);
+}
+
+struct PripadPisma {
+    const char* nazev;
+    LogFont NastaveniTiskuSestavy::*pismo;
+    int32_t nVyska;  // tenths of a point
+};
+
+void PrintTo(const PripadPisma& p, std::ostream* os) {
+    *os << p.nazev;
+}
+
+const PripadPisma kPisma[] = {
+    {"Radky400Bodu", &NastaveniTiskuSestavy::lfRadky, 4000},
+    {"Titulek300Bodu", &NastaveniTiskuSestavy::lfTitulek, 3000},
+    {"PatickaBezVysky", &NastaveniTiskuSestavy::lfPaticka, 0},
+    {"ZahlaviZaporne", &NastaveniTiskuSestavy::lfZahlavi, -120},
+};
+
+class TiskSestavyPisma : public ::testing::TestWithParam<PripadPisma> {};
+
+TEST_P(TiskSestavyPisma, AFontThatDoesNotFitOrCannotBeMadePrintsNoPageAndSaysNothing) {
+    const PripadPisma& p = GetParam();
+    ScriptedMessageBoxes boxes;
+    Stranka s(1754, 1240);  // A4 across
+    ObsahTiskuSestavy o = Obsah(Radky(3), true);
+    (o.nastaveni.*p.pismo).lfHeight = p.nVyska;
+    CTiskSestavy job(nullptr, std::move(o));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    EXPECT_EQ(s.info.GetMaxPage(), 0u);
+    EXPECT_EQ(job.PocetStran(), 0u);
+    EXPECT_EQ(job.Rozvrzeni(), nullptr);
+    s.info.m_nCurPage = 1;
+    job.OnPrint(&s.dc, &s.info);
+    const wxImage obraz = s.Obraz();
+    const unsigned char* data = obraz.GetData();
+    size_t nTmavych = 0;
+    for (size_t i = 0; i < size_t(obraz.GetWidth()) * obraz.GetHeight() * 3; ++i) nTmavych += data[i] < 128;
+    EXPECT_EQ(nTmavych, 0u) << "nothing drawn";
+    job.OnEndPrinting(&s.dc, &s.info);
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, TiskSestavyPisma, ::testing::ValuesIn(kPisma),
+                         [](const auto& info) { return std::string(info.param.nazev); });
+
+TEST(TiskSestavy, FontsAreMadeForThePrintersResolution) {
+    Stranka nizke(1240, 1754, 150);
+    Stranka vysoke(2480, 3508, 300);
+    CTiskSestavy a(nullptr, Obsah(Radky(1)));
+    CTiskSestavy b(nullptr, Obsah(Radky(1)));
+    a.OnBeginPrinting(&nizke.dc, &nizke.info);
+    b.OnBeginPrinting(&vysoke.dc, &vysoke.info);
+    const int La = a.Rozvrzeni()->m.Lr;
+    const int Lb = b.Rozvrzeni()->m.Lr;
+    // 10 pt Times at 150 pixels per inch: about 21 pixels high, a little more with its leading.
+    EXPECT_GE(La, 21);
+    EXPECT_LE(La, 28);
+    EXPECT_NEAR(Lb, 2 * La, 2);
+    EXPECT_NEAR(double(b.RadkuNaStranu()), double(a.RadkuNaStranu()), 1.0);
+    EXPECT_EQ(a.Rozvrzeni()->m.cm, 59);
+    EXPECT_EQ(b.Rozvrzeni()->m.cm, 118);
+}
+
+// The darkest pixel of an image area, 255 when it is all white.
+int Nejtmavsi(const wxImage& obraz, int x1, int y1, int x2, int y2) {
+    int nMin = 255;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            nMin = std::min(
+                {nMin, int(obraz.GetRed(x, y)), int(obraz.GetGreen(x, y)), int(obraz.GetBlue(x, y))});
+    return nMin;
+}
+
+TEST(TiskSestavy, APageOnTheBitmapHasItsRulesTextsAndClippedColumns) {
+    Stranka s;
+    ObsahTiskuSestavy o = Obsah(Radky(3));
+    o.radky[0].texty[1] = wxString('W', 400);  // far wider than its column
+    CTiskSestavy job(nullptr, std::move(o));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 1u);
+    const RozvrzeniSestavy r = *job.Rozvrzeni();
+    const RamecTisku nazev = Nakresli(job, 1).Najdi(U("Název"))->ramec;
+    const RamecTisku cena = Nakresli(job, 1).Najdi("Cena")->ramec;
+    s.info.m_nCurPage = 1;
+    job.OnPrint(&s.dc, &s.info);
+    const wxImage obraz = s.Obraz();
+
+    for (int x : {1, 620, 1238}) {
+        EXPECT_LT(Nejtmavsi(obraz, x, r.y1, x + 1, r.y1 + r.nTloustka), 64) << "first rule at " << x;
+        EXPECT_LT(Nejtmavsi(obraz, x, r.y2, x + 1, r.y2 + r.nTloustka), 64) << "second rule at " << x;
+    }
+    EXPECT_EQ(Nejtmavsi(obraz, 0, r.y1 + r.nTloustka, 1240, r.y1 + r.nTloustka + 2), 255)
+        << "one rule, no more";
+    EXPECT_LT(Nejtmavsi(obraz, 0, r.yt, 1240, r.yt + r.m.Lt), 64) << "the title";
+    EXPECT_LT(Nejtmavsi(obraz, 0, r.yf, 600, r.yf + r.m.Lu), 64) << "the footer's date";
+    EXPECT_LT(Nejtmavsi(obraz, 640, r.yf, 1240, r.yf + r.m.Lu), 64) << "the page number";
+    // The long name is cut at its text box: nothing between the box's end and the price column.
+    EXPECT_LT(Nejtmavsi(obraz, nazev.left, r.y0, nazev.right, r.y0 + r.m.Lr), 64);
+    EXPECT_EQ(Nejtmavsi(obraz, nazev.right, r.y0, cena.left, r.y0 + r.m.Lr), 255);
+    // Under the band, down to the second rule, the page is empty.
+    const int yKonec = r.y0 + 3 * r.m.Lr + r.g + r.m.Lu;
+    EXPECT_LT(Nejtmavsi(obraz, 0, yKonec - r.m.Lu, 1240, yKonec), 64) << "the result band";
+    EXPECT_EQ(Nejtmavsi(obraz, 0, yKonec, 1240, r.y2), 255);
+}
+
+TEST(TiskSestavy, TheJobPrintsFromItsOwnCopyWhenTheViewsRowsAreGone) {
+    auto obsah = std::make_unique<ObsahTiskuSestavy>(Obsah(Radky(3)));
+    CTiskSestavy job(nullptr, *obsah);
+    obsah->radky.clear();
+    obsah.reset();
+    Stranka s;
+    job.OnBeginPrinting(&s.dc, &s.info);
+    EXPECT_EQ(Inventarni(Nakresli(job, 1)), (std::vector<wxString>{"INV-0000", "INV-0001", "INV-0002"}));
+}
+
+TEST(TiskSestavy, PreparingAddsTheDialogFlagsAndEndingReleasesTheLayout) {
+    Stranka s;
+    CTiskSestavy job(nullptr, Obsah(Radky(1)));
+    s.info.m_nFlags = 0x1;
+    EXPECT_FALSE(job.OnPreparePrinting(&s.info)) << "no view, no print dialog";
+    EXPECT_EQ(s.info.m_nFlags, 0x20000Du);
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_NE(job.Rozvrzeni(), nullptr);
+    job.OnEndPrinting(&s.dc, &s.info);
+    EXPECT_EQ(job.Rozvrzeni(), nullptr);
+    EXPECT_TRUE(Nakresli(job, 1).Texty().empty());
+}
+
+}  // namespace
