@@ -269,8 +269,8 @@ void RadkyTiskuSestavy(const std::vector<PolozkaSestavy>& radky, const JmenaSest
     }
 }
 
-RozvrzeniSestavy RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]) {
-    RozvrzeniSestavy r;
+RozvrzeniSeznamu RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]) {
+    RozvrzeniSeznamu r;
     const int m = kOkrajSestavy;
     r.x = m;
     r.y = m + kVyskaPasu;

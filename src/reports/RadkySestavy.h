@@ -41,7 +41,7 @@ void RadkyTiskuSestavy(const std::vector<PolozkaSestavy>& radky, const JmenaSest
                        ObsahTiskuSestavy& obsah);
 
 // Where the report view puts its list and how wide the columns are at a size of the view.
-struct RozvrzeniSestavy {
+struct RozvrzeniSeznamu {
     int x = 0, y = 0, cx = 0, cy = 0;  // the list, between the two bands
     int anSirky[kSloupcuSestavy] = {};
 };
@@ -52,4 +52,4 @@ constexpr int kVyskaPasu = 16;     // the title band above it and the result ban
 // inside the margin between the bands; a list wider than the base widths and 18 pixels spreads the extra
 // width over the columns in proportion, rounded half up, the last column taking what is left; a
 // narrower one gives every column its base width.
-RozvrzeniSestavy RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]);
+RozvrzeniSeznamu RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]);

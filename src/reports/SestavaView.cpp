@@ -9,8 +9,10 @@
 #include "core/Stavarn2App.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/help/Help.h"
+#include "reports/DlgObsahSestavy.h"
 #include "reports/NaplnSestavy.h"
 #include "reports/RadkySestavy.h"
+#include "reports/TiskSestavy.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ const Sloupec kSloupce[kSloupcuSestavy] = {
 
 // A page of the list for the page commands.
 constexpr long kStrana = 40;
+
+// The print kind of a plain report.
+constexpr int32_t TISK_SESTAVA = 1;
 
 }  // namespace
 
@@ -55,10 +60,58 @@ CSestavaView::CSestavaView(wxWindow* parent, wxWindowID id)
         Bind(wxEVT_MENU, &CSestavaView::OnNavigace, this, nId);
         Bind(wxEVT_UPDATE_UI, &CSestavaView::OnUpdateNavigace, this, nId);
     }
+    Bind(wxEVT_MENU, &CSestavaView::OnSestavaTisk, this, ID_TISK_SESTAVA);
+    Bind(wxEVT_MENU, &CSestavaView::OnSestavaTisk, this, ID_TISK_ZOBRAZENE);
+    Bind(wxEVT_MENU, &CSestavaView::OnSestavaNahled, this, ID_NAHLED_SESTAVA);
+    for (int nId : {ID_TISK_SESTAVA, ID_TISK_ZOBRAZENE, ID_NAHLED_SESTAVA})
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, nId);
     BindHelpContext(this, HELP_SESTAVY);
 }
 
 CSestavaView::~CSestavaView() = default;
+
+bool CSestavaView::ObsahSestavy() {
+    CDlgObsahSestavy dlg(nullptr);
+    dlg.NastavParametry(&m_nastaveniTisku, &m_popis);
+    if (dlg.ShowModal() != IDOK) return false;
+    wxGetApp().m_nDruhTisku = TISK_SESTAVA;
+    // Grouping by employee shows on screen too, and stays after the print.
+    if (m_nastaveniTisku.bPodleZamestnance) SeradSeznam(-1);
+    return true;
+}
+
+void CSestavaView::OnSestavaTisk(wxCommandEvent&) {
+    if (ObsahSestavy()) OnFilePrint();
+}
+
+void CSestavaView::OnSestavaNahled(wxCommandEvent&) {
+    if (ObsahSestavy()) DoFilePrintPreview();
+}
+
+bool CSestavaView::OnPreparePrinting(CPrintInfo* pInfo) {
+    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnPreparePrinting(pInfo);
+    m_pTiskSestavy = std::make_unique<CTiskSestavy>(this, ObsahTisku());
+    if (m_pTiskSestavy->OnPreparePrinting(pInfo)) return true;
+    m_pTiskSestavy.reset();
+    return false;
+}
+
+void CSestavaView::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
+    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnBeginPrinting(pDC, pInfo);
+    if (m_pTiskSestavy) m_pTiskSestavy->OnBeginPrinting(pDC, pInfo);
+}
+
+void CSestavaView::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
+    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnPrint(pDC, pInfo);
+    if (m_pTiskSestavy) m_pTiskSestavy->OnPrint(pDC, pInfo);
+}
+
+void CSestavaView::OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) {
+    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnEndPrinting(pDC, pInfo);
+    if (m_pTiskSestavy) m_pTiskSestavy->OnEndPrinting(pDC, pInfo);
+    m_pTiskSestavy.reset();
+}
 
 void CSestavaView::Reinitialize(const ViewSwitchRequest& request) {
     if (request.pSql) NastavDotaz(*request.pSql);
@@ -156,7 +209,7 @@ void CSestavaView::OnSize(wxSizeEvent& event) {
         m_bZakladniSirky = true;
         for (int i = 0; i < kSloupcuSestavy; ++i) m_anZakladniSirky[i] = m_list->GetColumnWidth(i);
     }
-    const RozvrzeniSestavy r = RozvrzeniSeznamuSestavy(klient.x, klient.y, m_anZakladniSirky);
+    const RozvrzeniSeznamu r = RozvrzeniSeznamuSestavy(klient.x, klient.y, m_anZakladniSirky);
     m_list->SetSize(r.x, r.y, r.cx, r.cy);
     for (int i = 0; i < kSloupcuSestavy; ++i) m_list->SetColumnWidth(i, r.anSirky[i]);
     Refresh();

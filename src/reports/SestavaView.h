@@ -3,6 +3,7 @@
 #include <wx/font.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "codelists/SeznamPolozek.h"
 #include "core/View.h"
@@ -13,6 +14,7 @@
 
 class wxDC;
 class wxListEvent;
+class CTiskSestavy;
 
 constexpr int IDC_SEZNAM_SESTAVY = 1034;
 
@@ -52,6 +54,13 @@ public:
     // on-screen widths, the print settings, the user name, the band and the rows' employees.
     ObsahTiskuSestavy ObsahTisku() const;
 
+    // Print kind 1 is this view's report, printed from a copy taken when the print is prepared; every
+    // other kind goes to the print steps all views share.
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(wxDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
+
     // Draws the background and both bands for a client area of that size.
     void KresliPasy(wxDC& dc, const wxSize& klient) const;
 
@@ -71,6 +80,10 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnColumnclickList(wxListEvent& event);
     void OnDblclkList(wxListEvent& event);
+    // 32771 and the toolbar's 32821 print, 32774 previews, after dialog 171.
+    void OnSestavaTisk(wxCommandEvent& event);
+    void OnSestavaNahled(wxCommandEvent& event);
+    bool ObsahSestavy();
     void OnNavigace(wxCommandEvent& event);
     void OnUpdateNavigace(wxUpdateUIEvent& event);
     // The asset-details dialog of a row's asset would open here; the program has no such dialog yet,
@@ -80,4 +93,5 @@ private:
     bool m_bZakladniSirky = false;
     int m_anZakladniSirky[8] = {};
     wxFont m_fontPasu;
+    std::unique_ptr<CTiskSestavy> m_pTiskSestavy;
 };

@@ -148,7 +148,7 @@ TEST_F(RadkySestavyTest, ThePrintCopyHoldsThePapersTextsAndTheRowsEmployees) {
 
 TEST_F(RadkySestavyTest, ColumnsSpreadOverAWideViewAndKeepTheirBaseWidthsInANarrowOne) {
     const int zaklad[8] = {80, 160, 80, 80, 80, 100, 80, 80};  // 740
-    RozvrzeniSestavy r = RozvrzeniSeznamuSestavy(778, 600, zaklad);
+    RozvrzeniSeznamu r = RozvrzeniSeznamuSestavy(778, 600, zaklad);
     EXPECT_EQ(r.x, 10);
     EXPECT_EQ(r.y, 26);
     EXPECT_EQ(r.cx, 758);
