@@ -27,6 +27,10 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
         case 162:  // the identity check and the lock
         case 173:
             return wxART_WARNING;
+        case 226:  // the snake game's music
+            return wxART_CDROM;
+        case 227:  // the snake game's record
+            return wxART_TIP;
         case 233:  // "Vymazat" of the corrections page
             return wxART_DELETE;
         default:
