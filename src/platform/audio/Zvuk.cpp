@@ -5,6 +5,7 @@
 #include <wx/app.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 
 wxDEFINE_EVENT(EVT_KONEC_HUDBY, wxCommandEvent);
@@ -102,7 +103,16 @@ CMidiSekvence::~CMidiSekvence() {
 VysledekZvuku CMidiSekvence::Otevri(const wxString& strSoubor) {
     Zavri();
     if (VysledekZvuku zarizeni = OtevriZvukoveZarizeni(); !zarizeni) return zarizeni;
-    Mix_Music* hudba = Mix_LoadMUS(strSoubor.utf8_str());
+    // A sequencer plays Standard MIDI files only; the mixer would take anything named .mid.
+    SDL_RWops* rw = SDL_RWFromFile(strSoubor.utf8_str(), "rb");
+    if (!rw) return VysledekZvuku::Chyba(SDL_GetError());
+    char hlavicka[4] = {};
+    if (SDL_RWread(rw, hlavicka, 1, 4) != 4 || std::memcmp(hlavicka, "MThd", 4) != 0) {
+        SDL_RWclose(rw);
+        return VysledekZvuku::Chyba("not a MIDI file");
+    }
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    Mix_Music* hudba = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
     if (!hudba) return VysledekZvuku::Chyba(Mix_GetError());
     m_pHudba.reset(hudba);
     ++g_nOtevrenych;
