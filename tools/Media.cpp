@@ -103,6 +103,10 @@ bool CtiNoty(const std::string& text, Melodie& melodie, std::string& chyba) {
             return false;
         }
         if (prvni != "-") {
+            if (prvni.back() == '+') {
+                chyba = "line " + std::to_string(cislo) + ": a '+' with no note after it";
+                return false;
+            }
             std::istringstream klavesy(prvni);
             std::string jmeno;
             while (std::getline(klavesy, jmeno, '+')) {
