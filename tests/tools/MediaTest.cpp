@@ -116,9 +116,9 @@ TEST(Media, ABadNoteTableNamesTheLine) {
         const char* chyba;
     };
     const Pripad pripady[] = {
-        {"C4 4\nH4 4\n", "line 2"},       {"C4 4\n\nC4\n", "line 3"},   {"C4 0\n", "line 1"},
-        {"C4 4 4\n", "line 1"},           {"tempo 5\n", "line 1"},      {"nastroj 128\n", "line 1"},
-        {"C4+ 4\n", "line 1"},            {"A9 4\n", "line 1"},         {"# nothing\n", "no notes"},
+        {"C4 4\nH4 4\n", "line 2"}, {"C4 4\n\nC4\n", "line 3"}, {"C4 0\n", "line 1"},
+        {"C4 4 4\n", "line 1"},     {"tempo 5\n", "line 1"},    {"nastroj 128\n", "line 1"},
+        {"C4+ 4\n", "line 1"},      {"A9 4\n", "line 1"},       {"# nothing\n", "no notes"},
         {"C4 x\n", "line 1"},
     };
     for (const Pripad& p : pripady) {

@@ -63,10 +63,8 @@ TEST(HraHad, TheEdgesWrapAround) {
         Bunka dalsi;
     };
     const Pripad pripady[] = {
-        {{34, 4}, CHraHad::VPRAVO, {0, 4}},
-        {{0, 4}, CHraHad::VLEVO, {34, 4}},
-        {{7, 0}, CHraHad::NAHORU, {7, 21}},
-        {{7, 21}, CHraHad::DOLU, {7, 0}},
+        {{34, 4}, CHraHad::VPRAVO, {0, 4}}, {{0, 4}, CHraHad::VLEVO, {34, 4}},
+        {{7, 0}, CHraHad::NAHORU, {7, 21}}, {{7, 21}, CHraHad::DOLU, {7, 0}},
         {{7, 5}, CHraHad::DOLU, {7, 6}},
     };
     for (const Pripad& p : pripady) {
@@ -86,9 +84,12 @@ TEST(HraHad, TheOppositeArrowDoesNotTurnTheSnake) {
         int smer, klavesa, vysledek;
     };
     const Pripad pripady[] = {
-        {CHraHad::VPRAVO, CHraHad::VLEVO, CHraHad::VPRAVO}, {CHraHad::VLEVO, CHraHad::VPRAVO, CHraHad::VLEVO},
-        {CHraHad::NAHORU, CHraHad::DOLU, CHraHad::NAHORU},  {CHraHad::DOLU, CHraHad::NAHORU, CHraHad::DOLU},
-        {CHraHad::VPRAVO, CHraHad::NAHORU, CHraHad::NAHORU}, {CHraHad::NAHORU, CHraHad::VLEVO, CHraHad::VLEVO},
+        {CHraHad::VPRAVO, CHraHad::VLEVO, CHraHad::VPRAVO},
+        {CHraHad::VLEVO, CHraHad::VPRAVO, CHraHad::VLEVO},
+        {CHraHad::NAHORU, CHraHad::DOLU, CHraHad::NAHORU},
+        {CHraHad::DOLU, CHraHad::NAHORU, CHraHad::DOLU},
+        {CHraHad::VPRAVO, CHraHad::NAHORU, CHraHad::NAHORU},
+        {CHraHad::NAHORU, CHraHad::VLEVO, CHraHad::VLEVO},
         {CHraHad::VPRAVO, CHraHad::VPRAVO, CHraHad::VPRAVO},
     };
     for (const Pripad& p : pripady) {
