@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct Bunka {
     int x = 0;  // column, from 0
@@ -47,6 +48,7 @@ public:
     };
 
     explicit CHraHad(Nahoda nahoda);
+    void SetNahoda(Nahoda nahoda) { m_nahoda = std::move(nahoda); }
 
     // Starts a game: 11 cells from (10, 10) to (0, 10) moving right, 160 ms a step, food placed.
     Vysledek NovaHra();
