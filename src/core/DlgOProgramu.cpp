@@ -52,6 +52,8 @@ CDlgOProgramu::CDlgOProgramu(wxWindow* parent)
     m_btnOK->SetDefault();
     Centre();
 
+    // The button keeps its place: a dialog with a single child would stretch it over the client area.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) { Refresh(false); });
     Bind(wxEVT_PAINT, &CDlgOProgramu::OnPaint, this);
     Bind(wxEVT_TIMER, &CDlgOProgramu::OnTimer, this, kCasovac);
     Bind(EVT_KONEC_HUDBY, &CDlgOProgramu::OnMciNotify, this);

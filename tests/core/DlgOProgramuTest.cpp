@@ -94,6 +94,11 @@ TEST_F(OProgramu, PanelAndTextAreaOfTheClientArea) {
 
 TEST_F(OProgramu, BackgroundPanelAndAThreePixelRedFrame) {
     driver::Shown<CDlgOProgramu> dlg;
+    // "OK" sits below the panel, in the band the panel leaves free.
+    const wxRect ok = driver::Control<wxButton>(dlg.get(), IDOK)->GetRect();
+    EXPECT_GT(ok.y, CDlgOProgramu::Panel(wxRect(dlg->GetClientSize())).GetBottom());
+    EXPECT_LE(ok.GetBottom(), dlg->GetClientSize().y);
+    EXPECT_LT(ok.width, dlg->GetClientSize().x / 2);
     dlg->m_nPozice = 2000;  // no text in the area
     const wxImage img = Nakresli(*dlg.get());
     const wxRect panel = CDlgOProgramu::Panel(wxRect(dlg->GetClientSize()));
