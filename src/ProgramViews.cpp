@@ -1,9 +1,11 @@
 // The application's views: core shows whichever view is registered, and only the program itself knows
 // them all, so the registration sits above every subsystem.
 #include "SpolecnePrikazy.h"
+#include "core/MainFrame.h"
 #include "core/View.h"
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
+#include "snake/DlgHad.h"
 
 namespace {
 
@@ -22,4 +24,8 @@ void Registruj(int32_t nKind) {
 void RegisterProgramViews() {
     Registruj<CViewZadavani>(VIEW_ZADAVANI);
     Registruj<CSestavaView>(VIEW_SESTAVA);
+    RegistrujHruHad([] {
+        CDlgHad dlg(nullptr);
+        dlg.ShowModal();
+    });
 }

@@ -14,6 +14,7 @@
 
 #include "core/Chyba.h"
 #include "core/DlgNastaveni.h"
+#include "core/DlgOProgramu.h"
 #include "core/DlgUzamceni.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -57,7 +58,16 @@ wxMenu* Podnabidka(wxMenu* menu, const char* text, wxMenu* sub) {
 
 const Polozka kSep{0, nullptr, nullptr};
 
+std::function<void()>& SpusteniHryHad() {
+    static std::function<void()> spust;
+    return spust;
+}
+
 }  // namespace
+
+void RegistrujHruHad(std::function<void()> spust) {
+    SpusteniHryHad() = std::move(spust);
+}
 
 CMainFrame* GetMainFrame() {
     return g_pMainFrame;
@@ -132,8 +142,13 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
     Bind(wxEVT_MENU, &CMainFrame::OnStavovyRadek, this, ID_VIEW_STATUS_BAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePanelNastroju, this, ID_VIEW_TOOLBAR);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateStavovyRadek, this, ID_VIEW_STATUS_BAR);
-    for (int id :
-         {ID_NASTAVENI_PROGRAMU, ID_UZAMCENI, ID_APP_EXIT, ID_NAPOVEDA, ID_SEZNAM_TEMAT, ID_FILE_PRINT_SETUP})
+    // The about box also answers the toolkit's own about id.
+    Bind(wxEVT_MENU, &CMainFrame::OnOProgramu, this, ID_O_PROGRAMU);
+    Bind(wxEVT_MENU, &CMainFrame::OnOProgramu, this, wxID_ABOUT);
+    Bind(wxEVT_MENU, &CMainFrame::OnHad, this, ID_HAD);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHad, this, ID_HAD);
+    for (int id : {ID_NASTAVENI_PROGRAMU, ID_UZAMCENI, ID_APP_EXIT, ID_NAPOVEDA, ID_SEZNAM_TEMAT,
+                   ID_FILE_PRINT_SETUP, ID_O_PROGRAMU})
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVzdy, this, id);
 
     Bind(wxEVT_MENU, &CMainFrame::OnEditZpet, this, ID_UPRAVY_ZPET);
@@ -485,6 +500,19 @@ void CMainFrame::OnNapoveda(wxCommandEvent&) {
 
 void CMainFrame::OnSeznamTemat(wxCommandEvent&) {
     CHelp::Get().ShowContents();
+}
+
+void CMainFrame::OnOProgramu(wxCommandEvent&) {
+    CDlgOProgramu dlg(nullptr);
+    dlg.ShowModal();
+}
+
+void CMainFrame::OnHad(wxCommandEvent&) {
+    if (SpusteniHryHad()) SpusteniHryHad()();
+}
+
+void CMainFrame::OnUpdateHad(wxUpdateUIEvent& event) {
+    event.Enable(static_cast<bool>(SpusteniHryHad()));
 }
 
 void CMainFrame::OnPanelNastroju(wxCommandEvent&) {

@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 
+#include <functional>
+
 #include "core/View.h"
 #include "core/ViewSwitchRequest.h"
 
@@ -28,6 +30,9 @@ wxRect UmisteniRamu(int sirkaObrazovky, int vyskaObrazovky);
 
 // Where a modeless dialog goes over the main window: centred, integer division.
 wxPoint StredNad(const wxRect& hlavni, const wxSize& dialog);
+
+// The snake game lives above core: the application registers how its dialog is run (CMainFrame::OnHad).
+void RegistrujHruHad(std::function<void()> spust);
 
 // Whether edit command `id` (undo to select all) applies to the edit that has the focus.
 bool EditCommandEnabled(int id, const wxTextCtrl& edit);
@@ -68,6 +73,9 @@ private:
     void OnKonec(wxCommandEvent& event);
     void OnNapoveda(wxCommandEvent& event);
     void OnSeznamTemat(wxCommandEvent& event);
+    void OnOProgramu(wxCommandEvent& event);
+    void OnHad(wxCommandEvent& event);
+    void OnUpdateHad(wxUpdateUIEvent& event);
     void OnPanelNastroju(wxCommandEvent& event);
     void OnStavovyRadek(wxCommandEvent& event);
     void OnUpdatePanelNastroju(wxUpdateUIEvent& event);

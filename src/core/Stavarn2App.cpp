@@ -6,6 +6,7 @@
 #include "core/Chyba.h"
 #include "core/DlgJmenoUzivatele.h"
 #include "core/DlgKontrolaIdentity.h"
+#include "core/DlgOProgramu.h"
 #include "core/DlgPrvniNastaveni.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
@@ -38,6 +39,7 @@ int CStavarn2App::OnExit() {
     m_pDB = nullptr;
     m_pDoc.reset();
     m_pPrintData.reset();
+    m_pPismaOProgramu.reset();
     return wxApp::OnExit();
 }
 

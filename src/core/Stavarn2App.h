@@ -16,6 +16,7 @@ class CTiskCiselniku;
 class CTiskKalibrace;
 class CTiskStitku;
 class CTiskKaret;
+struct PismaOProgramu;
 
 // The one application object: it owns the settings, the entry history, the print state, the program
 // directory and the document with the register.
@@ -54,6 +55,8 @@ public:
     // native data that wx uses before its GTK printing is installed, which GTK's dialogs cannot read.
     wxPrintData& GetPrintData();
     std::unique_ptr<CStavarn2Doc> m_pDoc;
+    // The about box's fonts, made by its first drawing; freed in OnExit, while the toolkit still runs.
+    std::unique_ptr<PismaOProgramu> m_pPismaOProgramu;
 
 private:
     void OnPrintSetup(wxCommandEvent& event);

@@ -29,6 +29,10 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_WARNING;
         case 195:  // date ranges
             return wxART_LIST_VIEW;
+        case 226:  // the snake game's music
+            return wxART_CDROM;
+        case 227:  // the snake game's record
+            return wxART_TIP;
         case 233:  // "Vymazat" of the corrections page
             return wxART_DELETE;
         default:
