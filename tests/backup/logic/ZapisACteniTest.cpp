@@ -91,6 +91,37 @@ TEST_F(Zaloha, ASingleFileIsTheHeaderBothFilesAndTheTrailer) {
     EXPECT_TRUE(o.otazky.empty());
 }
 
+TEST_F(Zaloha, TheSecondDisketteOfARegisterOneBytePastTheFirstIs55Bytes) {
+    Zapis(Main(), Vzorek(1400001, 5));
+    Zapis(Labels(), "0123456789");
+    std::vector<UsekMedia> plan;
+    uint32_t celkem = 0;
+    ASSERT_TRUE(PlanMedia(1400001, 10, plan, celkem));
+    ASSERT_EQ(plan.size(), 2u);
+    CSouborZalohy main, labels;
+    ASSERT_TRUE(main.OtevriProCteni(W(Main())) && labels.OtevriProCteni(W(Labels())));
+    ZahlaviZalohy z{plan[1].offMain,
+                    plan[1].lenMain,
+                    plan[1].offLabels,
+                    plan[1].lenLabels,
+                    celkem,
+                    2,
+                    1,
+                    20240305,
+                    kMagicZalohy,
+                    5};
+    Odpovedi o;
+    bool bPreruseno = false;
+    const fs::path medium = m_dir.Path() / "Zaloha.e00";
+    ASSERT_TRUE(WriteMedium(W(medium), main, labels, z, kKonecZalohy, o.Spojeni(), kKapacitaDiskety, celkem,
+                            bPreruseno));
+    const BajtyZahlavi hlava = ZakodujZahlavi(z);
+    EXPECT_TRUE(Obsah(medium) == std::string(hlava.begin(), hlava.end()) + Obsah(Main()).substr(1400000) +
+                                     "0123456789" + std::string("\x00\xFF\x11\xFF", 4));
+    EXPECT_EQ(Obsah(medium).size(), 55u);
+    EXPECT_EQ(o.pokrok, (std::vector<std::pair<uint32_t, uint32_t>>{{1400011, 1400001}, {1400011, 1400011}}));
+}
+
 TEST_F(Zaloha, AnEarlierBackupSurvivesACancelAndAFullDisk) {
     fs::create_directory(m_dir.Path() / "Export");
     const std::string dobra = Vzorek(1000, 9);
