@@ -20,10 +20,10 @@
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "data/LabelSchema.h"
-#include "platform/db/Database.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
+#include "platform/db/Database.h"
 
 namespace {
 
