@@ -224,6 +224,8 @@ TEST_F(Export, FailuresEndTheDialogWithTheirErrorAndTheRegisterOpen) {
         std::function<void()> priprav;
         uint32_t chyba;
     } pripady[] = {
+        // Sizes go into 32-bit words: refused before anything is written.
+        {"a label database past 4 GB", [&] { fs::resize_file(Stitky(), 0x100000000ull); }, 102},
         // The finished medium cannot take the target's name.
         {"the target is a directory", [&] { fs::create_directories(VychoziZaloha()); }, 102},
         {"no label database", [&] { fs::rename(Stitky(), Dir() / "Labels.bak"); }, 101},
