@@ -230,6 +230,8 @@ CDlgExportVsechDat::~CDlgExportVsechDat() {
     m_pSchranka->Odpoj();
     DeletePendingEvents();
     UkonciVlakno();
+    // Nobody else would open the register again.
+    if (m_bBezi) zaloha::OtevriRegistr();
 }
 
 int CDlgExportVsechDat::ShowModal() {

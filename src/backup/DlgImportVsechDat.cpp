@@ -125,6 +125,8 @@ CDlgImportVsechDat::~CDlgImportVsechDat() {
     m_pSchranka->Odpoj();
     DeletePendingEvents();
     UkonciVlakno();
+    // Nobody else would open the register again.
+    if (m_bBezi) zaloha::OtevriRegistr();
 }
 
 int CDlgImportVsechDat::ShowModal() {

@@ -264,6 +264,22 @@ TEST_F(Export, ARegisterThatCannotBeOpenedAgainEndsTheProgramAfterTheDialog) {
     EXPECT_FALSE(Db().IsOpen());
 }
 
+TEST_F(Export, ADialogDestroyedWhileItsWorkerAsksLeavesNoThreadAndTheRegisterOpen) {
+    fs::create_directory(Mechanika());
+    Boxy boxy;
+    {
+        Shown<Dlg> dlg(nullptr);
+        driver::Toggle(dlg.get(), Dlg::IDC_NA_DISKETY);
+        driver::Click(dlg.get(), IDOK);
+        ASSERT_TRUE(dlg->m_bBezi);
+        EXPECT_FALSE(Db().IsOpen());
+        // The first question is on its way when the window goes.
+    }
+    EXPECT_TRUE(boxy.Texty().empty());
+    EXPECT_TRUE(Db().IsOpen());
+    EXPECT_TRUE(Jmena(Mechanika()).empty());
+}
+
 TEST_F(Export, F1AsksForContext13) {
     RecordedHelp help;
     Shown<Dlg> dlg(nullptr);
