@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "backup/DlgExportVsechDat.h"
+#include "backup/DlgImportVsechDat.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/View.h"
@@ -29,8 +31,8 @@ const SpolecnyPrikaz kPrikazy[] = {
     {ID_NAHLED_ZNACKY, SpusteniDialogu::Nemodalni, nullptr},
     {ID_TISK_KARTY, SpusteniDialogu::Nemodalni, nullptr},
     {ID_NAHLED_KARTY, SpusteniDialogu::Nemodalni, nullptr},
-    {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
-    {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVsechDat>},
+    {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVsechDat>},
     {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
     {ID_IMPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
     {ID_ZRUSENI_VYRAZENI, SpusteniDialogu::NaAktivniStrance, nullptr},

@@ -9,10 +9,8 @@ wxString CStavarn2Doc::CestaRegistru(const wxString& strAdresar) {
     return wxFileName(strAdresar, "stavarn.mdb").GetFullPath();
 }
 
-CStavarn2Doc::CStavarn2Doc(const wxString& strAdresar) {
-    try {
-        m_db.Open(CestaRegistru(strAdresar), RegisterTables());
-    } catch (const DbException&) {
+CStavarn2Doc::CStavarn2Doc(const wxString& strAdresar) : m_strAdresar(strAdresar) {
+    if (!Otevri()) {
         CChyba chyba;
         chyba.SetKod(2);
         chyba.Zobraz();
@@ -21,4 +19,18 @@ CStavarn2Doc::CStavarn2Doc(const wxString& strAdresar) {
 
 CStavarn2Doc::~CStavarn2Doc() {
     m_db.Close();
+}
+
+void CStavarn2Doc::Zavri() {
+    m_db.Close();
+}
+
+bool CStavarn2Doc::Otevri() {
+    if (m_db.IsOpen()) return true;
+    try {
+        m_db.Open(CestaRegistru(m_strAdresar), RegisterTables());
+        return true;
+    } catch (const DbException&) {
+        return false;
+    }
 }

@@ -2,7 +2,8 @@
 
 #include "platform/db/Database.h"
 
-// The one document: it owns the connection to the register for the whole run.
+// The one document: it owns the connection to the register for the whole run. The full backup and
+// restore close it while they copy the files and open it again afterwards.
 class CStavarn2Doc {
 public:
     // Opens stavarn.mdb in the program directory exclusively; a failure shows error 2 and leaves the
@@ -13,5 +14,14 @@ public:
     // The register file of a program directory.
     static wxString CestaRegistru(const wxString& strAdresar);
 
+    // Closes the connection; every recordset on it is closed first.
+    void Zavri();
+    // Opens the register of the program directory again, exclusively; false (connection closed) when it
+    // cannot be opened. Shows nothing: the caller reports.
+    bool Otevri();
+
     Database m_db;
+
+private:
+    wxString m_strAdresar;
 };

@@ -5,9 +5,12 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "../codelists/RegistrCiselniku.h"
 #include "SpolecnePrikazy.h"
+#include "backup/DlgExportVsechDat.h"
+#include "backup/DlgImportVsechDat.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "records/Sheet.h"
@@ -285,10 +288,10 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
 }
 
 TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_SEZNAM_SKUPIN,        ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
-                           ID_TISK_ZNACKY,          ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
-                           ID_NAHLED_KARTY,         ID_EXPORT_VSECH_DAT,     ID_IMPORT_VSECH_DAT,
-                           ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT, ID_ZRUSENI_VYRAZENI};
+    const int prikazy[] = {ID_SEZNAM_SKUPIN,   ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
+                           ID_TISK_ZNACKY,     ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
+                           ID_NAHLED_KARTY,    ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT,
+                           ID_ZRUSENI_VYRAZENI};
     for (int nId : prikazy) {
         ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
         EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;
@@ -300,6 +303,31 @@ TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
     }
     EXPECT_EQ(Zobrazeny(), v) << "a disabled command goes nowhere";
     EXPECT_EQ(v->m_nVyprazdneno, 0);
+}
+
+TEST_F(Prikazy, TheFullBackupCommandsOpenTheirDialogsOnTheEntryViewsFirstPage) {
+    auto zkus = [this](int nId, auto* pDlg) {
+        using Dlg = std::remove_pointer_t<decltype(pDlg)>;
+        Ukaz(VIEW_SESTAVA, &SESTAVA_MISTNOST);
+        m_zadavani->m_pSheet->SetActivePage(3);
+        EXPECT_TRUE(Povolen(nId));
+        bool bOtevren = false;
+        int nStrana = -1;
+        CView* pView = nullptr;
+        PriVolbe<Dlg>(
+            [&](Dlg* dlg) {
+                nStrana = m_zadavani->m_pSheet->GetActiveIndex();
+                pView = m_frame->GetActiveView();
+                dlg->EndModal(IDCANCEL);
+            },
+            bOtevren);
+        Prikaz(nId);
+        EXPECT_TRUE(bOtevren) << "command " << nId;
+        EXPECT_EQ(pView, m_zadavani);
+        EXPECT_EQ(nStrana, 0);
+    };
+    zkus(ID_EXPORT_VSECH_DAT, static_cast<CDlgExportVsechDat*>(nullptr));
+    zkus(ID_IMPORT_VSECH_DAT, static_cast<CDlgImportVsechDat*>(nullptr));
 }
 
 namespace {

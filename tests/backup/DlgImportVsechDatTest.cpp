@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/stattext.h>
+
+#include "ExpectDialog.h"
+#include "ProgramovyAdresar.h"
+#include "backup/CteniZalohy.h"
+#include "backup/DlgImportVsechDat.h"
+#include "backup/SouborZalohy.h"
+#include "backup/ZapisZalohy.h"
+#include "platform/help/Help.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using driver::Shown;
+using Dlg = CDlgImportVsechDat;
+
+const char* const kPreruseno = "Import dat byl přerušen, obnova dat nebyla provedena!";
+const char* const kHotovo = "Import dat byl úspěšně dokončen !";
+
+class Import : public ProgramovyAdresar {
+protected:
+    Import() : m_registr(Obsah(Registr())), m_stitky(Obsah(Stitky())) {}
+
+    // A backup of the live files as they are now, written by the backup's own code: one file, or a
+    // diskette set in the diskette directory.
+    ZahlaviZalohy Zalohuj(bool bDiskety) {
+        m_registr = Obsah(Registr());
+        m_stitky = Obsah(Stitky());
+        CSouborZalohy main, labels;
+        EXPECT_TRUE(main.OtevriProCteni(W(Registr())) && labels.OtevriProCteni(W(Stitky())));
+        std::vector<UsekMedia> plan;
+        uint32_t celkem = 0;
+        EXPECT_TRUE(PlanMedia(m_registr.size(), m_stitky.size(), plan, celkem));
+        if (!bDiskety) plan = {{0, celkem - uint32_t(m_stitky.size()), 0, uint32_t(m_stitky.size())}};
+        fs::create_directories(bDiskety ? Mechanika() : Dir() / "Export");
+        ZahlaviZalohy z{0, 0, 0, 0, celkem, uint32_t(plan.size()), 0, 20240305, kMagicZalohy, 321};
+        for (uint32_t k = 0; k < plan.size(); ++k) {
+            z.offMain = plan[k].offMain, z.lenMain = plan[k].lenMain;
+            z.offLabels = plan[k].offLabels, z.lenLabels = plan[k].lenLabels;
+            z.poradi = k;
+            bool bPreruseno = false;
+            const wxString jmeno = bDiskety ? JmenoMedia(ZakladDiskety(), k) : W(VychoziZaloha());
+            EXPECT_TRUE(WriteMedium(jmeno, main, labels, z, kKonecZalohy, {}, 0, celkem, bPreruseno));
+        }
+        z = HlavickaSouboru(bDiskety ? Mechanika() / "Zaloha.stm" : VychoziZaloha());
+        return z;
+    }
+
+    // The register changed after the backup.
+    void Zmen() { Db().Execute(U("INSERT INTO SKUPINA VALUES (100, 'Nová', '', 1)")); }
+
+    void LiveFilesUntouched(const char* co = "") {
+        EXPECT_TRUE(Db().IsOpen()) << co;
+        Db().Close();
+        EXPECT_TRUE(Obsah(Registr()) == m_pred) << co;
+        EXPECT_TRUE(Obsah(Stitky()) == m_predStitky) << co;
+        EXPECT_TRUE(wxGetApp().m_pDoc->Otevri());
+    }
+    void Zapamatuj() {
+        m_pred = Obsah(Registr());
+        m_predStitky = Obsah(Stitky());
+    }
+
+    std::string m_registr, m_stitky;   // what the backup holds
+    std::string m_pred, m_predStitky;  // the live files before the restore
+};
+
+TEST_F(Import, StartsFromTheDefaultFileWithContext13) {
+    RecordedHelp help;
+    Shown<Dlg> dlg(nullptr);
+    EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(VychoziZaloha()));
+    EXPECT_EQ(driver::Control<wxStaticText>(dlg.get(), Dlg::IDC_TEXT_POKROKU)->GetLabel(), "0 % hotovo");
+    EXPECT_TRUE(fs::is_directory(Dir() / "Temp"));
+    driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
+    EXPECT_EQ(help.Contexts(), std::vector<int>{13});
+    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT), ExpectDialog<wxFileDialog>([&](wxFileDialog* f) {
+                      EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
+                      EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
+                      EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
+                      EXPECT_EQ(f->GetWildcard(),
+                                U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"));
+                      EXPECT_EQ(f->GetDirectory(), W(Dir() / "Export"));
+                      return wxID_CANCEL;
+                  }));
+}
+
+TEST_F(Import, ARoundTripBringsBackTheBackedUpFilesByteForByte) {
+    Db().Execute(
+        U("INSERT INTO VECI SELECT 2, 'INV-2', 300.0, 'Židle', 20240305, -1, 1, 1, 'nákup', 1, NULL, 0"));
+    const ZahlaviZalohy z = Zalohuj(false);
+    Zmen();
+    EXPECT_EQ(Skupiny().size(), 2u);
+
+    Shown<Dlg> dlg(nullptr);
+    Boxy boxy;
+    Spust(dlg.get());
+    EXPECT_EQ(boxy.Texty(), (std::vector<wxString>{TextPotvrzeniImportu(z), U(kHotovo)}));
+    EXPECT_EQ(boxy.Druhy()[0], QVMB_INFORMATION);
+    EXPECT_FALSE(dlg.Open());
+    EXPECT_EQ(dlg.Result(), IDOK);
+    EXPECT_EQ(Skupiny(), std::vector<wxString>{U("Nábytek")});
+    Db().Close();
+    EXPECT_TRUE(Obsah(Registr()) == m_registr);
+    EXPECT_TRUE(Obsah(Stitky()) == m_stitky);
+    EXPECT_TRUE(Jmena(Dir() / "Temp").empty());
+}
+
+TEST_F(Import, ARefusedConfirmationOrStornoLeavesTheDialogOpenAndTheFilesAsTheyWere) {
+    Zalohuj(false);
+    Zmen();
+    Zapamatuj();
+    Shown<Dlg> dlg(nullptr);
+    {
+        Boxy boxy([](const QVMessageBoxCall& c) {
+            return c.text.StartsWith(U("Záloha, kterou")) ? QVMB_IDNO : QVMB_IDOK;
+        });
+        Spust(dlg.get());
+        ASSERT_EQ(boxy.Texty().size(), 2u);
+        EXPECT_EQ(boxy.Texty()[1], U(kPreruseno));
+    }
+    {
+        Boxy boxy([&](const QVMessageBoxCall& c) {
+            if (c.text.StartsWith(U("Záloha, kterou"))) driver::Click(dlg.get(), IDCANCEL);
+            return QVMB_IDYES;
+        });
+        Spust(dlg.get());
+        ASSERT_EQ(boxy.Texty().size(), 2u);
+        EXPECT_EQ(boxy.Texty()[1], U(kPreruseno));
+    }
+    EXPECT_TRUE(dlg.Open());
+    EXPECT_TRUE(driver::Enabled(dlg.get(), IDOK));
+    EXPECT_TRUE(driver::Enabled(dlg.get(), Dlg::IDC_ZMENIT));
+    EXPECT_EQ(Skupiny().size(), 2u);
+    LiveFilesUntouched();
+
+    // A third start goes through.
+    Boxy boxy;
+    Spust(dlg.get());
+    EXPECT_EQ(boxy.Texty().back(), U(kHotovo));
+    EXPECT_EQ(Skupiny(), std::vector<wxString>{U("Nábytek")});
+}
+
+TEST_F(Import, BrokenBackupsLeaveTheLiveFilesUntouched) {
+    Zalohuj(false);
+    const std::string dobra = Obsah(VychoziZaloha());
+    auto hlavicka = [&](auto zmena) {
+        ZahlaviZalohy z = HlavickaSouboru(VychoziZaloha());
+        zmena(z);
+        const BajtyZahlavi b = ZakodujZahlavi(z);
+        return std::string(b.begin(), b.end()) + dobra.substr(40);
+    };
+    const size_t payload = dobra.size() - 44;
+    struct {
+        const char* co;
+        std::string obsah;
+        uint32_t chyba;  // 0: refused by the question (answered no)
+    } pripady[] = {
+        {"one byte short", dobra.substr(0, dobra.size() - 1), 104},
+        {"garbage under a valid header",
+         dobra.substr(0, 40) + Vzorek(payload, 8) + dobra.substr(dobra.size() - 4), 104},
+        {"no media", hlavicka([](ZahlaviZalohy& z) { z.pocetMedii = 0; }), 0},
+        {"register chunk past the total", hlavicka([](ZahlaviZalohy& z) { z.lenMain = z.celkem + 1; }), 0},
+        {"chunk past 2^32", hlavicka([](ZahlaviZalohy& z) {
+             z.offMain = 0xFFFFFF00u;
+             z.celkem = 0xFFFFFFFFu;
+         }),
+         0},
+        {"total 0", hlavicka([](ZahlaviZalohy& z) { z.celkem = 0; }), 0},
+    };
+    for (auto& p : pripady) {
+        Zapis(VychoziZaloha(), p.obsah);
+        Zapamatuj();
+        Shown<Dlg> dlg(nullptr);
+        Boxy boxy(
+            [](const QVMessageBoxCall& c) { return c.text == TextSpatneZalohy() ? QVMB_IDNO : QVMB_IDYES; });
+        Spust(dlg.get());
+        if (p.chyba) {
+            EXPECT_EQ(boxy.Texty().back(), Chyba(p.chyba)) << p.co;
+            EXPECT_FALSE(dlg.Open()) << p.co;
+            EXPECT_EQ(dlg.Result(), IDCANCEL) << p.co;
+        } else {
+            EXPECT_EQ(boxy.Texty(), (std::vector<wxString>{TextSpatneZalohy(), U(kPreruseno)})) << p.co;
+            EXPECT_TRUE(dlg.Open()) << p.co;
+        }
+        LiveFilesUntouched(p.co);
+        EXPECT_FALSE(fs::exists(Dir() / "Temp" / "stavarn.old")) << p.co;
+    }
+}
+
+TEST_F(Import, ADisketteSetIsReadFromItsFirstMediumAndAWrongDisketteIsAskedAgain) {
+    ZvetsiRegistr();
+    const ZahlaviZalohy z = Zalohuj(true);
+    ASSERT_GE(z.pocetMedii, 2u);
+    const fs::path druhy = Mechanika() / "Zaloha.e00";
+    const std::string spravny = Obsah(druhy);
+    // The first diskette is in the drive when the second is asked for.
+    Zapis(druhy, Obsah(Mechanika() / "Zaloha.stm"));
+    Zmen();
+
+    Shown<Dlg> dlg(nullptr);
+    dlg->m_strSoubor = W(Mechanika() / "Zaloha.e01");
+    Boxy boxy([&](const QVMessageBoxCall& c) {
+        if (c.text == TextSpatneZalohy()) Zapis(druhy, spravny);
+        return QVMB_IDOK;
+    });
+    Spust(dlg.get());
+    std::vector<wxString> ocekavane = {TextPotvrzeniImportu(z), TextVymenyDisku(1), TextSpatneZalohy()};
+    for (uint32_t k = 2; k < z.pocetMedii; ++k) ocekavane.push_back(TextVymenyDisku(k));
+    ocekavane.push_back(U(kHotovo));
+    EXPECT_EQ(boxy.Texty(), ocekavane);
+    EXPECT_EQ(dlg.Result(), IDOK);
+    EXPECT_EQ(Skupiny(), std::vector<wxString>{U("Nábytek")});
+    Db().Close();
+    EXPECT_TRUE(Obsah(Registr()) == m_registr);
+    EXPECT_TRUE(Obsah(Stitky()) == m_stitky);
+}
+
+TEST_F(Import, AMissingBackupIsAskedAboutAndAWorkingFileThatCannotBeMadeIsError103) {
+    Zapamatuj();
+    {
+        Shown<Dlg> dlg(nullptr);
+        Boxy boxy(
+            [](const QVMessageBoxCall& c) { return c.text == TextNenalezeno() ? QVMB_IDNO : QVMB_IDOK; });
+        Spust(dlg.get());
+        EXPECT_EQ(boxy.Texty(), (std::vector<wxString>{TextNenalezeno(), U(kPreruseno)}));
+        EXPECT_TRUE(dlg.Open());
+        LiveFilesUntouched();
+    }
+    {
+        Zalohuj(false);
+        Shown<Dlg> dlg(nullptr);
+        // The working copies of the cancelled run stay in Temp; a directory in the way of one cannot be
+        // replaced.
+        fs::remove(Dir() / "Temp" / "Labels.tmp");
+        fs::create_directories(Dir() / "Temp" / "Labels.tmp");
+        Boxy boxy;
+        Spust(dlg.get());
+        EXPECT_EQ(boxy.Texty(), std::vector<wxString>{Chyba(103)});
+        EXPECT_FALSE(dlg.Open());
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
+        LiveFilesUntouched();
+    }
+}
+
+}  // namespace

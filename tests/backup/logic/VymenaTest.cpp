@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "Soubory.h"
+#include "TestRegister.h"
+#include "backup/VymenaDatabazi.h"
+#include "data/LabelSchema.h"
+#include "data/RegisterSchema.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program directory whose live register holds one group and whose working copies in Temp hold
+// another register (two groups) and another label database.
+class Vymena : public ::testing::Test {
+protected:
+    Vymena() {
+        m_reg.AddSkupina("Stará");
+        m_reg.Db().Close();
+        fs::create_directory(Dir() / "Temp");
+        TestRegister nova;
+        nova.AddSkupina("Nová");
+        nova.AddSkupina("Druhá");
+        nova.Db().Close();
+        fs::copy_file(nova.RegisterPath(), Dir() / "Temp" / "stavarn.tmp");
+        fs::copy_file(nova.LabelsPath(), Dir() / "Temp" / "Labels.tmp");
+        m_stary = Obsah(m_reg.RegisterPath());
+        m_stareStitky = Obsah(m_reg.LabelsPath());
+        m_novy = Obsah(Dir() / "Temp" / "stavarn.tmp");
+        m_noveStitky = Obsah(Dir() / "Temp" / "Labels.tmp");
+        EXPECT_NE(m_stary, m_novy);
+    }
+    const fs::path& Dir() const { return m_reg.Dir().Path(); }
+    wxString Adresar() const { return W(Dir()); }
+
+    // Opens both live files as the dialog does.
+    bool Otevri() {
+        try {
+            Database reg, labels;
+            reg.Open(W(Dir() / "stavarn.mdb"), RegisterTables());
+            labels.Open(W(Dir() / "Labels.mdb"), LabelTables());
+            return true;
+        } catch (const DbException&) {
+            return false;
+        }
+    }
+
+    TestRegister m_reg;
+    std::string m_stary, m_stareStitky, m_novy, m_noveStitky;
+};
+
+TEST_F(Vymena, TheWorkingCopiesBecomeTheLiveFilesAndNoSafetyCopyStays) {
+    ASSERT_TRUE(PracovniKopieJsouDatabaze(Adresar()));
+    int otevreni = 0;
+    EXPECT_EQ(VymenDatabaze(Adresar(), [&] { return ++otevreni, Otevri(); }), VysledekVymeny::hotovo);
+    EXPECT_EQ(otevreni, 1);
+    EXPECT_TRUE(Obsah(Dir() / "stavarn.mdb") == m_novy);
+    EXPECT_TRUE(Obsah(Dir() / "Labels.mdb") == m_noveStitky);
+    EXPECT_TRUE(Jmena(Dir() / "Temp").empty());
+}
+
+TEST_F(Vymena, AFailedRenameOrOpenPutsTheOldFilesBack) {
+    struct {
+        const char* co;
+        std::function<void()> priprav;
+        int otevreniPredVracenim;  // opens that fail before the old files are back
+    } pripady[] = {
+        {"no Temp/Labels.tmp at the second rename", [&] { fs::remove(Dir() / "Temp" / "Labels.tmp"); }, 0},
+        {"no Temp/stavarn.tmp at the first rename", [&] { fs::remove(Dir() / "Temp" / "stavarn.tmp"); }, 0},
+        {"the new register does not open", [] {}, 1},
+    };
+    for (auto& p : pripady) {
+        p.priprav();
+        int otevreni = 0;
+        const auto vysledek =
+            VymenDatabaze(Adresar(), [&] { return ++otevreni > p.otevreniPredVracenim && Otevri(); });
+        EXPECT_EQ(vysledek, VysledekVymeny::vraceno) << p.co;
+        EXPECT_EQ(otevreni, p.otevreniPredVracenim + 1) << p.co;
+        EXPECT_TRUE(Obsah(Dir() / "stavarn.mdb") == m_stary) << p.co;
+        EXPECT_TRUE(Obsah(Dir() / "Labels.mdb") == m_stareStitky) << p.co;
+        EXPECT_FALSE(fs::exists(Dir() / "Temp" / "stavarn.old")) << p.co;
+        EXPECT_FALSE(fs::exists(Dir() / "Temp" / "Labels.old")) << p.co;
+        // The next case starts from the working copies again.
+        Zapis(Dir() / "Temp" / "stavarn.tmp", m_novy);
+        Zapis(Dir() / "Temp" / "Labels.tmp", m_noveStitky);
+    }
+}
+
+TEST_F(Vymena, OldFilesThatDoNotOpenEitherAreKeptInTemp) {
+    EXPECT_EQ(VymenDatabaze(Adresar(), [] { return false; }), VysledekVymeny::fatalni);
+    EXPECT_TRUE(Obsah(Dir() / "Temp" / "stavarn.old") == m_stary);
+    EXPECT_TRUE(Obsah(Dir() / "Temp" / "Labels.old") == m_stareStitky);
+}
+
+TEST_F(Vymena, OnlySoundDatabasesPassAsWorkingCopies) {
+    const fs::path kopie = Dir() / "Temp" / "stavarn.tmp";
+    struct {
+        const char* co;
+        std::string obsah;
+    } pripady[] = {
+        {"garbage", Vzorek(m_novy.size(), 5)},
+        {"cut short", m_novy.substr(0, m_novy.size() / 2)},
+        {"a page overwritten", m_novy.substr(0, 4096) + Vzorek(4096, 6) + m_novy.substr(8192)},
+        {"empty", ""},
+        {"the label database", m_noveStitky},
+    };
+    for (auto& p : pripady) {
+        Zapis(kopie, p.obsah);
+        EXPECT_FALSE(PracovniKopieJsouDatabaze(Adresar())) << p.co;
+    }
+    Zapis(kopie, m_novy);
+    EXPECT_TRUE(PracovniKopieJsouDatabaze(Adresar()));
+    Zapis(Dir() / "Temp" / "Labels.tmp", m_novy);
+    EXPECT_FALSE(PracovniKopieJsouDatabaze(Adresar()));
+}
+
+}  // namespace
