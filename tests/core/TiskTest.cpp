@@ -280,6 +280,10 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     for (size_t i = 3; i < seen.size(); ++i) EXPECT_EQ(seen[i].rfind("page ", 0), 0u) << seen[i];
     EXPECT_NE(std::find(seen.begin(), seen.end(), "page 2"), seen.end());
     EXPECT_EQ(seen.back(), "page 2");
+    // The preview draws on a screen-sized bitmap, in printer pixels all the same.
+    EXPECT_GT(TestovaUloha::g_strana.x, 1000);
+    EXPECT_NEAR(TestovaUloha::g_logicky.x, TestovaUloha::g_strana.x, TestovaUloha::g_strana.x / 100);
+    EXPECT_NEAR(TestovaUloha::g_logicky.y, TestovaUloha::g_strana.y, TestovaUloha::g_strana.y / 100);
 
     // A second request while the preview is shown changes nothing.
     ParametryTestu other{5, 5, 1};
