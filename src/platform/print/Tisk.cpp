@@ -9,6 +9,7 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -340,6 +341,8 @@ void SpustTisk(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, bool bNah
 
     if (!bNahled) {
         CVystupTisku vystup(pOkno, pKroky, data, info, titulek);
+        // Printing is modal: GTK runs the loop while it prints, and nothing may start another print.
+        wxWindowDisabler zakaz;
         if (top) NaPapir(top, vystup, data, titulek);
         return;  // the end step runs as `vystup` goes, if the print has not run it
     }
