@@ -266,6 +266,22 @@ TEST_F(PrintDispatch, RefusedOrUnservedPrintsLeaveNoJobAndKeepTheKind) {
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
+TEST_F(PrintDispatch, APrinterThatIsGoneEndsThePrintAtOnce) {
+    // GTK would wait for it for ever.
+    ParametryTestu p;
+    TiskovyDialogHook previous = SetTiskovyDialogHook([](wxPrintData& data, const CPrintInfo&) {
+        data.SetPrinterName(wxString::FromUTF8("Odpojená tiskárna"));
+        return true;
+    });
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    SetTiskovyDialogHook(std::move(previous));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "end", "deleted"}));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_frame->IsEnabled());
+    PumpEvents();
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
 TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     ParametryTestu p;
     ScriptedPrintDialogs dialogs(m_pdf, {});

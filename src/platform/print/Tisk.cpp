@@ -22,6 +22,7 @@
 #if defined(__WXGTK__) && wxUSE_GTKPRINT
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 #include <wx/gtk/print.h>
 #endif
 
@@ -236,10 +237,14 @@ public:
         if (soubor) {
             gtk_print_operation_set_export_filename(op, soubor);
             akce = GTK_PRINT_OPERATION_ACTION_EXPORT;
+        } else if (!TiskarnaExistuje(gtk_print_settings_get_printer(settings))) {
+            // GTK would wait for the printer for ever; without it nothing is printed.
+            akce = GTK_PRINT_OPERATION_ACTION_PREVIEW;
         }
         GtkWidget* okno = top ? gtk_widget_get_toplevel(top->GetHandle()) : nullptr;
         GError* chyba = nullptr;
-        gtk_print_operation_run(op, akce, GTK_IS_WINDOW(okno) ? GTK_WINDOW(okno) : nullptr, &chyba);
+        if (akce != GTK_PRINT_OPERATION_ACTION_PREVIEW)
+            gtk_print_operation_run(op, akce, GTK_IS_WINDOW(okno) ? GTK_WINDOW(okno) : nullptr, &chyba);
         if (chyba) g_error_free(chyba);
         // The export has begun the file before the job found it had no pages: nothing is printed.
         if (soubor && m_vystup.BezStran()) g_remove(soubor);
@@ -263,6 +268,25 @@ private:
             if (gchar* soubor = g_filename_from_uri(uri, nullptr, nullptr)) return soubor;
         const wxString soubor = m_data.GetFilename();
         return g_strdup(soubor.empty() ? "output.pdf" : static_cast<const char*>(soubor.utf8_str()));
+    }
+
+    // Whether GTK has a real printer of the name (the default printer for none): GTK looks a printer up
+    // by name among real ones only, and waits until one comes.
+    static bool TiskarnaExistuje(const gchar* jmeno) {
+        struct Hledani {
+            const gchar* jmeno;
+            bool nalezeno = false;
+        } hledani{jmeno};
+        gtk_enumerate_printers(
+            [](GtkPrinter* printer, gpointer data) -> gboolean {
+                auto* h = static_cast<Hledani*>(data);
+                if (gtk_printer_is_virtual(printer)) return FALSE;
+                h->nalezeno = h->jmeno && *h->jmeno ? g_strcmp0(gtk_printer_get_name(printer), h->jmeno) == 0
+                                                    : gtk_printer_is_default(printer);
+                return h->nalezeno;
+            },
+            &hledani, nullptr, TRUE);
+        return hledani.nalezeno;
     }
 
     static void OnBeginPrint(GtkPrintOperation* op, GtkPrintContext* context, gpointer user) {
