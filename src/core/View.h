@@ -28,6 +28,9 @@
 //     }
 //     // OnPrint draws pInfo->m_nCurPage; OnEndPrinting frees the job; both hand other kinds on.
 //
+// Such a view keeps its own kind's job itself (the application's slots hold kinds 4 to 9 only). End
+// runs once after every prepare that returned true, also when begin never ran (the printer was gone).
+//
 // Its print commands set m_nDruhTisku to its kind and call OnFilePrint() or DoFilePrintPreview() on
 // itself; the preview's print button sends wxID_PRINT to the view, which prints the same kind again.
 class CView : public wxScrolledWindow, public KrokyTisku {

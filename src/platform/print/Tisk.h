@@ -57,15 +57,16 @@ public:
 //   printed or shown, and no box or assertion is raised;
 // - a page at a time, on a context scaled to one unit per printer pixel, `CPrintInfo` carrying the page
 //   size, the printer's resolution and the page;
-// - end once: after the paper print (also when it failed or was cancelled), or when the preview closes.
+// - end once: after the paper print (also when it failed or was cancelled before begin), or when the
+//   preview closes.
 // A preview opens an application-modal preview window and returns at once; its print button closes it
 // (end runs) and then calls `tiskZNahledu`. Nothing happens while a preview is open.
 void SpustTisk(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, bool bNahled,
                std::function<void()> tiskZNahledu = {});
 
 // The print dialog of a prepare step (for paper only; a preview shows none): the toolkit's print dialog
-// over `pInfo->m_pPrintData`, without selection and page numbers. False when the user refused it, or
-// when no print is running.
+// over `pInfo->m_pPrintData`, offering a selection and page numbers only when `m_nFlags` allows them.
+// False when the user refused it, or when no print is running.
 bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo);
 
 // The preview window that is open, or null.
