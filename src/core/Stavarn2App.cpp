@@ -38,6 +38,10 @@ wxPrintData& CStavarn2App::GetPrintData() {
 int CStavarn2App::OnExit() {
     m_pDB = nullptr;
     m_pDoc.reset();
+    m_pTiskCiselniku.reset();
+    m_pTiskKalibrace.reset();
+    m_pTiskStitku.reset();
+    m_pTiskKaret.reset();
     m_pPrintData.reset();
     m_pPismaOProgramu.reset();
     return wxApp::OnExit();
@@ -46,10 +50,10 @@ int CStavarn2App::OnExit() {
 bool CStavarn2App::InitInstance() {
     m_nDruhTisku = 0;
     m_pParametryTisku = nullptr;
-    m_pTiskCiselniku = nullptr;
-    m_pTiskKalibrace = nullptr;
-    m_pTiskStitku = nullptr;
-    m_pTiskKaret = nullptr;
+    m_pTiskCiselniku.reset();
+    m_pTiskKalibrace.reset();
+    m_pTiskStitku.reset();
+    m_pTiskKaret.reset();
     m_strAdresar = wxGetCwd();
 
     bool nacteno;

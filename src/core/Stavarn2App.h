@@ -9,13 +9,10 @@
 
 #include "core/HistorieZaznamu.h"
 #include "core/Nastaveni.h"
+#include "platform/print/Tisk.h"
 
 class Database;
 class CStavarn2Doc;
-class CTiskCiselniku;
-class CTiskKalibrace;
-class CTiskStitku;
-class CTiskKaret;
 struct PismaOProgramu;
 
 // The one application object: it owns the settings, the entry history, the print state, the program
@@ -44,10 +41,12 @@ public:
     int32_t m_nDruhTisku = 0;
     void* m_pParametryTisku = nullptr;
     CHistorieZaznamu m_historie;
-    CTiskCiselniku* m_pTiskCiselniku = nullptr;
-    CTiskKalibrace* m_pTiskKalibrace = nullptr;
-    CTiskStitku* m_pTiskStitku = nullptr;
-    CTiskKaret* m_pTiskKaret = nullptr;
+    // The live print job of kinds 4 to 6, 7, 8 and 9 (core/TiskoveUlohy.h): filled by a view's prepare
+    // step, emptied by its end step or a refused preparation.
+    std::unique_ptr<KrokyTisku> m_pTiskCiselniku;
+    std::unique_ptr<KrokyTisku> m_pTiskKalibrace;
+    std::unique_ptr<KrokyTisku> m_pTiskStitku;
+    std::unique_ptr<KrokyTisku> m_pTiskKaret;
     wxString m_strAdresar;
 
     // The printer settings of the run, changed by the print setup and the inventory cards. Made on first

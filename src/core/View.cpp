@@ -1,5 +1,10 @@
 #include "core/View.h"
 
+#include <wx/weakref.h>
+
+#include "core/Stavarn2App.h"
+#include "core/TiskoveUlohy.h"
+
 namespace {
 
 std::map<int32_t, ViewMaker>& Makers() {
@@ -26,15 +31,55 @@ CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
     return it == Makers().end() ? nullptr : it->second(parent, id);
 }
 
-// Until the print machinery is in, no view prints anything.
-bool CView::OnPreparePrinting(CPrintInfo*) {
+void CView::NavazTisk() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrint(); }, wxID_PRINT);
+}
+
+bool CView::OnPreparePrinting(CPrintInfo* pInfo) {
+    CStavarn2App& app = wxGetApp();
+    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(app.m_nDruhTisku);
+    if (!slot) return false;
+    // Whatever the slot held is replaced: a job lives from one prepare step to its end step.
+    *slot = VytvorTiskovouUlohu(app.m_nDruhTisku, this, app.m_pParametryTisku);
+    if (!*slot) return false;
+    if ((*slot)->OnPreparePrinting(pInfo)) return true;
+    slot->reset();
     return false;
 }
-void CView::OnBeginPrinting(wxDC*, CPrintInfo*) {}
-void CView::OnPrint(wxDC*, CPrintInfo*) {}
-void CView::OnEndPrinting(wxDC*, CPrintInfo*) {}
-void CView::OnFilePrint() {}
-void CView::DoFilePrintPreview() {}
-bool CView::DoPreparePrinting(CPrintInfo*) {
-    return false;
+
+void CView::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
+    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(wxGetApp().m_nDruhTisku);
+    if (slot && *slot) (*slot)->OnBeginPrinting(pDC, pInfo);
+}
+
+void CView::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
+    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(wxGetApp().m_nDruhTisku);
+    if (slot && *slot) (*slot)->OnPrint(pDC, pInfo);
+}
+
+void CView::OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) {
+    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(wxGetApp().m_nDruhTisku);
+    if (!slot || !*slot) return;
+    (*slot)->OnEndPrinting(pDC, pInfo);
+    slot->reset();
+}
+
+void CView::OnFilePrint() {
+    SpustTisk(this, this, wxGetApp().GetPrintData(), false);
+}
+
+void CView::DoFilePrintPreview() {
+    // The preview's print button asks this view for a print of the same kind, once the preview is gone.
+    wxWeakRef<CView> view(this);
+    SpustTisk(this, this, wxGetApp().GetPrintData(), true, [view] {
+        if (!view) return;
+        wxCommandEvent prikaz(wxEVT_MENU, wxID_PRINT);
+        prikaz.SetEventObject(view.get());
+        view->GetEventHandler()->ProcessEvent(prikaz);
+    });
+}
+
+bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    return ZobrazTiskovyDialog(this, pInfo);
 }

@@ -7,6 +7,7 @@
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
+#include "core/TiskoveUlohy.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/help/Help.h"
 #include "reports/DlgObsahSestavy.h"
@@ -30,9 +31,6 @@ const Sloupec kSloupce[kSloupcuSestavy] = {
 
 // A page of the list for the page commands.
 constexpr long kStrana = 40;
-
-// The print kind of a plain report.
-constexpr int32_t TISK_SESTAVA = 1;
 
 }  // namespace
 

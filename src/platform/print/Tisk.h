@@ -3,6 +3,7 @@
 #include <wx/gdicmn.h>
 
 #include <cstdint>
+#include <functional>
 
 class wxDC;
 class wxPrintData;
@@ -23,6 +24,9 @@ struct CPrintInfo {
     unsigned m_nCurPage = 1;  // the page the print step draws, from 1
     wxSize m_velikostStrany;  // page width and height in printer pixels (HORZRES, VERTRES)
     wxSize m_ppi{600, 600};   // printer pixels per inch (LOGPIXELSX, LOGPIXELSY)
+    // The printer settings the print runs on (the application's); the print dialog writes the user's
+    // choice into them. Null outside the print machinery.
+    wxPrintData* m_pPrintData = nullptr;
 
     void SetMinPage(unsigned n) { m_nMinPage = n; }
     void SetMaxPage(unsigned n) { m_nMaxPage = n; }
@@ -44,3 +48,31 @@ public:
     virtual void OnPrint(wxDC* pDC, CPrintInfo* pInfo) = 0;
     virtual void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) = 0;
 };
+
+// Prints (bNahled false) or previews the steps of `pKroky`, which belong to the window `pOkno` (a view),
+// on `data`, in the framework's order:
+// - prepare first, before anything else; false ends the print at once;
+// - begin once, at the first device context (paper: the printer's; preview: before the preview window
+//   opens) and before the page count is read; a count of 0 pages ends the print there: nothing is
+//   printed or shown, and no box or assertion is raised;
+// - a page at a time, on a context scaled to one unit per printer pixel, `CPrintInfo` carrying the page
+//   size, the printer's resolution and the page;
+// - end once: after the paper print (also when it failed or was cancelled before begin), or when the
+//   preview closes.
+// A preview opens an application-modal preview window and returns at once; its print button closes it
+// (end runs) and then calls `tiskZNahledu`. Nothing happens while a preview is open.
+void SpustTisk(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, bool bNahled,
+               std::function<void()> tiskZNahledu = {});
+
+// The print dialog of a prepare step (for paper only; a preview shows none): the toolkit's print dialog
+// over `pInfo->m_pPrintData`, offering a selection and page numbers only when `m_nFlags` allows them.
+// False when the user refused it, or when no print is running.
+bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo);
+
+// The preview window that is open, or null.
+wxWindow* OtevrenyNahled();
+
+// While a hook is set, the print dialog goes to it instead of the screen: it may change the print's
+// settings, and its result says whether the print goes on. Returns the hook it replaces.
+using TiskovyDialogHook = std::function<bool(wxPrintData& data, const CPrintInfo& info)>;
+TiskovyDialogHook SetTiskovyDialogHook(TiskovyDialogHook hook);

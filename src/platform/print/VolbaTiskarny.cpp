@@ -80,11 +80,17 @@ public:
 
 }  // namespace
 
-void VyberTiskarnu(wxWindow* pParent, wxPrintData& data) {
-    wxPrintDialogData dialogData(data);
+bool VyberTiskarnu(wxWindow* pParent, wxPrintDialogData& dialogData) {
     wxPrintDialog dlg(pParent, &dialogData);
     Volba volba(dlg);
     const int vysledek = dlg.ShowModal();
     wxPrintData& zvoleno = dlg.GetPrintDialogData().GetPrintData();
-    if (volba.Prevezmi(zvoleno) || vysledek == wxID_OK) data = zvoleno;
+    if (!volba.Prevezmi(zvoleno) && vysledek != wxID_OK) return false;
+    dialogData.SetPrintData(zvoleno);
+    return true;
+}
+
+void VyberTiskarnu(wxWindow* pParent, wxPrintData& data) {
+    wxPrintDialogData dialogData(data);
+    if (VyberTiskarnu(pParent, dialogData)) data = dialogData.GetPrintData();
 }

@@ -1,0 +1,417 @@
+#include "platform/print/Tisk.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
+#include <wx/dcprint.h>
+#include <wx/log.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "platform/print/VolbaTiskarny.h"
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+#include <glib/gstdio.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+#include <wx/gtk/print.h>
+#endif
+
+namespace {
+
+TiskovyDialogHook& DialogHook() {
+    static TiskovyDialogHook hook;
+    return hook;
+}
+
+wxWindow* g_pNahled = nullptr;
+
+// One print or preview of a view's steps as wx sees it. wx calls its own begin and end around every
+// page of a preview, and on paper asks for the pages only after the printer's context exists; the
+// steps of the view run once each all the same, begin before wx reads the page count.
+class CVystupTisku : public wxPrintout {
+public:
+    CVystupTisku(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, const CPrintInfo& info,
+                 const wxString& titulek)
+        : wxPrintout(titulek), m_okno(pOkno), m_pKroky(pKroky), m_data(data), m_info(info) {}
+    ~CVystupTisku() override { Ukonci(); }
+
+    // The begin step, on the first context the print has.
+    void Zacni(wxDC& dc) {
+        if (m_bZacato) return;
+        m_bZacato = true;
+        Meritko(dc);
+        if (KrokyTisku* kroky = Kroky()) kroky->OnBeginPrinting(&dc, &m_info);
+    }
+
+    // A preview begins before its window opens, so that a print without pages shows nothing: on a
+    // context of the page's shape at the screen's resolution, as the preview draws its pages.
+    void ZacniNahled() {
+        int sirka = 0, vyska = 0, ppiX = 0, ppiY = 0;
+        GetPageSizePixels(&sirka, &vyska);
+        GetPPIPrinter(&ppiX, &ppiY);
+        if (sirka <= 0 || vyska <= 0 || ppiX <= 0 || ppiY <= 0) {
+            // A4 at 600 pixels per inch when wx knows no paper.
+            SetPPIPrinter(600, 600);
+            SetPageSizePixels(4961, 7016);
+            GetPageSizePixels(&sirka, &vyska);
+            GetPPIPrinter(&ppiX, &ppiY);
+        }
+        const wxSize obrazovka = wxGetDisplayPPI();
+        const double k = std::max(1, obrazovka.x) / double(ppiX);
+        wxBitmap bitmap(std::max(1, int(std::lround(sirka * k))), std::max(1, int(std::lround(vyska * k))));
+        wxMemoryDC dc(bitmap);
+        SetDC(&dc);
+        Zacni(dc);
+        SetDC(nullptr);
+    }
+
+    // The end step, once; a context stands in when the printer's is gone.
+    void Ukonci(wxDC* pDC = nullptr) {
+        if (m_bUkonceno) return;
+        m_bUkonceno = true;
+        KrokyTisku* kroky = Kroky();
+        if (!kroky) return;
+        if (pDC) {
+            kroky->OnEndPrinting(pDC, &m_info);
+        } else {
+            wxMemoryDC nahradni;
+            kroky->OnEndPrinting(&nahradni, &m_info);
+        }
+    }
+
+    // The job found nothing to print (or no room for it).
+    bool BezStran() const { return m_info.GetMaxPage() == 0 || m_info.GetMaxPage() < m_info.GetMinPage(); }
+
+    void OnPreparePrinting() override {
+        if (GetDC()) Zacni(*GetDC());
+        if (!IsPreview() && BezStran()) ZrusTisk();
+    }
+    void OnBeginPrinting() override {
+        if (GetDC()) Zacni(*GetDC());
+    }
+    void OnEndPrinting() override {
+        if (!IsPreview()) Ukonci(GetDC());
+    }
+    // wx must always see a page, or it asserts; a print without pages has been cancelled by then.
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override {
+        const int od = int(m_info.GetMinPage());
+        const int po = BezStran() ? od : int(m_info.GetMaxPage());
+        *minPage = *pageFrom = od;
+        *maxPage = *pageTo = po;
+    }
+    bool HasPage(int page) override {
+        return !BezStran() && page >= int(m_info.GetMinPage()) && page <= int(m_info.GetMaxPage());
+    }
+    bool OnPrintPage(int page) override {
+        wxDC* dc = GetDC();
+        KrokyTisku* kroky = Kroky();
+        if (!dc || !kroky || !HasPage(page)) return false;
+        Meritko(*dc);
+        m_info.m_nCurPage = unsigned(page);
+        kroky->OnPrint(dc, &m_info);
+        return m_info.m_bContinuePrinting;
+    }
+
+private:
+    // Steps of a view that is gone are not run.
+    KrokyTisku* Kroky() const { return m_okno ? m_pKroky : nullptr; }
+
+    // One logical unit for one printer pixel, whatever the context's own size.
+    void Meritko(wxDC& dc) {
+        int sirka = 0, vyska = 0, dcSirka = 0, dcVyska = 0, ppiX = 0, ppiY = 0;
+        GetPageSizePixels(&sirka, &vyska);
+        dc.GetSize(&dcSirka, &dcVyska);
+        if (sirka > 0 && vyska > 0 && dcSirka > 0 && dcVyska > 0)
+            dc.SetUserScale(double(dcSirka) / sirka, double(dcVyska) / vyska);
+        GetPPIPrinter(&ppiX, &ppiY);
+        m_info.m_velikostStrany = wxSize(sirka, vyska);
+        if (ppiX > 0 && ppiY > 0) m_info.m_ppi = wxSize(ppiX, ppiY);
+    }
+
+    // Stops the toolkit's print operation as it begins, so that it prints nothing.
+    void ZrusTisk() {
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+        if (auto* native = dynamic_cast<wxGtkPrintNativeData*>(m_data.GetNativeData()))
+            if (native->GetPrintJob()) gtk_print_operation_cancel(native->GetPrintJob());
+#endif
+    }
+
+    wxWeakRef<wxWindow> m_okno;
+    KrokyTisku* m_pKroky;
+    wxPrintData& m_data;
+    CPrintInfo m_info;
+    bool m_bZacato = false;
+    bool m_bUkonceno = false;
+};
+
+// The preview: its print button closes the preview and then asks the view for a new print.
+class CNahledTisku : public wxPrintPreview {
+public:
+    CNahledTisku(CVystupTisku* pVystup, wxPrintData* pData, std::function<void()> tisk)
+        : wxPrintPreview(pVystup, nullptr, pData), m_tisk(std::move(tisk)) {}
+
+    // wx shows the print button only for a preview that has something to print with.
+    wxPrintout* GetPrintoutForPrinting() const override { return m_tisk ? GetPrintout() : nullptr; }
+
+    bool Print(bool) override {
+        // Closing the window deletes this preview: what is needed afterwards is taken first.
+        std::function<void()> tisk = m_tisk;
+        if (wxFrame* frame = GetFrame()) frame->Close(true);
+        if (tisk) wxTheApp->CallAfter(std::move(tisk));
+        return false;
+    }
+
+private:
+    std::function<void()> m_tisk;
+};
+
+class CNahledFrame : public wxPreviewFrame {
+public:
+    CNahledFrame(CNahledTisku* pNahled, CVystupTisku* pVystup, wxWindow* pParent)
+        : wxPreviewFrame(pNahled, pParent, wxString::FromUTF8("Náhled tisku"),
+                         pParent ? pParent->GetPosition() : wxDefaultPosition,
+                         pParent ? pParent->GetSize() : wxSize(800, 600)),
+          m_pVystup(pVystup) {
+        g_pNahled = this;
+        Bind(wxEVT_CLOSE_WINDOW, &CNahledFrame::OnZavrit, this);
+    }
+    ~CNahledFrame() override {
+        if (g_pNahled == this) g_pNahled = nullptr;
+        // Destroyed without being closed: the job still ends.
+        if (!m_bZavreno) m_pVystup->Ukonci();
+    }
+
+private:
+    void OnZavrit(wxCloseEvent& event) {
+        m_bZavreno = true;
+        if (g_pNahled == this) g_pNahled = nullptr;
+        m_pVystup->Ukonci();
+        // wxPreviewFrame's own handler enables the other windows and deletes the preview.
+        event.Skip();
+    }
+
+    CVystupTisku* m_pVystup;
+    bool m_bZavreno = false;
+};
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+// The paper print as a GTK print operation of our own, on the printer chosen in the prepare step's
+// dialog. wx's own print would show the dialog again, and without it GTK cannot print to its file
+// printer, which it does not look up by name: a print to a file is exported to that file instead.
+class CTiskNaPapir {
+public:
+    CTiskNaPapir(CVystupTisku& vystup, wxPrintData& data) : m_vystup(vystup), m_data(data) {}
+
+    void Spust(wxWindow* top, const wxString& titulek) {
+        m_data.ConvertToNative();
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(m_data.GetNativeData());
+        if (!native || !native->GetPrintConfig()) return;
+        GtkPrintSettings* settings = native->GetPrintConfig();
+        GtkPrintOperation* op = gtk_print_operation_new();
+        gtk_print_operation_set_print_settings(op, settings);
+        GtkPageSetup* strana = gtk_page_setup_new();
+        gtk_page_setup_set_orientation(strana, gtk_print_settings_get_orientation(settings));
+        if (GtkPaperSize* papir = gtk_print_settings_get_paper_size(settings)) {
+            gtk_page_setup_set_paper_size(strana, papir);
+            gtk_paper_size_free(papir);
+        }
+        gtk_print_operation_set_default_page_setup(op, strana);
+        gtk_print_operation_set_job_name(op, titulek.utf8_str());
+        g_signal_connect(op, "begin-print", G_CALLBACK(&OnBeginPrint), this);
+        g_signal_connect(op, "draw-page", G_CALLBACK(&OnDrawPage), this);
+        g_signal_connect(op, "end-print", G_CALLBACK(&OnEndPrint), this);
+        native->SetPrintJob(op);
+
+        GtkPrintOperationAction akce = GTK_PRINT_OPERATION_ACTION_PRINT;
+        gchar* soubor = DoSouboru(settings);
+        if (soubor) {
+            gtk_print_operation_set_export_filename(op, soubor);
+            akce = GTK_PRINT_OPERATION_ACTION_EXPORT;
+        } else if (!TiskarnaExistuje(gtk_print_settings_get_printer(settings))) {
+            // GTK would wait for the printer for ever; without it nothing is printed.
+            akce = GTK_PRINT_OPERATION_ACTION_PREVIEW;
+        }
+        GtkWidget* okno = top ? gtk_widget_get_toplevel(top->GetHandle()) : nullptr;
+        GError* chyba = nullptr;
+        if (akce != GTK_PRINT_OPERATION_ACTION_PREVIEW)
+            gtk_print_operation_run(op, akce, GTK_IS_WINDOW(okno) ? GTK_WINDOW(okno) : nullptr, &chyba);
+        if (chyba) g_error_free(chyba);
+        // The export has begun the file before the job found it had no pages: nothing is printed.
+        if (soubor && m_vystup.BezStran()) g_remove(soubor);
+        g_free(soubor);
+
+        native->SetPrintJob(nullptr);
+        native->SetPrintContext(nullptr);
+        m_vystup.SetDC(nullptr);
+        m_dc.reset();
+        g_object_unref(strana);
+        g_object_unref(op);
+    }
+
+private:
+    // The file that GTK's file printer was given (its dialog names one; wx's file name, else GTK's own
+    // default otherwise), or null for a real printer.
+    gchar* DoSouboru(GtkPrintSettings* settings) const {
+        const gchar* tiskarna = gtk_print_settings_get_printer(settings);
+        if (!tiskarna || g_strcmp0(tiskarna, g_dgettext("gtk30", "Print to File")) != 0) return nullptr;
+        if (const gchar* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI))
+            if (gchar* soubor = g_filename_from_uri(uri, nullptr, nullptr)) return soubor;
+        const wxString soubor = m_data.GetFilename();
+        return g_strdup(soubor.empty() ? "output.pdf" : static_cast<const char*>(soubor.utf8_str()));
+    }
+
+    // Whether GTK has a real printer of the name (the default printer for none): GTK looks a printer up
+    // by name among real ones only, and waits until one comes.
+    static bool TiskarnaExistuje(const gchar* jmeno) {
+        struct Hledani {
+            const gchar* jmeno;
+            bool nalezeno = false;
+        } hledani{jmeno};
+        gtk_enumerate_printers(
+            [](GtkPrinter* printer, gpointer data) -> gboolean {
+                auto* h = static_cast<Hledani*>(data);
+                if (gtk_printer_is_virtual(printer)) return FALSE;
+                h->nalezeno = h->jmeno && *h->jmeno ? g_strcmp0(gtk_printer_get_name(printer), h->jmeno) == 0
+                                                    : gtk_printer_is_default(printer);
+                return h->nalezeno;
+            },
+            &hledani, nullptr, TRUE);
+        return hledani.nalezeno;
+    }
+
+    static void OnBeginPrint(GtkPrintOperation* op, GtkPrintContext* context, gpointer user) {
+        auto* self = static_cast<CTiskNaPapir*>(user);
+        auto* native = static_cast<wxGtkPrintNativeData*>(self->m_data.GetNativeData());
+        native->SetPrintContext(context);
+        self->m_dc = std::make_unique<wxPrinterDC>(self->m_data);
+        if (!self->m_dc->IsOk()) {
+            gtk_print_operation_cancel(op);
+            return;
+        }
+        CVystupTisku& v = self->m_vystup;
+        const int ppi = self->m_dc->GetResolution();
+        v.SetPPIScreen(wxGetDisplayPPI().x, wxGetDisplayPPI().y);
+        v.SetPPIPrinter(ppi, ppi);
+        int w = 0, h = 0;
+        self->m_dc->GetSize(&w, &h);
+        v.SetPageSizePixels(w, h);
+        v.SetPaperRectPixels(wxRect(0, 0, w, h));
+        int mw = 0, mh = 0;
+        self->m_dc->GetSizeMM(&mw, &mh);
+        v.SetPageSizeMM(mw, mh);
+        v.SetDC(self->m_dc.get());
+        v.OnPreparePrinting();
+        if (v.BezStran()) return;  // cancelled there
+        int od = 0, po = 0, a = 0, b = 0;
+        v.GetPageInfo(&od, &po, &a, &b);
+        gtk_print_operation_set_n_pages(op, std::max(1, po - od + 1));
+        self->m_nPrvni = od;
+    }
+
+    static void OnDrawPage(GtkPrintOperation* op, GtkPrintContext*, gint page, gpointer user) {
+        auto* self = static_cast<CTiskNaPapir*>(user);
+        if (!self->m_dc) return;
+        self->m_dc->StartPage();
+        const bool dal = self->m_vystup.OnPrintPage(self->m_nPrvni + page);
+        self->m_dc->EndPage();
+        if (!dal) gtk_print_operation_cancel(op);
+    }
+
+    static void OnEndPrint(GtkPrintOperation*, GtkPrintContext*, gpointer user) {
+        auto* self = static_cast<CTiskNaPapir*>(user);
+        if (self->m_dc) self->m_vystup.Ukonci(self->m_dc.get());
+    }
+
+    CVystupTisku& m_vystup;
+    wxPrintData& m_data;
+    std::unique_ptr<wxPrinterDC> m_dc;
+    int m_nPrvni = 1;
+};
+
+void NaPapir(wxWindow* top, CVystupTisku& vystup, wxPrintData& data, const wxString& titulek) {
+    CTiskNaPapir tisk(vystup, data);
+    tisk.Spust(top, titulek);
+}
+#else
+void NaPapir(wxWindow* top, CVystupTisku& vystup, wxPrintData& data, const wxString&) {
+    wxPrintDialogData dialogData(data);
+    wxPrinter printer(&dialogData);
+    wxLogNull ticho;
+    printer.Print(top, &vystup, false);
+}
+#endif
+
+}  // namespace
+
+void SpustTisk(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, bool bNahled,
+               std::function<void()> tiskZNahledu) {
+    if (g_pNahled || !pOkno || !pKroky) return;
+    wxWindow* top = wxGetTopLevelParent(pOkno);
+    CPrintInfo info;
+    info.m_bPreview = bNahled;
+    info.m_pPrintData = &data;
+    if (!pKroky->OnPreparePrinting(&info)) return;
+    const wxString titulek = top ? top->GetLabel() : wxString();
+
+    if (!bNahled) {
+        CVystupTisku vystup(pOkno, pKroky, data, info, titulek);
+        // Printing is modal: GTK runs the loop while it prints, and nothing may start another print.
+        wxWindowDisabler zakaz;
+        if (top) NaPapir(top, vystup, data, titulek);
+        return;  // the end step runs as `vystup` goes, if the print has not run it
+    }
+
+    auto* vystup = new CVystupTisku(pOkno, pKroky, data, info, titulek);
+    auto* nahled = new CNahledTisku(vystup, &data, std::move(tiskZNahledu));
+    if (!nahled->IsOk()) {
+        delete nahled;
+        return;
+    }
+    vystup->ZacniNahled();
+    if (vystup->BezStran()) {
+        delete nahled;
+        return;
+    }
+    auto* frame = new CNahledFrame(nahled, vystup, top);
+    frame->InitializeWithModality(wxPreviewFrame_AppModal);
+    frame->Show();
+}
+
+bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo) {
+    if (!pInfo) return false;
+    if (pInfo->m_bPreview) return true;
+    if (!pInfo->m_pPrintData) return false;
+    if (DialogHook()) return DialogHook()(*pInfo->m_pPrintData, *pInfo);
+    wxWindow* top = pParent ? wxGetTopLevelParent(pParent) : wxTheApp->GetTopWindow();
+    if (!top) return false;
+    wxPrintDialogData dialogData(*pInfo->m_pPrintData);
+    const int od = int(pInfo->GetMinPage()), po = std::max(od, int(pInfo->GetMaxPage()));
+    dialogData.SetMinPage(od);
+    dialogData.SetMaxPage(po);
+    dialogData.SetFromPage(od);
+    dialogData.SetToPage(po);
+    dialogData.SetAllPages(true);
+    dialogData.EnableSelection((pInfo->m_nFlags & PD_NOSELECTION) == 0);
+    dialogData.EnablePageNumbers((pInfo->m_nFlags & PD_NOPAGENUMS) == 0);
+    if (!VyberTiskarnu(top, dialogData)) return false;
+    *pInfo->m_pPrintData = dialogData.GetPrintData();
+    return true;
+}
+
+wxWindow* OtevrenyNahled() {
+    return g_pNahled;
+}
+
+TiskovyDialogHook SetTiskovyDialogHook(TiskovyDialogHook hook) {
+    return std::exchange(DialogHook(), std::move(hook));
+}

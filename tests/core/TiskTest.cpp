@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/dc.h>
+#include <wx/gtk/print.h>
+#include <wx/print.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ExpectDialog.h"
+#include "GuiTestApp.h"
+#include "TestRegister.h"
+#include "core/MainFrame.h"
+#include "core/Resource.h"
+#include "core/Stavarn2App.h"
+#include "core/TiskoveUlohy.h"
+#include "platform/controls/QVMessageBox.h"
+#include "platform/print/Tisk.h"
+#include "records/ViewZadavani.h"
+
+namespace {
+
+// What the test job did, step by step, across jobs.
+std::vector<std::string> g_kroky;
+
+// What the test's print kind reads: where the line goes and how many pages there are.
+struct ParametryTestu {
+    int32_t x = 20;
+    int32_t y = 20;
+    int32_t stran = 2;
+};
+
+// A small job of the test's own: one line of text per page. It copies its parameters when it is made,
+// as every job does.
+class TestovaUloha : public KrokyTisku {
+public:
+    TestovaUloha(CView* pView, const ParametryTestu& p) : m_pView(pView), m_p(p) {
+        g_kroky.push_back("made");
+    }
+    ~TestovaUloha() override { g_kroky.push_back("deleted"); }
+
+    bool OnPreparePrinting(CPrintInfo* pInfo) override {
+        g_kroky.push_back("prepare");
+        pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
+        return m_pView->DoPreparePrinting(pInfo);
+    }
+    void OnBeginPrinting(wxDC*, CPrintInfo* pInfo) override {
+        g_kroky.push_back("begin");
+        m_velikost = pInfo->m_velikostStrany;
+        m_ppi = pInfo->m_ppi;
+        pInfo->SetMaxPage(unsigned(m_p.stran));
+    }
+    void OnPrint(wxDC* pDC, CPrintInfo* pInfo) override {
+        g_kroky.push_back("page " + std::to_string(pInfo->m_nCurPage));
+        // Printing is modal: no window takes input while a page is drawn.
+        if (!pInfo->m_bPreview) {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (w->IsShown()) EXPECT_FALSE(w->IsEnabled()) << w->GetLabel();
+        }
+        // Printer pixels: the line sits m_p.x millimetres in, whatever the context.
+        const int x = int(m_p.x * m_ppi.x / 25.4 + 0.5), y = int(m_p.y * m_ppi.y / 25.4 + 0.5);
+        pDC->SetFont(wxFontInfo(wxSize(0, m_ppi.y / 6)).Family(wxFONTFAMILY_SWISS));
+        pDC->DrawText(wxString::Format("Strana %u", pInfo->m_nCurPage), x, y);
+        g_logicky = wxSize(int(pDC->DeviceToLogicalXRel(pDC->GetSize().x)),
+                           int(pDC->DeviceToLogicalYRel(pDC->GetSize().y)));
+        g_strana = m_velikost;
+    }
+    void OnEndPrinting(wxDC*, CPrintInfo*) override { g_kroky.push_back("end"); }
+
+    // The logical size of the last page's context and the page size the job was told.
+    static wxSize g_logicky, g_strana;
+
+private:
+    CView* m_pView;
+    ParametryTestu m_p;
+    wxSize m_velikost, m_ppi;
+};
+wxSize TestovaUloha::g_logicky, TestovaUloha::g_strana;
+
+// Answers the print dialogs by script: each answer says whether the print goes on; an accepted one
+// prints to a PDF file. Records how many dialogs came.
+class ScriptedPrintDialogs {
+public:
+    ScriptedPrintDialogs(std::string pdf, std::vector<bool> answers)
+        : m_pdf(std::move(pdf)), m_answers(answers) {
+        m_previous = SetTiskovyDialogHook([this](wxPrintData& data, const CPrintInfo& info) {
+            ++m_calls;
+            m_flags = info.m_nFlags;
+            const bool answer = m_answers.empty() ? true : m_answers.front();
+            if (!m_answers.empty()) m_answers.erase(m_answers.begin());
+            if (answer) ToFile(data);
+            return answer;
+        });
+    }
+    ~ScriptedPrintDialogs() { SetTiskovyDialogHook(std::move(m_previous)); }
+    int Calls() const { return m_calls; }
+    uint32_t Flags() const { return m_flags; }
+
+private:
+    // As a user who picks GTK's file printer (named in the user's language) and a PDF file.
+    void ToFile(wxPrintData& data) {
+        const char* printer = g_dgettext("gtk30", "Print to File");
+        data.SetPrinterName(wxString::FromUTF8(printer));
+        data.SetFilename(wxString::FromUTF8(m_pdf));
+        data.ConvertToNative();
+        auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+        ASSERT_NE(native, nullptr);
+        GtkPrintSettings* settings = native->GetPrintConfig();
+        gtk_print_settings_set_printer(settings, printer);
+        gchar* uri = g_filename_to_uri(m_pdf.c_str(), nullptr, nullptr);
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+        g_free(uri);
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+        data.ConvertFromNative();
+    }
+
+    std::string m_pdf;
+    std::vector<bool> m_answers;
+    int m_calls = 0;
+    uint32_t m_flags = 0;
+    TiskovyDialogHook m_previous;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The pages of a PDF file as cairo writes them: one "/Type /Page" object each.
+int PdfPages(const std::string& pdf) {
+    int n = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+
+// The main frame with the real entry view on a register of its own, and the test's job registered
+// for kind 7.
+class PrintDispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_kroky.clear();
+        CStavarn2App& app = wxGetApp();
+        app.m_pDB = &m_reg.Db();
+        app.GetPrintData() = wxPrintData();
+        RegisterProgramViews();
+        RegistrujTiskovouUlohu(
+            TISK_KALIBRACE, [](CView* pView, void* p, int32_t) -> std::unique_ptr<KrokyTisku> {
+                return std::make_unique<TestovaUloha>(pView, *static_cast<ParametryTestu*>(p));
+            });
+        m_frame = new CMainFrame;
+        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
+        m_view = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
+        m_frame->SetActiveView(m_view);
+        m_view->SetSize(m_frame->GetClientSize());
+        m_frame->Show();
+        PumpEvents();
+    }
+    void TearDown() override {
+        if (wxWindow* preview = OtevrenyNahled()) preview->Close(true);
+        PumpEvents();
+        m_frame->Destroy();
+        PumpEvents();
+        CStavarn2App& app = wxGetApp();
+        RegistrujTiskovouUlohu(TISK_KALIBRACE, {});
+        app.m_nDruhTisku = 0;
+        app.m_pParametryTisku = nullptr;
+        app.m_pDB = nullptr;
+        app.m_historie = CHistorieZaznamu();
+        app.GetPrintData() = wxPrintData();
+    }
+
+    static bool SlotsEmpty() {
+        CStavarn2App& app = wxGetApp();
+        return !app.m_pTiskCiselniku && !app.m_pTiskKalibrace && !app.m_pTiskStitku && !app.m_pTiskKaret;
+    }
+    // The print the test asked for has reached its file (GTK finishes writing it from the main loop).
+    bool Printed(int pages) {
+        return PumpUntil([&] {
+            const std::string pdf = ReadFile(m_pdf);
+            return pdf.rfind("%PDF", 0) == 0 && pdf.find("%%EOF") != std::string::npos &&
+                   PdfPages(pdf) == pages;
+        });
+    }
+    static wxPreviewFrame* Preview() { return dynamic_cast<wxPreviewFrame*>(OtevrenyNahled()); }
+    // Presses a button of the open preview's control bar.
+    static void Press(int id) {
+        wxPreviewFrame* preview = Preview();
+        ASSERT_NE(preview, nullptr);
+        wxWindow* button = preview->GetControlBar()->FindWindow(id);
+        ASSERT_NE(button, nullptr) << id;
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    void Menu(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(event);
+    }
+
+    TestRegister m_reg;
+    std::string m_pdf = m_reg.Dir().File("tisk.pdf");
+    CMainFrame* m_frame = nullptr;
+    CView* m_view = nullptr;
+    ScriptedMessageBoxes m_boxes;
+};
+
+using Kroky = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(PrintDispatch, PrintRunsTheStepsInOrderToPaperAndEmptiesTheSlot) {
+    ParametryTestu p;
+    ScriptedPrintDialogs dialogs(m_pdf, {true});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "end", "deleted"}));
+    EXPECT_EQ(dialogs.Calls(), 1);
+    EXPECT_EQ(dialogs.Flags(), 0x20000Cu);
+    EXPECT_TRUE(Printed(2));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
+    EXPECT_EQ(wxGetApp().m_pParametryTisku, &p);
+    // The page is drawn in printer pixels: the context's logical size is the page's.
+    EXPECT_NEAR(TestovaUloha::g_logicky.x, TestovaUloha::g_strana.x, 2);
+    EXPECT_NEAR(TestovaUloha::g_logicky.y, TestovaUloha::g_strana.y, 2);
+
+    // The framework's print command prints the same kind again from the view, with a job of its own.
+    g_kroky.clear();
+    std::remove(m_pdf.c_str());
+    Menu(wxID_PRINT);
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "end", "deleted"}));
+    EXPECT_TRUE(Printed(2));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, RefusedOrUnservedPrintsLeaveNoJobAndKeepTheKind) {
+    ParametryTestu p;
+    ScriptedPrintDialogs dialogs(m_pdf, {false});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "deleted"})) << "Storno in the print dialog";
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
+    EXPECT_EQ(wxGetApp().m_pParametryTisku, &p);
+
+    // Kinds the entry view does not serve: the reports' own, none and the missing 3.
+    for (int32_t kind : {TISK_SESTAVA, TISK_SOUCET, 0, 3}) {
+        g_kroky.clear();
+        wxGetApp().m_nDruhTisku = kind;
+        m_view->OnFilePrint();
+        m_view->DoFilePrintPreview();
+        EXPECT_TRUE(g_kroky.empty()) << kind;
+        EXPECT_EQ(OtevrenyNahled(), nullptr) << kind;
+        EXPECT_TRUE(SlotsEmpty()) << kind;
+        EXPECT_EQ(wxGetApp().m_nDruhTisku, kind);
+    }
+    EXPECT_EQ(dialogs.Calls(), 1);
+    PumpEvents();
+    EXPECT_FALSE(std::ifstream(m_pdf).good());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, APrinterThatIsGoneEndsThePrintAtOnce) {
+    // GTK would wait for it for ever.
+    ParametryTestu p;
+    TiskovyDialogHook previous = SetTiskovyDialogHook([](wxPrintData& data, const CPrintInfo&) {
+        data.SetPrinterName(wxString::FromUTF8("Odpojená tiskárna"));
+        return true;
+    });
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    SetTiskovyDialogHook(std::move(previous));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "end", "deleted"}));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_frame->IsEnabled());
+    PumpEvents();
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
+    ParametryTestu p;
+    ScriptedPrintDialogs dialogs(m_pdf, {});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(dialogs.Calls(), 0) << "a preview shows no print dialog";
+    KrokyTisku* job = wxGetApp().m_pTiskKalibrace.get();
+    ASSERT_NE(job, nullptr);
+    PumpEvents();
+    Press(wxID_PREVIEW_NEXT);
+    Press(wxID_PREVIEW_PREVIOUS);
+    Press(wxID_PREVIEW_NEXT);
+    PumpEvents();
+    const Kroky seen = g_kroky;
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(Kroky(seen.begin(), seen.begin() + 3), (Kroky{"made", "prepare", "begin"}));
+    for (size_t i = 3; i < seen.size(); ++i) EXPECT_EQ(seen[i].rfind("page ", 0), 0u) << seen[i];
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "page 2"), seen.end());
+    EXPECT_EQ(seen.back(), "page 2");
+    // The preview draws on a screen-sized bitmap, in printer pixels all the same.
+    EXPECT_GT(TestovaUloha::g_strana.x, 1000);
+    EXPECT_NEAR(TestovaUloha::g_logicky.x, TestovaUloha::g_strana.x, TestovaUloha::g_strana.x / 100);
+    EXPECT_NEAR(TestovaUloha::g_logicky.y, TestovaUloha::g_strana.y, TestovaUloha::g_strana.y / 100);
+
+    // A second request while the preview is shown changes nothing.
+    ParametryTestu other{5, 5, 1};
+    EXPECT_FALSE(PozadejTisk(TISK_ZNACKY, &other, false));
+    EXPECT_FALSE(PozadejTisk(TISK_KALIBRACE, &other, true));
+    m_view->OnFilePrint();
+    EXPECT_EQ(g_kroky, seen);
+    EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
+    EXPECT_EQ(wxGetApp().m_pParametryTisku, &p);
+    EXPECT_EQ(wxGetApp().m_pTiskKalibrace.get(), job);
+
+    // Closing the preview ends the job once.
+    Preview()->Close(true);
+    PumpEvents();
+    EXPECT_EQ(OtevrenyNahled(), nullptr);
+    EXPECT_EQ(Kroky(g_kroky.begin() + seen.size(), g_kroky.end()), (Kroky{"end", "deleted"}));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_frame->IsEnabled()) << "the preview was application-modal";
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, PreviewsPrintButtonClosesItAndPrintsTheSameKindAnew) {
+    ParametryTestu p;
+    ScriptedPrintDialogs dialogs(m_pdf, {true});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_FALSE(m_frame->IsEnabled());
+    PumpEvents();
+    g_kroky.clear();
+    Press(wxID_PREVIEW_PRINT);
+    EXPECT_EQ(OtevrenyNahled(), nullptr);
+    PumpEvents();
+    // The preview's job is gone before the new one is made.
+    EXPECT_EQ(g_kroky,
+              (Kroky{"end", "deleted", "made", "prepare", "begin", "page 1", "page 2", "end", "deleted"}));
+    EXPECT_EQ(dialogs.Calls(), 1);
+    EXPECT_TRUE(Printed(2));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
+    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, NoPagesPrintsAndPreviewsNothingQuietly) {
+    ParametryTestu p{20, 20, 0};
+    ScriptedPrintDialogs dialogs(m_pdf, {true});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "end", "deleted"}));
+    PumpEvents();
+    EXPECT_FALSE(std::ifstream(m_pdf).good()) << "no file, not even a blank page";
+
+    g_kroky.clear();
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    EXPECT_EQ(OtevrenyNahled(), nullptr);
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "end", "deleted"}));
+    PumpEvents();
+    EXPECT_EQ(wxTopLevelWindows.size(), 1u) << "no preview and no toolkit box";
+    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, TheToolkitsPrintDialogDecidesWhetherThePrintGoesOn) {
+    ParametryTestu p;
+    wxGetApp().m_nDruhTisku = TISK_KALIBRACE;
+    wxGetApp().m_pParametryTisku = &p;
+    const std::string pdf = m_pdf;
+    auto answer = [pdf](int result) {
+        return ExpectDialog<wxPrintDialogBase>([pdf, result](wxPrintDialogBase* dlg) {
+            wxPrintDialogData& dd = dlg->GetPrintDialogData();
+            EXPECT_FALSE(dd.GetEnableSelection());
+            EXPECT_FALSE(dd.GetEnablePageNumbers());
+            dd.GetPrintData().SetPrinterName(wxString::FromUTF8(g_dgettext("gtk30", "Print to File")));
+            dd.GetPrintData().SetFilename(wxString::FromUTF8(pdf));
+            return result;
+        });
+    };
+    wxTEST_DIALOG(m_view->OnFilePrint(), answer(wxID_CANCEL));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "deleted"}));
+    EXPECT_TRUE(SlotsEmpty());
+
+    g_kroky.clear();
+    wxTEST_DIALOG(m_view->OnFilePrint(), answer(wxID_OK));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "end", "deleted"}));
+    EXPECT_TRUE(Printed(2));
+    EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
