@@ -76,7 +76,10 @@ CDlgObsahSestavy::CDlgObsahSestavy(wxWindow* parent)
     hlavni->Add(titulek, 0, wxEXPAND | wxALL, 6);
 
     auto* spodek = new wxBoxSizer(wxHORIZONTAL);
-    auto* seskupit = new wxStaticBoxSizer(wxHORIZONTAL, this, U("Seskupovat podle zaměstnance"));
+    const wxString strSeskupit = U("Seskupovat podle zaměstnance");
+    auto* seskupit = new wxStaticBoxSizer(wxHORIZONTAL, this, strSeskupit);
+    // GTK sizes a frame by its children alone, which would cut its caption.
+    seskupit->SetMinSize(wxSize(GetTextExtent(strSeskupit).x + 24, -1));
     m_pAno = new wxRadioButton(seskupit->GetStaticBox(), IDC_ANO, "Ano", wxDefaultPosition, wxDefaultSize,
                                wxRB_GROUP);
     m_pNe = new wxRadioButton(seskupit->GetStaticBox(), IDC_NE, "Ne");
