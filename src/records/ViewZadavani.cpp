@@ -106,6 +106,9 @@ CViewZadavani::CViewZadavani(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_UPDATE_UI, &CViewZadavani::OnUpdateHistorieZaznamu, this, ID_HISTORIE_ZAZNAMU);
     Bind(wxEVT_UPDATE_UI, &CViewZadavani::OnUpdateHistoriePole, this, ID_HISTORIE_POLE);
     Bind(EVT_MAJETEK_PRESUNUT, &CViewZadavani::OnMajetekPresunut, this);
+    // The framework's preview command, as the print command every view routes.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { DoFilePrintPreview(); }, wxID_PREVIEW);
     Bind(wxEVT_SIZE, &CViewZadavani::OnSize, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CViewZadavani::OnEraseBackground, this);
     BindHelpContext(this, HELP_ZADAVANI);
