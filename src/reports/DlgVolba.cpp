@@ -6,6 +6,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <iterator>
+
 #include "codelists/DlgCiselnik.h"
 #include "codelists/Rodiny.h"
 #include "core/Chyba.h"
@@ -68,6 +70,18 @@ bool CDlgVolba::Platne(const VysledekAkce& vysledek) {
     return false;
 }
 
+int CDlgVolba::EnterVPoradi(CQVEdit* pEdit, std::initializer_list<CQVEdit*> pole) {
+    for (auto it = pole.begin(); it != pole.end(); ++it) {
+        if (*it != pEdit) continue;
+        if (std::next(it) == pole.end())
+            OnOK();
+        else
+            (*std::next(it))->SetFocus();
+        return 1;
+    }
+    return 0;
+}
+
 void CDlgVolba::OnEditEnterEvent(EditEnterEvent& event) {
     event.SetResult(event.GetEdit() ? OnEditEnter(event.GetEdit()) : 0);
 }
@@ -98,9 +112,7 @@ void CDlgVolbaZaznamu::OnOK() {
 }
 
 int CDlgVolbaZaznamu::OnEditEnter(CQVEdit* pEdit) {
-    if (pEdit != m_pNazev) return 0;
-    OnOK();
-    return 1;
+    return EnterVPoradi(pEdit, {m_pNazev});
 }
 
 void CDlgVolbaZaznamu::OnNalistovat(wxCommandEvent&) {
@@ -135,13 +147,5 @@ void CDlgVolbaObdobi::OnOK() {
 }
 
 int CDlgVolbaObdobi::OnEditEnter(CQVEdit* pEdit) {
-    if (pEdit == m_pOd) {
-        m_pDo->SetFocus();
-        return 1;
-    }
-    if (pEdit == m_pDo) {
-        OnOK();
-        return 1;
-    }
-    return 0;
+    return EnterVPoradi(pEdit, {m_pOd, m_pDo});
 }

@@ -42,6 +42,9 @@ protected:
 
     // True when the action passed; otherwise its error is shown and the focus put on its field.
     bool Platne(const VysledekAkce& vysledek);
+    // Enter in one of the fields, in their order: the focus goes on to the next, the last runs OnOK;
+    // 0 for an edit that is not among them.
+    int EnterVPoradi(CQVEdit* pEdit, std::initializer_list<CQVEdit*> pole);
 
 private:
     void OnEditEnterEvent(EditEnterEvent& event);

@@ -22,13 +22,5 @@ void CDlgVolbaCeny::OnOK() {
 
 int CDlgVolbaCeny::OnEditEnter(CQVEdit* pEdit) {
     // Enter in "from" goes on to "to", as in the other range dialogs.
-    if (pEdit == m_pOd) {
-        m_pDo->SetFocus();
-        return 1;
-    }
-    if (pEdit == m_pDo) {
-        OnOK();
-        return 1;
-    }
-    return 0;
+    return EnterVPoradi(pEdit, {m_pOd, m_pDo});
 }

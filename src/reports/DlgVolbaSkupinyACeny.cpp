@@ -45,19 +45,7 @@ void CDlgVolbaSkupinyACeny::OnOK() {
 }
 
 int CDlgVolbaSkupinyACeny::OnEditEnter(CQVEdit* pEdit) {
-    if (pEdit == m_pNazev) {
-        m_pOd->SetFocus();
-        return 1;
-    }
-    if (pEdit == m_pOd) {
-        m_pDo->SetFocus();
-        return 1;
-    }
-    if (pEdit == m_pDo) {
-        OnOK();
-        return 1;
-    }
-    return 0;
+    return EnterVPoradi(pEdit, {m_pNazev, m_pOd, m_pDo});
 }
 
 void CDlgVolbaSkupinyACeny::OnNalistovat(wxCommandEvent&) {
