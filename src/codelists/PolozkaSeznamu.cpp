@@ -10,7 +10,8 @@ struct ZavriCollator {
     void operator()(UCollator* c) const { ucol_close(c); }
 };
 
-// Czech at ICU's default strength: letters first, then accents, then case, as a list of names is read.
+}  // namespace
+
 UCollator* CeskeRazeni() {
     static const std::unique_ptr<UCollator, ZavriCollator> collator = [] {
         UErrorCode err = U_ZERO_ERROR;
@@ -20,8 +21,6 @@ UCollator* CeskeRazeni() {
     }();
     return collator.get();
 }
-
-}  // namespace
 
 wxString PolozkaSeznamu::Text(long nSloupec) const {
     switch (nSloupec) {

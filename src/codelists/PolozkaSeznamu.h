@@ -7,6 +7,8 @@
 #include <numeric>
 #include <vector>
 
+struct UCollator;
+
 // The row records of the selection dialogs and the code-list windows; the windows' lists show them and the
 // code-list print job reads them in the order the list shows.
 
@@ -34,6 +36,9 @@ struct PolozkaZamestnance {
 // Compare two texts as the user's (Czech) language orders them: case and accents count only where the
 // letters alone do not decide; an empty text comes first.
 int PorovnejTexty(const wxString& a, const wxString& b);
+// The rules PorovnejTexty compares by: Czech at ICU's default strength, letters first, then accents,
+// then case, as a list of names is read; kept for the run, null when ICU has no Czech.
+UCollator* CeskeRazeni();
 
 // <0, 0 or >0 by the texts of a column: the first text for column 0, the second for column 1; any other
 // column compares equal.

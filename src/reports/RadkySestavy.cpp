@@ -9,6 +9,7 @@
 #include <numeric>
 #include <string>
 
+#include "codelists/PolozkaSeznamu.h"
 #include "core/Datum.h"
 
 int g_nPosledniSloupec = 0;
@@ -37,10 +38,6 @@ wxString NazevMistnosti(const PolozkaSestavy& p, const JmenaSestavy& jmena) {
     return z ? z->strNazev : wxString();
 }
 
-struct ZavriCollator {
-    void operator()(UCollator* c) const { ucol_close(c); }
-};
-
 // A row's place under a sort key as one byte string: comparing two of them bytewise orders the rows as
 // the key does, so a sort works each row's key out once instead of at every comparison. Its parts, in
 // order of weight: texts as ICU sort keys of the code lists' Czech rules (ICU's Czech at its default
@@ -49,11 +46,7 @@ struct ZavriCollator {
 // meets a number of another layout.
 class KlicRadku {
 public:
-    KlicRadku() {
-        UErrorCode err = U_ZERO_ERROR;
-        UCollator* c = ucol_open("cs", &err);
-        m_collator.reset(U_SUCCESS(err) ? c : nullptr);
-    }
+    KlicRadku() : m_collator(CeskeRazeni()) {}
 
     void Text(std::string& klic, const wxString& text) {
         if (!m_collator || !PridejIcu(klic, text)) klic.append(text.utf8_str());
@@ -82,11 +75,11 @@ private:
         u_strFromUTF32(m_utf16.data(), static_cast<int32_t>(m_utf16.size()), &nDelka,
                        reinterpret_cast<const UChar32*>(pw), nZnaku, &err);
         if (U_FAILURE(err)) return false;
-        int32_t n = ucol_getSortKey(m_collator.get(), m_utf16.data(), nDelka, m_klic.data(),
+        int32_t n = ucol_getSortKey(m_collator, m_utf16.data(), nDelka, m_klic.data(),
                                     static_cast<int32_t>(m_klic.size()));
         if (n > static_cast<int32_t>(m_klic.size())) {
             m_klic.resize(static_cast<size_t>(n));
-            n = ucol_getSortKey(m_collator.get(), m_utf16.data(), nDelka, m_klic.data(), n);
+            n = ucol_getSortKey(m_collator, m_utf16.data(), nDelka, m_klic.data(), n);
         }
         if (n <= 0) return false;
         klic.append(reinterpret_cast<const char*>(m_klic.data()),
@@ -94,7 +87,7 @@ private:
         return true;
     }
 
-    std::unique_ptr<UCollator, ZavriCollator> m_collator;
+    UCollator* m_collator;
     std::vector<UChar> m_utf16;
     std::vector<uint8_t> m_klic = std::vector<uint8_t>(256);
 };
