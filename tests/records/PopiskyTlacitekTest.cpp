@@ -109,7 +109,9 @@ TEST_F(PopiskyTlacitek, EveryDialogDrawsTheProgramsCaptionsOnItsButtons) {
         EXPECT_TRUE(bOK);
         // Only the first settings have no Storno.
         EXPECT_EQ(bStorno, std::string(jmeno) != "first settings");
-        if (dlg->FindWindow(IDCANCEL)) EXPECT_EQ(dlg->GetEscapeId(), IDCANCEL);
+        if (dlg->FindWindow(IDCANCEL)) {
+            EXPECT_EQ(dlg->GetEscapeId(), IDCANCEL);
+        }
     }
 }
 
