@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "backup/PokusyMedia.h"
 #include "core/Datum.h"
 #include "platform/controls/QVMessageBox.h"
 
@@ -74,10 +75,8 @@ bool OpenMedium(const wxString& strJmeno, uint32_t nPoradi, const SpojeniVlakna&
 
 namespace {
 
-enum class Krok { hotovo, znovu, preruseno, chyba };
-
-Krok KopirujUseky(const ZahlaviZalohy& z, CSouborZalohy& tmpMain, CSouborZalohy& tmpLabels,
-                  CSouborZalohy& medium, const SpojeniVlakna& spojeni, char* buf) {
+KrokMedia KopirujUseky(const ZahlaviZalohy& z, CSouborZalohy& tmpMain, CSouborZalohy& tmpLabels,
+                       CSouborZalohy& medium, const SpojeniVlakna& spojeni, char* buf) {
     struct Usek {
         CSouborZalohy& cil;
         uint32_t off, len, pred;
@@ -90,47 +89,38 @@ Krok KopirujUseky(const ZahlaviZalohy& z, CSouborZalohy& tmpMain, CSouborZalohy&
         for (uint64_t j = 0; zbyva > 0; ++j) {
             const size_t n = std::min<uint32_t>(zbyva, kVelikostBloku);
             size_t precteno = 0;
-            if (!medium.Cti(buf, n, precteno) || precteno != n) return Krok::chyba;
-            if (!u.cil.Posun(uint64_t(u.off) + j * kVelikostBloku)) return Krok::chyba;
-            if (spojeni.Preruseno()) return Krok::preruseno;
+            if (!medium.Cti(buf, n, precteno) || precteno != n) return KrokMedia::chyba;
+            if (!u.cil.Posun(uint64_t(u.off) + j * kVelikostBloku)) return KrokMedia::chyba;
+            if (spojeni.Preruseno()) return KrokMedia::preruseno;
             if (!u.cil.Zapis(buf, n)) {
-                if (u.cil.Pricina() != PricinaChyby::diskFull) return Krok::chyba;
-                if (spojeni.Preruseno()) return Krok::preruseno;
+                if (u.cil.Pricina() != PricinaChyby::diskFull) return KrokMedia::chyba;
+                if (spojeni.Preruseno()) return KrokMedia::preruseno;
                 if (spojeni.Dotaz(TextMistaImportu(), QVMB_QUESTION, QVMB_YESNO) == QVMB_IDNO)
-                    return Krok::preruseno;
-                return Krok::znovu;
+                    return KrokMedia::preruseno;
+                return KrokMedia::znovu;
             }
-            if (spojeni.Preruseno()) return Krok::preruseno;
+            if (spojeni.Preruseno()) return KrokMedia::preruseno;
             zbyva -= static_cast<uint32_t>(n);
             spojeni.Pokrok(z.celkem, zaklad + u.pred + u.len - zbyva);
         }
     }
     unsigned char konec[4];
     size_t precteno = 0;
-    if (!medium.Cti(konec, sizeof konec, precteno) || precteno != sizeof konec) return Krok::chyba;
-    const uint32_t slovo =
-        uint32_t(konec[0]) | uint32_t(konec[1]) << 8 | uint32_t(konec[2]) << 16 | uint32_t(konec[3]) << 24;
-    return slovo == kKonecZalohy ? Krok::hotovo : Krok::chyba;
+    if (!medium.Cti(konec, sizeof konec, precteno) || precteno != sizeof konec) return KrokMedia::chyba;
+    return CtiSlovo(konec) == kKonecZalohy ? KrokMedia::hotovo : KrokMedia::chyba;
 }
 
 }  // namespace
 
 bool ReadMedium(const ZahlaviZalohy& z, CSouborZalohy& tmpMain, CSouborZalohy& tmpLabels,
                 CSouborZalohy& medium, const SpojeniVlakna& spojeni, bool& bPreruseno) {
-    bPreruseno = false;
     std::unique_ptr<char[]> buf(new char[kVelikostBloku]);
-    for (;;) {
-        switch (KopirujUseky(z, tmpMain, tmpLabels, medium, spojeni, buf.get())) {
-            case Krok::hotovo:
-                return true;
-            case Krok::znovu:
-                if (!medium.Posun(kVelikostZahlavi)) return false;
-                continue;
-            case Krok::preruseno:
-                bPreruseno = true;
-                return false;
-            case Krok::chyba:
-                return false;
-        }
-    }
+    return OpakujMedium(
+        [&] {
+            const KrokMedia krok = KopirujUseky(z, tmpMain, tmpLabels, medium, spojeni, buf.get());
+            // Again, from the first block after the header.
+            if (krok == KrokMedia::znovu && !medium.Posun(kVelikostZahlavi)) return KrokMedia::chyba;
+            return krok;
+        },
+        bPreruseno);
 }

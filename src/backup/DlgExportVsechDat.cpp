@@ -5,7 +5,6 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -14,49 +13,16 @@
 
 #include <ctime>
 #include <random>
-#include <system_error>
 #include <vector>
 
 #include "backup/ZahlaviZalohy.h"
 #include "backup/ZapisZalohy.h"
-#include "core/Chyba.h"
 #include "core/Datum.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
-#include "core/Stavarn2Doc.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
-
-namespace zaloha {
-
-wxString VAdresari(const wxString& strJmeno) {
-    return wxFileName(wxGetApp().m_strAdresar, strJmeno).GetFullPath();
-}
-
-wxString Podadresar(const wxString& strJmeno) {
-    const wxString cesta = VAdresari(strJmeno);
-    if (!wxFileName::DirExists(cesta)) wxFileName::Mkdir(cesta, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return cesta;
-}
-
-bool OtevriRegistr() {
-    CStavarn2App& app = wxGetApp();
-    return app.m_pDoc && app.m_pDoc->Otevri();
-}
-
-void ZavriRegistr() {
-    CStavarn2App& app = wxGetApp();
-    if (app.m_pDoc) app.m_pDoc->Zavri();
-}
-
-void Odpovez(ZalohaEvent& event) {
-    std::shared_ptr<DotazVlakna> dotaz = std::move(event.m_pDotaz);
-    if (!dotaz) return;
-    dotaz->odpoved.set_value(QVMessageBox(nullptr, dotaz->text, dotaz->kind, dotaz->flags));
-}
-
-}  // namespace zaloha
 
 namespace {
 
@@ -129,22 +95,11 @@ std::pair<int, uint32_t> Export(ParametryExportu& p, const SpojeniVlakna& spojen
 }  // namespace
 
 unsigned ExportVsechDatProc(ParametryExportu* pParametry) {
-    std::unique_ptr<ParametryExportu> p(pParametry);
-    std::shared_ptr<CSchrankaZalohy> schranka = p->dialog;
-    std::pair<int, uint32_t> vysledek;
-    {
-        const SpojeniVlakna spojeni = schranka->Spojeni(p->cancel);
-        vysledek = Export(*p, spojeni);
-    }
-    // The sources are closed and everything freed before the dialog hears of the end.
-    p.reset();
-    schranka->Vysledek(vysledek.first, vysledek.second);
-    return 0;
+    return BehVlakna(pParametry, Export);
 }
 
 CDlgExportVsechDat::CDlgExportVsechDat(wxWindow* parent)
-    : CDialog(parent, IDD, wxString::FromUTF8("Proveďte export všech dat"), HELP_ZALOHOVANI),
-      m_pSchranka(std::make_shared<CSchrankaZalohy>(this)) {
+    : CDlgZalohy(parent, IDD, wxString::FromUTF8("Proveďte export všech dat")) {
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
     auto* ramec =
         new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Export všech dat - kompletní záloha"));
@@ -186,21 +141,9 @@ CDlgExportVsechDat::CDlgExportVsechDat(wxWindow* parent)
            "i bez použití vypalovačky, ZIP apod. V průběhu procesu zálohování budete vyzváni k",
            "výměně disket, pokud to bude nutné."});
 
-    auto* pokrok = new wxStaticBoxSizer(wxHORIZONTAL, box, "Pokrok procesu");
-    m_pPokrok = new wxGauge(pokrok->GetStaticBox(), IDC_POKROK, 100);
-    pokrok->Add(m_pPokrok, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_pTextPokroku = new wxStaticText(pokrok->GetStaticBox(), IDC_TEXT_POKROKU, wxEmptyString,
-                                      wxDefaultPosition, wxSize(90, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    pokrok->Add(m_pTextPokroku, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    ramec->Add(pokrok, 0, wxEXPAND | wxALL, 4);
+    ramec->Add(NovyPokrok(box), 0, wxEXPAND | wxALL, 4);
     hlavni->Add(ramec, 1, wxEXPAND | wxALL, 6);
-
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* start = NovyShadeButton(this, IDOK, "Start", CxShadeButton::kIconPotvrdit);
-    start->SetDefault();
-    tlacitka->Add(start, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    hlavni->Add(NovaTlacitka("Storno"), 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
 
@@ -208,36 +151,11 @@ CDlgExportVsechDat::CDlgExportVsechDat(wxWindow* parent)
         wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnNaDisk(); }, IDC_NA_DISK);
     Bind(
         wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnNaDiskety(); }, IDC_NA_DISKETY);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnZmenit(); }, IDC_ZMENIT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
-    // Storno, Esc and the window's close button.
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    Bind(EVT_ZALOHA_HOTOVO, &CDlgExportVsechDat::OnZalohaHotovo, this);
-    Bind(EVT_ZALOHA_PRERUSENA, &CDlgExportVsechDat::OnZalohaPrerusena, this);
-    Bind(EVT_ZALOHA_CHYBA, &CDlgExportVsechDat::OnZalohaChyba, this);
-    Bind(EVT_ZALOHA_POKROK, &CDlgExportVsechDat::OnZalohaPokrok, this);
-    Bind(EVT_ZALOHA_DOTAZ, &CDlgExportVsechDat::OnZalohaDotaz, this);
     OnInitDialog();
 }
 
 CDlgExportVsechDat::~CDlgExportVsechDat() {
-    // A worker still running hears nothing more of this window and is told to stop.
-    m_bPrerusit = true;
-    m_pSchranka->Odpoj();
-    DeletePendingEvents();
-    UkonciVlakno();
-    // Nobody else would open the register again.
-    if (m_bBezi) zaloha::OtevriRegistr();
-}
-
-int CDlgExportVsechDat::ShowModal() {
-    const int vysledek = CDialog::ShowModal();
-    if (m_bKonecProgramu) wxGetApp().UkoncitProgram();
-    return vysledek;
+    ZastavVlakno();
 }
 
 wxString CDlgExportVsechDat::VychoziSoubor() {
@@ -250,9 +168,7 @@ bool CDlgExportVsechDat::OnInitDialog() {
     m_bNaDisk = true;
     m_bNaDiskety = false;
     m_strSoubor = VychoziSoubor();
-    m_pPokrok->SetRange(100);
-    m_pPokrok->SetValue(0);
-    m_strPokrok = TextPokroku(0);
+    ZacniPokrok();
     Zobraz();
     zaloha::Podadresar("Export");
     return true;
@@ -319,55 +235,9 @@ void CDlgExportVsechDat::OnOK() {
         otevreno = p->main->OtevriProCteni(zaloha::VAdresari("stavarn.mdb")) &&
                    p->labels->OtevriProCteni(zaloha::VAdresari("Labels.mdb"));
     }
-    p->dialog = m_pSchranka;
-    p->cancel = &m_bPrerusit;
     p->base = m_bNaDisk ? ZakladJmena(m_strSoubor) : ZakladDiskety();
     p->toDisk = m_bNaDisk;
-    m_bPrerusit = false;
-    if (otevreno) {
-        try {
-            m_pVlakno = std::thread(ExportVsechDatProc, p.get());
-            p.release();
-            m_bBezi = true;
-            return;
-        } catch (const std::system_error&) {
-            // No thread: as when the files cannot be opened.
-        }
-    }
-    p.reset();
-    if (!ZnovuOtevri()) return;
-    CChyba chyba;
-    chyba.SetKod(101);
-    chyba.Zobraz();
-    EndDialog(IDCANCEL);
-}
-
-void CDlgExportVsechDat::OnCancel() {
-    if (m_bBezi) {
-        m_bPrerusit = true;
-        return;
-    }
-    EndDialog(IDCANCEL);
-}
-
-void CDlgExportVsechDat::UkonciVlakno() {
-    if (m_pVlakno.joinable()) m_pVlakno.join();
-}
-
-bool CDlgExportVsechDat::ZnovuOtevri() {
-    bool ok;
-    {
-        CWaitCursor wait;
-        ok = zaloha::OtevriRegistr();
-    }
-    if (ok) return true;
-    m_bBezi = false;
-    CChyba chyba;
-    chyba.SetKod(2);
-    chyba.Zobraz();
-    m_bKonecProgramu = true;
-    EndDialog(IDCANCEL);
-    return false;
+    Spust(ExportVsechDatProc, std::move(p), otevreno, 101);
 }
 
 void CDlgExportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
@@ -380,37 +250,7 @@ void CDlgExportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
 }
 
 void CDlgExportVsechDat::OnZalohaPrerusena(ZalohaEvent&) {
-    UkonciVlakno();
-    if (!ZnovuOtevri()) return;
-    QVMessageBox(nullptr, wxString::FromUTF8("Export dat byl přerušen, záloha není kompletní!"),
-                 QVMB_INFORMATION, QVMB_OK);
-    m_bBezi = false;
-    m_bPrerusit = false;
+    if (!PoPreruseni(wxString::FromUTF8("Export dat byl přerušen, záloha není kompletní!"))) return;
     for (int id : {IDOK, IDC_NA_DISK, IDC_NA_DISKETY}) FindWindow(id)->Enable();
     FindWindow(IDC_ZMENIT)->Enable(m_bNaDisk);
-    m_pPokrok->SetValue(0);
-    m_strPokrok = "0% hotovo";
-    m_pTextPokroku->SetLabel(m_strPokrok);
-}
-
-void CDlgExportVsechDat::OnZalohaChyba(ZalohaEvent& event) {
-    UkonciVlakno();
-    if (!ZnovuOtevri()) return;
-    m_bBezi = false;
-    m_bPrerusit = false;
-    CChyba chyba;
-    chyba.SetKod(event.m_wParam);
-    chyba.Zobraz();
-    EndDialog(IDCANCEL);
-}
-
-void CDlgExportVsechDat::OnZalohaPokrok(ZalohaEvent& event) {
-    const int procent = ProcentaPokroku(event.m_wParam, event.m_lParam);
-    m_pPokrok->SetValue(procent);
-    m_strPokrok = TextPokroku(procent);
-    m_pTextPokroku->SetLabel(m_strPokrok);
-}
-
-void CDlgExportVsechDat::OnZalohaDotaz(ZalohaEvent& event) {
-    zaloha::Odpovez(event);
 }

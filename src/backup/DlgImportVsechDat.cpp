@@ -3,14 +3,11 @@
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <system_error>
 
 #include "backup/CteniZalohy.h"
 #include "backup/DlgExportVsechDat.h"
@@ -56,21 +53,11 @@ std::pair<int, uint32_t> Import(ParametryImportu& p, const SpojeniVlakna& spojen
 }  // namespace
 
 unsigned ImportVsechDatProc(ParametryImportu* pParametry) {
-    std::unique_ptr<ParametryImportu> p(pParametry);
-    std::shared_ptr<CSchrankaZalohy> schranka = p->dialog;
-    std::pair<int, uint32_t> vysledek;
-    {
-        const SpojeniVlakna spojeni = schranka->Spojeni(p->cancel);
-        vysledek = Import(*p, spojeni);
-    }
-    p.reset();
-    schranka->Vysledek(vysledek.first, vysledek.second);
-    return 0;
+    return BehVlakna(pParametry, Import);
 }
 
 CDlgImportVsechDat::CDlgImportVsechDat(wxWindow* parent)
-    : CDialog(parent, IDD, wxString::FromUTF8("Proveďte import všech dat"), HELP_ZALOHOVANI),
-      m_pSchranka(std::make_shared<CSchrankaZalohy>(this)) {
+    : CDlgZalohy(parent, IDD, wxString::FromUTF8("Proveďte import všech dat")) {
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
     auto* horni = new wxBoxSizer(wxHORIZONTAL);
     horni->Add(new wxStaticBitmap(this, IDC_IKONA_IMPORTU,
@@ -86,62 +73,23 @@ CDlgImportVsechDat::CDlgImportVsechDat(wxWindow* parent)
     zdroj->Add(m_pSoubor, 1, wxRIGHT, 6);
     zdroj->Add(NovyShadeButton(box, IDC_ZMENIT, wxString::FromUTF8("Změnit..."), 0));
     ramec->Add(zdroj, 0, wxEXPAND | wxALL, 4);
-    auto* pokrok = new wxStaticBoxSizer(wxHORIZONTAL, box, "Pokrok procesu");
-    m_pPokrok = new wxGauge(pokrok->GetStaticBox(), IDC_POKROK, 100);
-    pokrok->Add(m_pPokrok, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_pTextPokroku = new wxStaticText(pokrok->GetStaticBox(), IDC_TEXT_POKROKU, wxEmptyString,
-                                      wxDefaultPosition, wxSize(90, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    pokrok->Add(m_pTextPokroku, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    ramec->Add(pokrok, 0, wxEXPAND | wxALL, 4);
+    ramec->Add(NovyPokrok(box), 0, wxEXPAND | wxALL, 4);
     horni->Add(ramec, 1, wxEXPAND | wxALL, 6);
     hlavni->Add(horni, 1, wxEXPAND);
-
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* start = NovyShadeButton(this, IDOK, "Start", CxShadeButton::kIconPotvrdit);
-    start->SetDefault();
-    tlacitka->Add(start, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "  Storno", CxShadeButton::kIconStorno));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    hlavni->Add(NovaTlacitka("  Storno"), 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
-
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnZmenit(); }, IDC_ZMENIT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    Bind(EVT_ZALOHA_HOTOVO, &CDlgImportVsechDat::OnZalohaHotovo, this);
-    Bind(EVT_ZALOHA_PRERUSENA, &CDlgImportVsechDat::OnZalohaPrerusena, this);
-    Bind(EVT_ZALOHA_CHYBA, &CDlgImportVsechDat::OnZalohaChyba, this);
-    Bind(EVT_ZALOHA_POKROK, &CDlgImportVsechDat::OnZalohaPokrok, this);
-    Bind(EVT_ZALOHA_DOTAZ, &CDlgImportVsechDat::OnZalohaDotaz, this);
     OnInitDialog();
 }
 
 CDlgImportVsechDat::~CDlgImportVsechDat() {
-    m_bPrerusit = true;
-    m_pSchranka->Odpoj();
-    DeletePendingEvents();
-    UkonciVlakno();
-    // Nobody else would open the register again.
-    if (m_bBezi) zaloha::OtevriRegistr();
-}
-
-int CDlgImportVsechDat::ShowModal() {
-    const int vysledek = CDialog::ShowModal();
-    if (m_bKonecProgramu) wxGetApp().UkoncitProgram();
-    return vysledek;
+    ZastavVlakno();
 }
 
 bool CDlgImportVsechDat::OnInitDialog() {
     m_strSoubor = CDlgExportVsechDat::VychoziSoubor();
     m_pSoubor->ChangeValue(m_strSoubor);
-    m_pPokrok->SetRange(100);
-    m_pPokrok->SetValue(0);
-    m_strPokrok = TextPokroku(0);
-    m_pTextPokroku->SetLabel(m_strPokrok);
+    ZacniPokrok();
     zaloha::Podadresar("Temp");
     return true;
 }
@@ -173,56 +121,8 @@ void CDlgImportVsechDat::OnOK() {
         vytvoreno = p->tmpMain->Vytvor(CestaPracovni(adresar, true)) &&
                     p->tmpLabels->Vytvor(CestaPracovni(adresar, false));
     }
-    p->dialog = m_pSchranka;
-    p->cancel = &m_bPrerusit;
     p->base = ZakladJmena(m_strSoubor);
-    m_bPrerusit = false;
-    if (vytvoreno) {
-        try {
-            m_pVlakno = std::thread(ImportVsechDatProc, p.get());
-            p.release();
-            m_bBezi = true;
-            return;
-        } catch (const std::system_error&) {
-        }
-    }
-    p.reset();
-    if (!ZnovuOtevri()) return;
-    CChyba chyba;
-    chyba.SetKod(103);
-    chyba.Zobraz();
-    EndDialog(IDCANCEL);
-}
-
-void CDlgImportVsechDat::OnCancel() {
-    if (m_bBezi) {
-        m_bPrerusit = true;
-        return;
-    }
-    EndDialog(IDCANCEL);
-}
-
-void CDlgImportVsechDat::UkonciVlakno() {
-    if (m_pVlakno.joinable()) m_pVlakno.join();
-}
-
-void CDlgImportVsechDat::Fatalni() {
-    m_bBezi = false;
-    CChyba chyba;
-    chyba.SetKod(2);
-    chyba.Zobraz();
-    m_bKonecProgramu = true;
-    EndDialog(IDCANCEL);
-}
-
-bool CDlgImportVsechDat::ZnovuOtevri() {
-    bool ok;
-    {
-        CWaitCursor wait;
-        ok = zaloha::OtevriRegistr();
-    }
-    if (!ok) Fatalni();
-    return ok;
+    Spust(ImportVsechDatProc, std::move(p), vytvoreno, 103);
 }
 
 void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
@@ -276,37 +176,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
 }
 
 void CDlgImportVsechDat::OnZalohaPrerusena(ZalohaEvent&) {
-    UkonciVlakno();
-    if (!ZnovuOtevri()) return;
-    QVMessageBox(nullptr, wxString::FromUTF8("Import dat byl přerušen, obnova dat nebyla provedena!"),
-                 QVMB_INFORMATION, QVMB_OK);
-    m_bBezi = false;
-    m_bPrerusit = false;
+    if (!PoPreruseni(wxString::FromUTF8("Import dat byl přerušen, obnova dat nebyla provedena!"))) return;
     FindWindow(IDOK)->Enable();
     FindWindow(IDC_ZMENIT)->Enable();
-    m_pPokrok->SetValue(0);
-    m_strPokrok = "0% hotovo";
-    m_pTextPokroku->SetLabel(m_strPokrok);
-}
-
-void CDlgImportVsechDat::OnZalohaChyba(ZalohaEvent& event) {
-    UkonciVlakno();
-    if (!ZnovuOtevri()) return;
-    m_bBezi = false;
-    m_bPrerusit = false;
-    CChyba chyba;
-    chyba.SetKod(event.m_wParam);
-    chyba.Zobraz();
-    EndDialog(IDCANCEL);
-}
-
-void CDlgImportVsechDat::OnZalohaPokrok(ZalohaEvent& event) {
-    const int procent = ProcentaPokroku(event.m_wParam, event.m_lParam);
-    m_pPokrok->SetValue(procent);
-    m_strPokrok = TextPokroku(procent);
-    m_pTextPokroku->SetLabel(m_strPokrok);
-}
-
-void CDlgImportVsechDat::OnZalohaDotaz(ZalohaEvent& event) {
-    zaloha::Odpovez(event);
 }

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <mutex>
 
-namespace {
-
-void Zapis(unsigned char* p, uint32_t v) {
+void ZapisSlovo(unsigned char* p, uint32_t v) {
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
     p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-uint32_t Cti(const unsigned char* p) {
+uint32_t CtiSlovo(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
+
+namespace {
 
 std::mutex g_mechanikaZamek;
 wxString g_strMechanika = "/media/floppy";
@@ -27,7 +27,7 @@ BajtyZahlavi ZakodujZahlavi(const ZahlaviZalohy& z) {
     BajtyZahlavi b{};
     const uint32_t slova[] = {z.offMain,    z.lenMain, z.offLabels, z.lenLabels, z.celkem,
                               z.pocetMedii, z.poradi,  z.datum,     z.magic,     z.id};
-    for (size_t i = 0; i < std::size(slova); ++i) Zapis(b.data() + 4 * i, slova[i]);
+    for (size_t i = 0; i < std::size(slova); ++i) ZapisSlovo(b.data() + 4 * i, slova[i]);
     return b;
 }
 
@@ -35,7 +35,7 @@ ZahlaviZalohy DekodujZahlavi(const unsigned char* b) {
     ZahlaviZalohy z;
     uint32_t* slova[] = {&z.offMain,    &z.lenMain, &z.offLabels, &z.lenLabels, &z.celkem,
                          &z.pocetMedii, &z.poradi,  &z.datum,     &z.magic,     &z.id};
-    for (size_t i = 0; i < std::size(slova); ++i) *slova[i] = Cti(b + 4 * i);
+    for (size_t i = 0; i < std::size(slova); ++i) *slova[i] = CtiSlovo(b + 4 * i);
     return z;
 }
 

@@ -16,6 +16,10 @@ constexpr uint32_t kVelikostZahlavi = 40;
 constexpr uint32_t kVelikostBloku = 64000;      // the copying block of backup and restore
 constexpr uint32_t kKapacitaDiskety = 1400000;  // payload bytes of one diskette
 
+// One word of the format: 4 bytes, little-endian.
+void ZapisSlovo(unsigned char* p, uint32_t v);
+uint32_t CtiSlovo(const unsigned char* p);
+
 // The header of one medium.
 struct ZahlaviZalohy {
     uint32_t offMain = 0;    // where this medium's register chunk starts in the register file

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backup/PokusyMedia.h"
 #include "platform/controls/QVMessageBox.h"
 
 wxString TextMistaNaDisku() {
@@ -19,20 +20,19 @@ wxString TextCesty() {
 
 namespace {
 
-enum class Krok { hotovo, znovu, preruseno, chyba };
-
 // One attempt at a medium after its file was created.
-Krok ZapisObsah(CSouborZalohy& medium, CSouborZalohy& main, CSouborZalohy& labels, const ZahlaviZalohy& z,
-                uint32_t nKonec, const SpojeniVlakna& spojeni, uint32_t nZaklad, uint32_t nCelkem,
-                char* buf) {
+KrokMedia ZapisObsah(CSouborZalohy& medium, CSouborZalohy& main, CSouborZalohy& labels,
+                     const ZahlaviZalohy& z, uint32_t nKonec, const SpojeniVlakna& spojeni, uint32_t nZaklad,
+                     uint32_t nCelkem, char* buf) {
     // A full disk may be asked about again; anything else ends the medium.
     auto poSelhaniZapisu = [&]() {
         const PricinaChyby pricina = medium.Pricina();
         medium.Zavri();
-        if (pricina != PricinaChyby::diskFull) return Krok::chyba;
-        if (spojeni.Preruseno()) return Krok::preruseno;
-        return spojeni.Dotaz(TextMistaNaDisku(), QVMB_QUESTION, QVMB_YESNO) == QVMB_IDYES ? Krok::znovu
-                                                                                          : Krok::preruseno;
+        if (pricina != PricinaChyby::diskFull) return KrokMedia::chyba;
+        if (spojeni.Preruseno()) return KrokMedia::preruseno;
+        return spojeni.Dotaz(TextMistaNaDisku(), QVMB_QUESTION, QVMB_YESNO) == QVMB_IDYES
+                   ? KrokMedia::znovu
+                   : KrokMedia::preruseno;
     };
 
     const BajtyZahlavi hlava = ZakodujZahlavi(z);
@@ -51,67 +51,55 @@ Krok ZapisObsah(CSouborZalohy& medium, CSouborZalohy& main, CSouborZalohy& label
             if (!u.zdroj.Posun(uint64_t(u.off) + i * kVelikostBloku) || !u.zdroj.Cti(buf, n, precteno) ||
                 precteno != n) {
                 medium.Zavri();
-                return Krok::chyba;
+                return KrokMedia::chyba;
             }
             zbyva -= static_cast<uint32_t>(n);
             if (!medium.Zapis(buf, n)) return poSelhaniZapisu();
             spojeni.Pokrok(nCelkem, nZaklad + u.pred + u.len - zbyva);
             if (spojeni.Preruseno()) {
                 medium.Zavri();
-                return Krok::preruseno;
+                return KrokMedia::preruseno;
             }
         }
     }
 
-    unsigned char konec[4] = {static_cast<unsigned char>(nKonec), static_cast<unsigned char>(nKonec >> 8),
-                              static_cast<unsigned char>(nKonec >> 16),
-                              static_cast<unsigned char>(nKonec >> 24)};
+    unsigned char konec[4];
+    ZapisSlovo(konec, nKonec);
     if (!medium.Zapis(konec, sizeof konec)) return poSelhaniZapisu();
     // The one sync of the medium; a full disk may show only here.
     if (!medium.Dokonci()) return poSelhaniZapisu();
-    return Krok::hotovo;
+    return KrokMedia::hotovo;
 }
 
 bool Zapis(const wxString& strJmeno, CSouborZalohy& main, CSouborZalohy& labels, const ZahlaviZalohy& z,
            uint32_t nKonec, const SpojeniVlakna& spojeni, uint32_t nZaklad, uint32_t nCelkem, bool bDisketa,
            bool& bPreruseno) {
-    bPreruseno = false;
     std::unique_ptr<char[]> buf(new char[kVelikostBloku]);
     CSouborZalohy medium;
-    for (;;) {
-        if (!medium.VytvorDocasny(strJmeno)) {
-            wxString otazka;
-            switch (medium.Pricina()) {
-                case PricinaChyby::diskFull:
-                    otazka = TextMistaNaDisku();
-                    break;
-                case PricinaChyby::hardIO:
-                    otazka = bDisketa ? TextMechanikyDiskety() : TextZarizeni();
-                    break;
-                case PricinaChyby::badPath:
-                    otazka = TextCesty();
-                    break;
-                default:
-                    return false;
+    return OpakujMedium(
+        [&] {
+            if (!medium.VytvorDocasny(strJmeno)) {
+                wxString otazka;
+                switch (medium.Pricina()) {
+                    case PricinaChyby::diskFull:
+                        otazka = TextMistaNaDisku();
+                        break;
+                    case PricinaChyby::hardIO:
+                        otazka = bDisketa ? TextMechanikyDiskety() : TextZarizeni();
+                        break;
+                    case PricinaChyby::badPath:
+                        otazka = TextCesty();
+                        break;
+                    default:
+                        return KrokMedia::chyba;
+                }
+                if (spojeni.Preruseno() || spojeni.Dotaz(otazka, QVMB_QUESTION, QVMB_YESNO) == QVMB_IDNO)
+                    return KrokMedia::preruseno;
+                return KrokMedia::znovu;
             }
-            if (spojeni.Preruseno() || spojeni.Dotaz(otazka, QVMB_QUESTION, QVMB_YESNO) == QVMB_IDNO) {
-                bPreruseno = true;
-                return false;
-            }
-            continue;
-        }
-        switch (ZapisObsah(medium, main, labels, z, nKonec, spojeni, nZaklad, nCelkem, buf.get())) {
-            case Krok::hotovo:
-                return true;
-            case Krok::znovu:
-                continue;
-            case Krok::preruseno:
-                bPreruseno = true;
-                return false;
-            case Krok::chyba:
-                return false;
-        }
-    }
+            return ZapisObsah(medium, main, labels, z, nKonec, spojeni, nZaklad, nCelkem, buf.get());
+        },
+        bPreruseno);
 }
 
 }  // namespace
