@@ -1,3 +1,203 @@
 #include "records/PageProhlizeni.h"
 
-CPageProhlizeni::CPageProhlizeni(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Prohlížení")) {}
+#include <wx/sizer.h>
+
+#include "codelists/DlgNahradaOdpovednosti.h"
+#include "codelists/DlgOdpovednostMistnosti.h"
+#include "codelists/DlgZmenaMistnosti.h"
+#include "codelists/DlgZmenaSkupiny.h"
+#include "codelists/DlgZmenaZamestnance.h"
+#include "core/Chyba.h"
+#include "core/Resource.h"
+#include "core/Stavarn2App.h"
+#include "core/Zpravy.h"
+#include "data/SetVeci.h"
+#include "platform/controls/QVEdit.h"
+#include "platform/controls/ShadeButton.h"
+#include "platform/controls/WaitCursor.h"
+#include "records/DlgHledaniMajetku.h"
+
+using F = CFormularMajetku;
+
+CPageProhlizeni::CPageProhlizeni(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Prohlížení")) {
+    m_formular.Vytvor(this, *this, true, {});
+    m_pJdiNa = NovyShadeButton(this, IDC_JDI_NA, "    Jdi na...", CxShadeButton::kIconPotvrdit);
+    auto* tlacitka = new wxBoxSizer(wxVERTICAL);
+    tlacitka->AddStretchSpacer();
+    tlacitka->Add(m_pJdiNa, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* horni = new wxBoxSizer(wxHORIZONTAL);
+    horni->Add(m_formular.m_pSizerMajetek, 1, wxEXPAND | wxRIGHT, 6);
+    horni->Add(tlacitka, 0, wxEXPAND);
+    auto* celek = new wxBoxSizer(wxVERTICAL);
+    celek->Add(horni, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+    celek->Add(m_formular.m_pSizerZarazeni, 0, wxEXPAND | wxALL, 6);
+    SetSizerAndFit(celek);
+    m_pJdiNa->SetDefault();
+
+    auto prikaz = [this](int id, void (CPageProhlizeni::*handler)()) {
+        Bind(
+            wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
+    };
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnJdiNa(); }, IDC_JDI_NA);
+    prikaz(ID_NAV_ZACATEK, &CPageProhlizeni::OnZacatek);
+    prikaz(ID_NAV_KONEC, &CPageProhlizeni::OnKonec);
+    prikaz(ID_NAV_DALSI, &CPageProhlizeni::OnDalsi);
+    prikaz(ID_NAV_PREDCHOZI, &CPageProhlizeni::OnPredchozi);
+    prikaz(ID_NAV_STRANKA_VPRED, &CPageProhlizeni::OnStrankaVpred);
+    prikaz(ID_NAV_STRANKA_VZAD, &CPageProhlizeni::OnStrankaVzad);
+    prikaz(ID_ZMENA_SKUPINY, &CPageProhlizeni::OnZmenaSkupiny);
+    prikaz(ID_ZMENA_MISTNOSTI, &CPageProhlizeni::OnZmenaMistnosti);
+    prikaz(ID_ZMENA_ZAMESTNANCE, &CPageProhlizeni::OnZmenaZamestnance);
+    prikaz(ID_ODPOVEDNOST_MISTNOSTI, &CPageProhlizeni::OnOdpovednostMistnosti);
+    prikaz(ID_NAHRADA_ODPOVEDNOSTI, &CPageProhlizeni::OnNahradaOdpovednosti);
+    Bind(EVT_MAJETEK_PRESUNUT, &CPageProhlizeni::OnMajetekPresunut, this);
+}
+
+CPageProhlizeni::~CPageProhlizeni() = default;
+
+bool CPageProhlizeni::OnSetActive() {
+    SCekanim([this] {
+        VymazatAZavrit();
+        m_pSet = prohlizeni::Otevrit(wxGetApp().m_pDB);
+    });
+    if (!m_pSet) {
+        CChyba chyba;
+        chyba.SetKod(38);
+        chyba.Zobraz();
+        return false;
+    }
+    m_pJdiNa->SetDefault();
+    if (m_pSet->IsBOF() && m_pSet->IsEOF()) return CPage::OnSetActive();
+    ZobrazZaznam();
+    return CPage::OnSetActive();
+}
+
+bool CPageProhlizeni::OnKillActive() {
+    m_pSet.reset();
+    return CPage::OnKillActive();
+}
+
+void CPageProhlizeni::FocusPrvniPole() {
+    m_formular.m_pInvc->SetFocus();
+}
+
+void CPageProhlizeni::ZobrazZaznam() {
+    if (!m_pSet) return;
+    Proved(SCekanim([this] { return prohlizeni::ZobrazZaznam(wxGetApp().m_pDB, *m_pSet, *this); }));
+}
+
+void CPageProhlizeni::VymazatAZavrit() {
+    prohlizeni::Vymazat(*this);
+    Fokus(F::IDC_INVC);
+    UpdateData(false);
+    m_pSet.reset();
+}
+
+void CPageProhlizeni::Posunout(prohlizeni::Posun posun) {
+    if (!m_pSet) return;
+    Proved(SCekanim([this, posun] { return prohlizeni::Posunout(wxGetApp().m_pDB, *m_pSet, posun, *this); }));
+}
+
+void CPageProhlizeni::OnZacatek() {
+    Posunout(prohlizeni::Posun::Zacatek);
+}
+
+void CPageProhlizeni::OnKonec() {
+    Posunout(prohlizeni::Posun::Konec);
+}
+
+void CPageProhlizeni::OnDalsi() {
+    Posunout(prohlizeni::Posun::Dalsi);
+}
+
+void CPageProhlizeni::OnPredchozi() {
+    Posunout(prohlizeni::Posun::Predchozi);
+}
+
+void CPageProhlizeni::OnStrankaVpred() {
+    Posunout(prohlizeni::Posun::StrankaVpred);
+}
+
+void CPageProhlizeni::OnStrankaVzad() {
+    Posunout(prohlizeni::Posun::StrankaVzad);
+}
+
+void CPageProhlizeni::SelhaniTestu(uint32_t nChyba) {
+    VymazatAZavrit();
+    // Not from inside the update: the box's modal loop would run the update events, and so this test,
+    // again. With the recordset gone the next tests answer false without a box.
+    CallAfter([nChyba] {
+        CChyba chyba;
+        chyba.SetKod(nChyba);
+        chyba.Zobraz();
+    });
+}
+
+bool CPageProhlizeni::ExistujePredchozi() {
+    uint32_t nChyba = 0;
+    const bool b = prohlizeni::ExistujePredchozi(m_pSet.get(), nChyba);
+    if (nChyba) SelhaniTestu(nChyba);
+    return b;
+}
+
+bool CPageProhlizeni::ExistujeDalsi() {
+    uint32_t nChyba = 0;
+    const bool b = prohlizeni::ExistujeDalsi(m_pSet.get(), nChyba);
+    if (nChyba) SelhaniTestu(nChyba);
+    return b;
+}
+
+void CPageProhlizeni::OnJdiNa() {
+    if (!m_pSet) return;
+    CDlgHledaniMajetku dlg(nullptr);
+    if (dlg.ShowModal() != IDOK) return;
+    const int32_t nId = dlg.m_nId;
+    Proved(SCekanim([this, nId] { return prohlizeni::JdiNa(wxGetApp().m_pDB, m_pSet, nId, *this); }));
+}
+
+// The page is read-only: nothing is read from its fields before a code-list dialog.
+void CPageProhlizeni::OnZmenaSkupiny() {
+    CDlgZmenaSkupiny dlg(nullptr);
+    if (dlg.ShowModal() != IDOK) return;
+    if (prohlizeni::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
+}
+
+void CPageProhlizeni::OnZmenaMistnosti() {
+    CDlgZmenaMistnosti dlg(nullptr);
+    if (dlg.ShowModal() != IDOK) return;
+    if (prohlizeni::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
+}
+
+void CPageProhlizeni::OnZmenaZamestnance() {
+    CDlgZmenaZamestnance dlg(nullptr);
+    if (dlg.ShowModal() != IDOK) return;
+    if (prohlizeni::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni))
+        UpdateData(false);
+}
+
+void CPageProhlizeni::OnOdpovednostMistnosti() {
+    CDlgOdpovednostMistnosti dlg(nullptr);
+    if (dlg.ShowModal() != IDOK) return;
+    if (prohlizeni::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance,
+                                         dlg.m_strKodZamestnance, dlg.m_strJmenoZamestnance))
+        UpdateData(false);
+}
+
+void CPageProhlizeni::OnNahradaOdpovednosti() {
+    CDlgNahradaOdpovednosti dlg(nullptr);
+    if (dlg.ShowModal() != IDOK) return;
+    if (prohlizeni::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
+                                        dlg.m_strJmenoDruheho))
+        UpdateData(false);
+}
+
+void CPageProhlizeni::OnMajetekPresunut(MajetekPresunutEvent& event) {
+    bool bZmena = false;
+    {
+        CWaitCursor wait;
+        bZmena = prohlizeni::MajetekPresunut(wxGetApp().m_pDB, *this, event.m_nDruh);
+    }
+    if (bZmena) UpdateData(false);
+    event.m_lVysledek = 0;
+}

@@ -22,9 +22,19 @@ bool CSheet::SetActivePage(int nIndex) {
     if (nIndex == GetSelection()) return true;
     CPage* pStara = GetActivePage();
     if (pStara && !pStara->OnKillActive()) return false;
+    const int nStara = GetSelection();
     ChangeSelection(static_cast<size_t>(nIndex));
-    if (CPage* pNova = GetActivePage()) pNova->OnSetActive();
-    return true;
+    return Aktivuj(nStara);
+}
+
+bool CSheet::Aktivuj(int nStara) {
+    CPage* pNova = GetActivePage();
+    if (!pNova || pNova->OnSetActive()) return true;
+    // The page refused: the sheet goes back to the page that was active, which is shown afresh.
+    if (nStara == wxNOT_FOUND || nStara == GetSelection()) return false;
+    ChangeSelection(static_cast<size_t>(nStara));
+    if (CPage* pStara = GetActivePage()) pStara->OnSetActive();
+    return false;
 }
 
 void CSheet::OnPageChanging(wxBookCtrlEvent& event) {
@@ -35,5 +45,5 @@ void CSheet::OnPageChanging(wxBookCtrlEvent& event) {
 
 void CSheet::OnPageChanged(wxBookCtrlEvent& event) {
     if (event.GetEventObject() != this) return event.Skip();
-    if (CPage* pNova = GetActivePage()) pNova->OnSetActive();
+    Aktivuj(event.GetOldSelection());
 }
