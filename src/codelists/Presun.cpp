@@ -13,6 +13,7 @@
 #include "data/SetVeci.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace {
@@ -154,16 +155,20 @@ void PresunPolozky(std::vector<PolozkaPresunu>& zdroj, const std::vector<long>& 
 
 namespace {
 
+// One prepared UPDATE by key for the side: a statement per asset through a recordset would prepare
+// a new query for every key and rewrite every column and index of the row.
 void ZapisStranu(Database* pDB, const RodinaPresunu& rodina, const std::vector<PolozkaPresunu>& polozky,
                  int32_t nKlic) {
+    Statement update(pDB->Handle(), std::string("UPDATE VECI SET ") + rodina.pCiselnik->szSloupecVeci +
+                                        " = ?1 WHERE VECI.ID_VECI_VECI = ?2");
     for (auto p = polozky.rbegin(); p != polozky.rend(); ++p) {
         if (p->m_nVlastnik == nKlic) continue;
-        CSetVeci vec(pDB);
-        if (!Najdi(vec, "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = " + SqlInt(p->m_ID_VECI_VECI)))
+        update.BindInt64(1, nKlic);
+        update.BindInt64(2, p->m_ID_VECI_VECI);
+        update.Step();
+        if (sqlite3_changes(pDB->Handle()) != 1)
             throw DbException(SQLITE_NOTFOUND, "the asset is no longer in the register");
-        vec.Edit();
-        vec.*rodina.pSloupec = nKlic;
-        vec.Update();
+        update.Reset();
     }
 }
 
