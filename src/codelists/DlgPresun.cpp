@@ -60,15 +60,15 @@ CDlgPresun::CDlgPresun(wxWindow* pParent, const RodinaPresunu& rodina)
     for (Seznam* seznam : {m_pSeznam1, m_pSeznam2}) {
         // A virtual list does not report every change of a range of rows: the arrows read the selection
         // whenever it may have changed.
-        auto sipky = [this](auto& event) {
+        auto precti = [this](auto& event) {
             event.Skip();
             CallAfter([this] { Sipky(); });
         };
-        seznam->Bind(wxEVT_LIST_ITEM_SELECTED, sipky);
-        seznam->Bind(wxEVT_LIST_ITEM_DESELECTED, sipky);
-        seznam->Bind(wxEVT_LIST_ITEM_FOCUSED, sipky);
-        seznam->Bind(wxEVT_LEFT_UP, sipky);
-        seznam->Bind(wxEVT_KEY_UP, sipky);
+        seznam->Bind(wxEVT_LIST_ITEM_SELECTED, precti);
+        seznam->Bind(wxEVT_LIST_ITEM_DESELECTED, precti);
+        seznam->Bind(wxEVT_LIST_ITEM_FOCUSED, precti);
+        seznam->Bind(wxEVT_LEFT_UP, precti);
+        seznam->Bind(wxEVT_KEY_UP, precti);
         seznam->Bind(wxEVT_LIST_COL_CLICK, [this, seznam](wxListEvent& event) {
             SCekanim([&] { seznam->Serad(event.GetColumn()); });
             Sipky();
