@@ -14,6 +14,7 @@
 #include "codelists/DlgOdstraneniMistnosti.h"
 #include "codelists/DlgOdstraneniSkupiny.h"
 #include "codelists/DlgOdstraneniZamestnance.h"
+#include "codelists/DlgPresun.h"
 #include "codelists/DlgZmenaZamestnance.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -47,16 +48,16 @@ const Ciselnik kCiselniky[] = {
     {ID_NOVA_SKUPINA, NOVY, &Spustit<CDlgNovaSkupina>},
     {ID_ZMENA_SKUPINY, KAZDA, nullptr},
     {ID_ODSTRANENI_SKUPINY, NOVY | OPRAVY, &Spustit<CDlgOdstraneniSkupiny>},
-    {ID_PRESUN_SKUPINY, 0, nullptr},
+    {ID_PRESUN_SKUPINY, 0, &Spustit<CDlgPresunSkupiny>},
     {ID_NOVY_ZAMESTNANEC, NOVY, &Spustit<CDlgNovyZamestnanec>},
     {ID_ZMENA_ZAMESTNANCE, NOVY | OPRAVY | PROHLIZENI, &Spustit<CDlgZmenaZamestnance>},
     {ID_ODSTRANENI_ZAMESTNANCE, NOVY | OPRAVY, &Spustit<CDlgOdstraneniZamestnance>},
-    {ID_PRESUN_ODPOVEDNOSTI, 0, nullptr},
+    {ID_PRESUN_ODPOVEDNOSTI, 0, &Spustit<CDlgPresunOdpovednosti>},
     {ID_NAHRADA_ODPOVEDNOSTI, NOVY | OPRAVY | PROHLIZENI, &Spustit<CDlgNahradaOdpovednosti>},
     {ID_NOVA_MISTNOST, NOVY, &Spustit<CDlgNovaMistnost>},
     {ID_ZMENA_MISTNOSTI, KAZDA, nullptr},
     {ID_ODSTRANENI_MISTNOSTI, NOVY | OPRAVY, &Spustit<CDlgOdstraneniMistnosti>},
-    {ID_PRESUN_MISTNOSTI, 0, nullptr},
+    {ID_PRESUN_MISTNOSTI, 0, &Spustit<CDlgPresunMistnosti>},
     {ID_ODPOVEDNOST_MISTNOSTI, NOVY | OPRAVY | PROHLIZENI, &Spustit<CDlgOdpovednostMistnosti>},
 };
 

@@ -5,6 +5,7 @@
 #include "GuiTestApp.h"
 #include "TestRegister.h"
 #include "codelists/DlgNovaSkupina.h"
+#include "codelists/DlgPresun.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -125,10 +126,14 @@ TEST_F(EntryView, CodeListCommandGoesToThePageThatTakesItElseTheViewRunsTheDialo
     wxTEST_DIALOG(command(ID_NOVA_SKUPINA), ExpectDialog<CDlgNovaSkupina>(created));
     EXPECT_EQ(m_view->m_pPageNovy->m_strSkupina, "");
 
-    // The move dialogs are not there: their commands stay disabled on every page.
+    // The view runs the move dialogs whichever page is shown.
     for (int page = 0; page < 4; ++page) {
         m_view->m_pSheet->SetActivePage(page);
-        EXPECT_FALSE(Enabled(ID_PRESUN_SKUPINY));
+        for (int id : {ID_PRESUN_SKUPINY, ID_PRESUN_MISTNOSTI, ID_PRESUN_ODPOVEDNOSTI})
+            EXPECT_TRUE(Enabled(id));
         EXPECT_TRUE(Enabled(ID_NOVA_MISTNOST));
     }
+    wxTEST_DIALOG(command(ID_PRESUN_SKUPINY), ExpectDialog<CDlgPresunSkupiny>(IDCANCEL));
+    wxTEST_DIALOG(command(ID_PRESUN_MISTNOSTI), ExpectDialog<CDlgPresunMistnosti>(IDCANCEL));
+    wxTEST_DIALOG(command(ID_PRESUN_ODPOVEDNOSTI), ExpectDialog<CDlgPresunOdpovednosti>(IDCANCEL));
 }

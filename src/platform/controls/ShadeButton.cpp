@@ -22,6 +22,10 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_MINUS;
         case 142:  // putting a row into a list
             return wxART_PLUS;
+        case 157:  // the move dialogs' arrows: to the left, to the right
+            return wxART_GO_BACK;
+        case 158:
+            return wxART_GO_FORWARD;
         case 160:  // settings
             return wxART_EXECUTABLE_FILE;
         case 162:  // the identity check and the lock
