@@ -9,6 +9,7 @@
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/View.h"
+#include "records/DlgZruseniVyrazeni.h"
 #include "reports/DotazySestav.h"
 #include "reports/PrikazySestav.h"
 
@@ -35,7 +36,7 @@ const SpolecnyPrikaz kPrikazy[] = {
     {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVsechDat>},
     {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
     {ID_IMPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
-    {ID_ZRUSENI_VYRAZENI, SpusteniDialogu::NaAktivniStrance, nullptr},
+    {ID_ZRUSENI_VYRAZENI, SpusteniDialogu::NaAktivniStrance, &Modalni<CDlgZruseniVyrazeni>},
 };
 
 // Shows the view of `nKind`, leaving the view's own kind behind; a report or summary view empties its

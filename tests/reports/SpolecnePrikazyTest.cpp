@@ -13,6 +13,7 @@
 #include "backup/DlgImportVsechDat.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
+#include "records/DlgZruseniVyrazeni.h"
 #include "records/Sheet.h"
 #include "records/ViewZadavani.h"
 #include "reports/DlgVolbaMistnosti.h"
@@ -288,10 +289,9 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
 }
 
 TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_SEZNAM_SKUPIN,   ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
-                           ID_TISK_ZNACKY,     ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
-                           ID_NAHLED_KARTY,    ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT,
-                           ID_ZRUSENI_VYRAZENI};
+    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
+                           ID_TISK_ZNACKY,   ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
+                           ID_NAHLED_KARTY,  ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT};
     for (int nId : prikazy) {
         ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
         EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;
@@ -328,6 +328,33 @@ TEST_F(Prikazy, TheFullBackupCommandsOpenTheirDialogsOnTheEntryViewsFirstPage) {
     };
     zkus(ID_EXPORT_VSECH_DAT, static_cast<CDlgExportVsechDat*>(nullptr));
     zkus(ID_IMPORT_VSECH_DAT, static_cast<CDlgImportVsechDat*>(nullptr));
+}
+
+TEST_F(Prikazy, UndoingADiscardKeepsTheEntryViewsPageAndComesToTheFirstFromElsewhere) {
+    const struct {
+        bool bZeSestavy;
+        int nStrana;  // the entry view's page when the dialog opens
+    } pripady[] = {{false, 3}, {true, 0}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.bZeSestavy ? "from the report view" : "on the entry view");
+        m_zadavani->m_pSheet->SetActivePage(3);
+        if (p.bZeSestavy) Ukaz(VIEW_SESTAVA, &SESTAVA_MISTNOST);
+        EXPECT_TRUE(Povolen(ID_ZRUSENI_VYRAZENI));
+        bool bOtevren = false;
+        int nStrana = -1;
+        CView* pView = nullptr;
+        PriVolbe<CDlgZruseniVyrazeni>(
+            [&](CDlgZruseniVyrazeni* dlg) {
+                nStrana = m_zadavani->m_pSheet->GetActiveIndex();
+                pView = m_frame->GetActiveView();
+                dlg->EndModal(IDCANCEL);
+            },
+            bOtevren);
+        Prikaz(ID_ZRUSENI_VYRAZENI);
+        EXPECT_TRUE(bOtevren);
+        EXPECT_EQ(pView, m_zadavani);
+        EXPECT_EQ(nStrana, p.nStrana);
+    }
 }
 
 namespace {
