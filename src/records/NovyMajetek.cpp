@@ -11,6 +11,7 @@
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
 #include "platform/controls/QVSyntax.h"
+#include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 
@@ -371,6 +372,33 @@ bool NahradaOdpovednosti(NovyMajetek& m, int32_t nIdPrvniho, int32_t nIdDruheho,
     m.m_strKodOdpovedneho = strKod;
     m.m_strJmenoOdpovedneho = strJmeno;
     return true;
+}
+
+VysledekAkce NactiZarazeni(Database* pDB, int32_t nIdSkupina, int32_t nIdMisto, int32_t nIdLide,
+                           TextyMajetku& t, const KodyZarazeni& kody) {
+    uint32_t nChyba = kody.nSkupina;
+    try {
+        CSetSkupina skupina(pDB);
+        skupina.Open(DotazPodleKlice(kSkupiny.info, nIdSkupina));
+        if (skupina.IsBOF() && skupina.IsEOF()) return SelhaniDatabaze(kody.nChybi);
+        t.m_strSkupina = skupina.m_NAZEV;
+        t.m_strPopisSkupiny = skupina.m_POPIS;
+        nChyba = kody.nMisto;
+        CSetMisto misto(pDB);
+        misto.Open(DotazPodleKlice(kMistnosti.info, nIdMisto));
+        if (misto.IsBOF() && misto.IsEOF()) return SelhaniDatabaze(kody.nChybi);
+        t.m_strMistnost = misto.m_NAZEV;
+        t.m_strPopisMistnosti = misto.m_POPIS;
+        nChyba = kody.nLide;
+        CSetLide lide(pDB);
+        lide.Open(DotazPodleKlice(kZamestnanci.info, nIdLide));
+        if (lide.IsBOF() && lide.IsEOF()) return SelhaniDatabaze(kody.nChybi);
+        t.m_strKodOdpovedneho = lide.m_KOD;
+        t.m_strJmenoOdpovedneho = lide.m_JMENO + " " + lide.m_PRIJMENI;
+    } catch (const DbException&) {
+        return SelhaniDatabaze(nChyba);
+    }
+    return {};
 }
 
 }  // namespace novy

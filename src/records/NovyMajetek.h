@@ -79,4 +79,17 @@ bool OdpovednostMistnosti(NovyMajetek& m, int32_t nIdMistnosti, int32_t nIdZames
 bool NahradaOdpovednosti(NovyMajetek& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
                          const wxString& strJmeno);
 
+// The codes of reading an asset's group, room and employee: a row that is missing, and a database failure
+// while each is read.
+struct KodyZarazeni {
+    uint32_t nChybi;
+    uint32_t nSkupina;
+    uint32_t nMisto;
+    uint32_t nLide;
+};
+// Reads the group, room and employee of an asset by key (hidden ones too, as they were when it was
+// entered) into the form's texts; on failure the texts are left half filled and the code says why.
+VysledekAkce NactiZarazeni(Database* pDB, int32_t nIdSkupina, int32_t nIdMisto, int32_t nIdLide,
+                           TextyMajetku& t, const KodyZarazeni& kody);
+
 }  // namespace novy

@@ -68,26 +68,13 @@ VysledekAkce NacistMajetek(Database* pDB, OpravaMajetku& m) {
         n.m_nIdLide = veci.m_ID_LIDE_VECI;
         n.m_nIdSkupina = veci.m_ID_SKUPINA_VECI;
         veci.Close();
-
-        // By key: a part hidden since the asset was entered still shows.
-        CSetSkupina skupina(pDB);
-        skupina.Open(DotazPodleKlice(kSkupiny.info, n.m_nIdSkupina));
-        if (Prazdny(skupina)) return SelhaniDatabaze(44);
-        n.m_strSkupina = skupina.m_NAZEV;
-        n.m_strPopisSkupiny = skupina.m_POPIS;
-        CSetMisto misto(pDB);
-        misto.Open(DotazPodleKlice(kMistnosti.info, n.m_nIdMisto));
-        if (Prazdny(misto)) return SelhaniDatabaze(44);
-        n.m_strMistnost = misto.m_NAZEV;
-        n.m_strPopisMistnosti = misto.m_POPIS;
-        CSetLide lide(pDB);
-        lide.Open(DotazPodleKlice(kZamestnanci.info, n.m_nIdLide));
-        if (Prazdny(lide)) return SelhaniDatabaze(44);
-        n.m_strKodOdpovedneho = lide.m_KOD;
-        n.m_strJmenoOdpovedneho = CeleJmeno(lide);
     } catch (const DbException&) {
         return SelhaniDatabaze(45);
     }
+    if (VysledekAkce v =
+            novy::NactiZarazeni(pDB, n.m_nIdSkupina, n.m_nIdMisto, n.m_nIdLide, n, {44, 45, 45, 45});
+        !v.Ok())
+        return v;
     n.m_strPuvodniInvc = n.m_strInvc;
     n.m_strPuvodniNazev = n.m_strNazev;
     n.m_strPuvodniNabyti = n.m_strNabyti;

@@ -10,6 +10,7 @@
 #include "data/SetVeci.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
+#include "records/NovyMajetek.h"
 
 namespace prohlizeni {
 
@@ -57,28 +58,9 @@ VysledekAkce ZobrazZaznam(Database* pDB, const CSetVeci& set, ProhlizenyMajetek&
     n.m_strNazev = set.m_NAZEV;
     n.m_strPoznamka = set.m_POZNAMKA;
     // Each part's own code when reading it fails.
-    uint32_t nChyba = 11;
-    try {
-        CSetSkupina skupina(pDB);
-        skupina.Open(DotazPodleKlice(kSkupiny.info, set.m_ID_SKUPINA_VECI));
-        if (Prazdny(skupina)) return SelhaniDatabaze(39);
-        n.m_strSkupina = skupina.m_NAZEV;
-        n.m_strPopisSkupiny = skupina.m_POPIS;
-        nChyba = 16;
-        CSetMisto misto(pDB);
-        misto.Open(DotazPodleKlice(kMistnosti.info, set.m_ID_MISTO_VECI));
-        if (Prazdny(misto)) return SelhaniDatabaze(39);
-        n.m_strMistnost = misto.m_NAZEV;
-        n.m_strPopisMistnosti = misto.m_POPIS;
-        nChyba = 5;
-        CSetLide lide(pDB);
-        lide.Open(DotazPodleKlice(kZamestnanci.info, set.m_ID_LIDE_VECI));
-        if (Prazdny(lide)) return SelhaniDatabaze(39);
-        n.m_strKodOdpovedneho = lide.m_KOD;
-        n.m_strJmenoOdpovedneho = CeleJmeno(lide);
-    } catch (const DbException&) {
-        return SelhaniDatabaze(nChyba);
-    }
+    const VysledekAkce v = novy::NactiZarazeni(pDB, set.m_ID_SKUPINA_VECI, set.m_ID_MISTO_VECI,
+                                               set.m_ID_LIDE_VECI, n, {39, 11, 16, 5});
+    if (!v.Ok()) return v;
     n.m_nIdVeci = set.m_ID_VECI_VECI;
     n.m_nIdMisto = set.m_ID_MISTO_VECI;
     n.m_nIdSkupina = set.m_ID_SKUPINA_VECI;
