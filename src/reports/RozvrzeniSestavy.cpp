@@ -21,31 +21,52 @@ bool SpocitejRozvrzeni(const MiryTisku& m, bool bPodleZamestnance, RozvrzeniSest
     return r.y0 + m.Lr + r.g + r.F < r.yb;
 }
 
-std::array<SloupecTisku, 8> ComputeColumns(int W, int ar, const bool abSloupce[8], const int anSirky[8],
-                                           const int anZakladniSirky[8]) {
-    std::array<SloupecTisku, 8> sloupce{};
-    int64_t T = 0;
-    for (int i = 0; i < 8; ++i)
-        if (abSloupce[i]) T += std::max(anSirky[i], 0);
+void RozlozSloupce(int W, int ar, std::span<const bool> abTisk, std::span<const int> anSirky,
+                   std::span<const int> anZakladniSirky, size_t nKratky, std::span<SloupecTisku> sloupce) {
+    const size_t n = sloupce.size();
+    auto soucet = [&](std::span<const int> sirky) {
+        int64_t T = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (abTisk[i]) T += std::max(sirky[i], 0);
+        return T;
+    };
     // Columns narrowed to nothing on screen still have to share the paper somehow.
-    const int* sirky = anSirky;
+    std::span<const int> sirky = anSirky;
+    int64_t T = soucet(sirky);
     if (T == 0) {
         sirky = anZakladniSirky;
-        for (int i = 0; i < 8; ++i)
-            if (abSloupce[i]) T += std::max(sirky[i], 0);
+        T = soucet(sirky);
     }
     int x = 0;
-    for (int i = 0; i < 8; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         SloupecTisku& s = sloupce[i];
-        s.bTisknout = abSloupce[i];
+        s = SloupecTisku{};
+        s.bTisknout = abTisk[i];
         s.x = x;
         if (s.bTisknout && T > 0) {
             const int64_t w = std::max(sirky[i], 0);
             s.nSirka = static_cast<int>((2 * static_cast<int64_t>(W) * w + T) / (2 * T));
         }
-        s.xKonecTextu = s.x + s.nSirka - (i == kSloupecCena ? 2 * ar : ar);
+        s.xKonecTextu = s.x + s.nSirka - (i == nKratky ? 2 * ar : ar);
         x += s.nSirka;
     }
+}
+
+std::array<SloupecTisku, 8> ComputeColumns(int W, int ar, const bool abSloupce[8], const int anSirky[8],
+                                           const int anZakladniSirky[8]) {
+    std::array<SloupecTisku, 8> sloupce{};
+    RozlozSloupce(W, ar, std::span<const bool>(abSloupce, 8), std::span<const int>(anSirky, 8),
+                  std::span<const int>(anZakladniSirky, 8), kSloupecCena, sloupce);
+    return sloupce;
+}
+
+std::array<SloupecTisku, 6> CalcColumnPositions(int W, int ar, const bool abSloupce[6], const int anSirky[6],
+                                                const int anZakladniSirky[6]) {
+    bool abTisk[6];
+    for (int i = 0; i < 6; ++i) abTisk[i] = abSloupce[kPriznakSloupceSouctu[i]];
+    std::array<SloupecTisku, 6> sloupce{};
+    RozlozSloupce(W, ar, abTisk, std::span<const int>(anSirky, 6), std::span<const int>(anZakladniSirky, 6),
+                  kSloupecPocet, sloupce);
     return sloupce;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The arithmetic of a printed report: where its bands lie on a page, how its columns share the page
@@ -60,13 +61,30 @@ struct SloupecTisku {
     bool bTisknout = false;
 };
 
+// The columns of a table across page width W, in the order given: the printed ones share it in
+// proportion to their widths on screen; when those add up to nothing, in proportion to the widths they
+// were made with, and when these do too, every column is 0 wide. Columns not printed take no room. The
+// text of column nKratky stops two average characters short of its edge, the others' one. All four
+// spans are as long as `sloupce`.
+void RozlozSloupce(int W, int ar, std::span<const bool> abTisk, std::span<const int> anSirky,
+                   std::span<const int> anZakladniSirky, size_t nKratky, std::span<SloupecTisku> sloupce);
+
 constexpr int kSloupecCena = 2;
 
-// The columns across page width W: the printed ones share it in proportion to their widths on screen;
-// when those add up to nothing, in proportion to the widths they were made with. Columns not printed
-// take no room. The price column's text stops two average characters short of its edge, the others one.
+// The eight columns of a report; the price column is the short one.
 std::array<SloupecTisku, 8> ComputeColumns(int W, int ar, const bool abSloupce[8], const int anSirky[8],
                                            const int anZakladniSirky[8]);
+
+// The list column of a summary that holds the count: its text is the short one.
+constexpr int kSloupecPocet = 2;
+// The flag of each summary list column (name, price, count, total, group, date) among the flags of the
+// summary settings, which run name, price, total, count, group, date.
+constexpr int kPriznakSloupceSouctu[6] = {0, 1, 3, 2, 4, 5};
+
+// The six columns of a summary in the list's order, from the flags in the settings' order and the
+// widths in the list's.
+std::array<SloupecTisku, 6> CalcColumnPositions(int W, int ar, const bool abSloupce[6], const int anSirky[6],
+                                                const int anZakladniSirky[6]);
 
 // A plain report's page count and N, the rows each page holds (as many as fit on the first).
 struct StrankyProste {

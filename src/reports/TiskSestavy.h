@@ -7,6 +7,7 @@
 
 #include "platform/print/Tisk.h"
 #include "reports/ObsahTiskuSestavy.h"
+#include "reports/PasyStrany.h"
 #include "reports/PlatnoTisku.h"
 #include "reports/RozvrzeniSestavy.h"
 
@@ -72,8 +73,3 @@ private:
     std::vector<StranaSestavy> m_strany;
     int m_y = 0;
 };
-
-// The font a print uses for a record of the settings, at the printer's resolution: its height in
-// pixels is the size in points times the printer's pixels per inch over 72. An invalid font when the
-// record cannot make one.
-wxFont PismoTiskarny(const LogFont& lf, int nPpi);
