@@ -17,6 +17,7 @@ struct RadekTiskuSouctu {
 struct ObsahTiskuSouctu {
     std::vector<RadekTiskuSouctu> radky;  // in the list's order at the time of the copy
     int anSirky[6] = {};                  // on-screen column widths, in the list's column order
+    int anZakladniSirky[6] = {191, 80, 80, 100, 100, 100};  // the widths the columns were made with
     NastaveniTiskuSouctu nastaveni;
     wxString strJmeno;     // the user name of the settings
     wxString strVysledek;  // the view's result band

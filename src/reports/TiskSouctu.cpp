@@ -3,17 +3,93 @@
 #include <utility>
 
 #include "core/View.h"
+#include "reports/PasyStrany.h"
+
+namespace {
+
+// The headings of the six list columns on paper (the list's date column is "Pořízeno dne") and how
+// they and the columns' texts are aligned.
+const char* const kZahlavi[6] = {"Název", "Cena [Kč]", "Počet", "Celkem [Kč]", "Skupina", "Pořízeno"};
+constexpr ZarovnaniTisku kZarovnani[6] = {ZarovnaniTisku::Vlevo,  ZarovnaniTisku::Vpravo,
+                                          ZarovnaniTisku::Vpravo, ZarovnaniTisku::Vpravo,
+                                          ZarovnaniTisku::Vlevo,  ZarovnaniTisku::Vpravo};
+
+}  // namespace
 
 CTiskSouctu::CTiskSouctu(CView* pView, ObsahTiskuSouctu obsah) : m_pView(pView), m_obsah(std::move(obsah)) {}
 
-CTiskSouctu::~CTiskSouctu() = default;
-
-bool CTiskSouctu::OnPreparePrinting(CPrintInfo*) {
-    return false;
+CTiskSouctu::~CTiskSouctu() {
+    FreePrintLayout();
 }
 
-void CTiskSouctu::OnBeginPrinting(wxDC*, CPrintInfo*) {}
+bool CTiskSouctu::OnPreparePrinting(CPrintInfo* pInfo) {
+    pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
+    return m_pView ? m_pView->DoPreparePrinting(pInfo) : false;
+}
 
-void CTiskSouctu::OnPrint(wxDC*, CPrintInfo*) {}
+void CTiskSouctu::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
+    m_nStran = InitPrintLayout(pDC, pInfo) ? CalcPageCount() : 0;
+    pInfo->SetMaxPage(m_nStran);
+}
 
-void CTiskSouctu::OnEndPrinting(wxDC*, CPrintInfo*) {}
+void CTiskSouctu::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
+    if (!pDC || !m_bRozvrzeno) return;
+    PlatnoDC platno(*pDC, m_pisma);
+    KresliStranu(platno, pInfo->m_nCurPage);
+}
+
+void CTiskSouctu::OnEndPrinting(wxDC*, CPrintInfo*) {
+    FreePrintLayout();
+}
+
+bool CTiskSouctu::InitPrintLayout(wxDC* pDC, const CPrintInfo* pInfo) {
+    FreePrintLayout();
+    if (!pDC || !pInfo) return false;
+    const NastaveniTiskuSouctu& n = m_obsah.nastaveni;
+    MiryTisku m;
+    if (!PripravPismaTisku(*pDC, *pInfo, n.lfZahlavi, n.lfRadky, n.lfTitulek, n.lfPaticka, m_pisma, m))
+        return false;
+    // A summary closes like a plain report: the result band, one footer line high.
+    m_bRozvrzeno = SpocitejRozvrzeni(m, false, m_rozvrzeni);
+    return m_bRozvrzeno;
+}
+
+unsigned CTiskSouctu::CalcPageCount() {
+    const StrankyProste s = CountPagesPlain(m_rozvrzeni, m_obsah.radky.size());
+    m_N = s.N;
+    m_y = 0;
+    return s.nStran;
+}
+
+void CTiskSouctu::CalcColumnPositions() {
+    m_sloupce = ::CalcColumnPositions(m_rozvrzeni.m.W, m_rozvrzeni.m.ar, m_obsah.nastaveni.abSloupce,
+                                      m_obsah.anSirky, m_obsah.anZakladniSirky);
+}
+
+void CTiskSouctu::FreePrintLayout() {
+    for (wxFont& pismo : m_pisma) pismo = wxNullFont;
+    m_bRozvrzeno = false;
+    m_rozvrzeni = RozvrzeniSestavy{};
+    m_N = 0;
+    m_y = 0;
+}
+
+void CTiskSouctu::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {
+    if (!m_bRozvrzeno || nStrana == 0 || nStrana > m_nStran) return;
+    CalcColumnPositions();
+    wxString nadpisy[6];
+    for (int i = 0; i < 6; ++i) nadpisy[i] = wxString::FromUTF8(kZahlavi[i]);
+    KresliRamecStrany(platno, m_rozvrzeni, m_obsah.strJmeno, m_obsah.nastaveni.strTitulek, m_sloupce, nadpisy,
+                      kZarovnani, nStrana, m_nStran);
+
+    platno.VyberPismo(PISMO_RADKY);
+    m_y = m_rozvrzeni.y0;
+    const ObsahStranyProste o = StranaProsta(nStrana, m_N, m_obsah.radky.size());
+    for (size_t i = o.nPrvni; i < o.nPrvni + o.nPocet; ++i) {
+        KresliRadekTabulky(platno, m_sloupce, m_obsah.radky[i].texty, kZarovnani, m_y, m_rozvrzeni.m.Lr);
+        m_y += m_rozvrzeni.m.Lr;
+    }
+    // Under the last row, or at the top of the page the count added for it.
+    if (o.bVysledek && m_rozvrzeni.FooterFits(m_y))
+        KresliVysledek(platno, m_rozvrzeni, m_obsah.strVysledek, m_y, m_rozvrzeni.m.Lu);
+}

@@ -1,0 +1,419 @@
+// The summary print job on a memory bitmap of an A4 page at 150 pixels per inch: the empty summary's
+// page, the columns that are printed and where, the page count when the result band does not fit, the
+// fonts that do not fit, and that the job prints from its own copy.
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TiskSestavyZaznam.h"
+#include "core/Datum.h"
+#include "platform/controls/QVMessageBox.h"
+#include "reports/TiskSouctu.h"
+
+namespace {
+
+wxString U(const char* s) {
+    return wxString::FromUTF8(s);
+}
+
+constexpr int kW = 1240;
+constexpr int kH = 1754;
+
+// A page the job draws on: a white bitmap of the page's size, the resolution it stands for.
+struct Stranka {
+    wxBitmap bmp;
+    wxMemoryDC dc;
+    CPrintInfo info;
+
+    Stranka(int w = kW, int h = kH, int ppi = 150) : bmp(w, h, 24), dc(bmp) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        info.m_velikostStrany = wxSize(w, h);
+        info.m_ppi = wxSize(ppi, ppi);
+    }
+    wxImage Obraz() {
+        dc.SelectObject(wxNullBitmap);
+        wxImage obraz = bmp.ConvertToImage();
+        dc.SelectObject(bmp);
+        return obraz;
+    }
+};
+
+// A row as the summary list shows it: name, price, count, total, group, date.
+RadekTiskuSouctu Radek(int i, int nPocet = 3, double dCena = 12.5) {
+    RadekTiskuSouctu r;
+    r.texty[0] = wxString::Format(U("Židle %03d"), i);
+    r.texty[1] = wxString::Format("%.2f", dCena);
+    r.texty[2] = wxString::Format("%d", nPocet);
+    r.texty[3] = wxString::Format("%.2f", dCena * nPocet);
+    r.texty[4] = U("Nábytek");
+    r.texty[5] = " 5. 1.2024";
+    return r;
+}
+
+std::vector<RadekTiskuSouctu> Radky(int n) {
+    std::vector<RadekTiskuSouctu> v;
+    for (int i = 0; i < n; ++i) v.push_back(Radek(i));
+    return v;
+}
+
+// The copy a summary view hands its job; all six columns printed unless the flags say otherwise
+// (in the settings' order: name, price, total, count, group, date).
+ObsahTiskuSouctu Obsah(std::vector<RadekTiskuSouctu> radky, std::vector<bool> priznaky = {}) {
+    PopisSouctu popis;
+    popis.szTitulek = U("Souhrn majetku v místnosti Sklad");
+    for (int i = 0; i < 6; ++i) popis.abSloupce[i] = priznaky.empty() || priznaky[i];
+    ObsahTiskuSouctu o;
+    o.nastaveni = VychoziNastaveniTiskuSouctu(popis);
+    for (int i = 0; i < 6; ++i) o.anSirky[i] = o.anZakladniSirky[i];
+    o.strJmeno = U("Účetní Jana");
+    o.strVysledek = radky.empty() ? U("Nebyl nalezen žádný odpovídající majetek")
+                                  : wxString::Format(U("Nalezeno celkem %zu kusů v hodnotě %.2f Kč"),
+                                                     3 * radky.size(), 37.5 * radky.size());
+    o.radky = std::move(radky);
+    return o;
+}
+
+ZaznamPlatna Nakresli(CTiskSouctu& job, unsigned nStrana) {
+    ZaznamPlatna z;
+    job.KresliStranu(z, nStrana);
+    return z;
+}
+
+// The names of the rows a page draws, in order.
+std::vector<wxString> Nazvy(const ZaznamPlatna& z) {
+    std::vector<wxString> v;
+    for (const TextNaStrane& t : z.Texty())
+        if (t.text.StartsWith(U("Židle "))) v.push_back(t.text);
+    return v;
+}
+
+// The rows a page of the default fonts holds on the test page.
+size_t RadkuNaStranu() {
+    Stranka s;
+    CTiskSouctu job(nullptr, Obsah(Radky(1)));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    size_t n = 0;
+    for (int y = r.y0; r.RowFits(y); y += r.m.Lr) ++n;
+    return n;
+}
+
+TEST(TiskSouctu, AnEmptySummaryPrintsOnePageWithTheFrameAndTheBandUnderTheRule) {
+    Stranka s;
+    CTiskSouctu job(nullptr, Obsah({}));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(s.info.GetMaxPage(), 1u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    const ZaznamPlatna z = Nakresli(job, 1);
+
+    auto jmeno = z.Najdi(U("Účetní Jana"));
+    ASSERT_TRUE(jmeno);
+    EXPECT_EQ(jmeno->ramec, (RamecTisku{0, 0, kW, r.m.Lu}));
+    EXPECT_EQ(jmeno->pismo, PISMO_PATICKA);
+    auto titulek = z.Najdi(U("Souhrn majetku v místnosti Sklad"));
+    ASSERT_TRUE(titulek);
+    EXPECT_EQ(titulek->ramec, (RamecTisku{0, r.yt, kW, r.yt + r.m.Lt}));
+    EXPECT_EQ(titulek->zarovnani, ZarovnaniTisku::Stred);
+
+    // The headings left to right in the list's order; the date is "Pořízeno", not the list's heading.
+    struct Nadpis {
+        const char* text;
+        ZarovnaniTisku zarovnani;
+    };
+    const Nadpis nadpisy[6] = {{"Název", ZarovnaniTisku::Vlevo},   {"Cena [Kč]", ZarovnaniTisku::Vpravo},
+                               {"Počet", ZarovnaniTisku::Vpravo},  {"Celkem [Kč]", ZarovnaniTisku::Vpravo},
+                               {"Skupina", ZarovnaniTisku::Vlevo}, {"Pořízeno", ZarovnaniTisku::Vpravo}};
+    int xPredchozi = -1;
+    for (const Nadpis& n : nadpisy) {
+        auto t = z.Najdi(U(n.text));
+        ASSERT_TRUE(t) << n.text;
+        EXPECT_EQ(t->ramec.top, r.yh) << n.text;
+        EXPECT_EQ(t->ramec.bottom, r.yh + r.m.Lh) << n.text;
+        EXPECT_EQ(t->pismo, PISMO_ZAHLAVI) << n.text;
+        EXPECT_EQ(t->zarovnani, n.zarovnani) << n.text;
+        EXPECT_GT(t->ramec.left, xPredchozi) << n.text;
+        xPredchozi = t->ramec.left;
+    }
+    EXPECT_FALSE(z.Najdi(U("Pořízeno dne")));
+
+    ASSERT_GT(r.nTloustka, 0);
+    ASSERT_EQ(z.Cary().size(), 2u * r.nTloustka);
+    std::vector<int> y;
+    for (const auto& c : z.Cary()) {
+        EXPECT_EQ(c.x1, 0);
+        EXPECT_EQ(c.x2, kW);
+        y.push_back(c.y);
+    }
+    std::sort(y.begin(), y.end());
+    EXPECT_EQ(y.front(), r.y1);
+    EXPECT_EQ(y[r.nTloustka], r.y2);
+
+    wxString strDnes;
+    FormatOleDate(strDnes, wxDateTime::Today());
+    auto zpracovano = z.Najdi(U("Zpracováno dne ") + strDnes);
+    ASSERT_TRUE(zpracovano);
+    EXPECT_EQ(zpracovano->ramec, (RamecTisku{0, r.yf, kW, r.yf + r.m.Lu}));
+    EXPECT_EQ(zpracovano->zarovnani, ZarovnaniTisku::Vlevo);
+    auto strana = z.Najdi("strana 1 / 1");
+    ASSERT_TRUE(strana);
+    EXPECT_EQ(strana->ramec, zpracovano->ramec);
+    EXPECT_EQ(strana->zarovnani, ZarovnaniTisku::Vpravo);
+
+    auto pasek = z.Najdi(U("Nebyl nalezen žádný odpovídající majetek"));
+    ASSERT_TRUE(pasek);
+    EXPECT_EQ(pasek->ramec, (RamecTisku{0, r.y0 + r.g, kW, r.y0 + r.g + r.m.Lu}));
+    EXPECT_GT(pasek->ramec.top, r.y1 + r.nTloustka);
+    EXPECT_EQ(pasek->zarovnani, ZarovnaniTisku::Stred);
+    EXPECT_EQ(pasek->pismo, PISMO_PATICKA);
+    EXPECT_EQ(z.Texty().size(), 2u + 6u + 2u + 1u);
+}
+
+TEST(TiskSouctu, RowsDrawTheListsTextsInTheListsColumnsAndTheBandFollowsTheLastRow) {
+    Stranka s;
+    CTiskSouctu job(nullptr, Obsah(Radky(2)));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 1u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    const ZaznamPlatna z = Nakresli(job, 1);
+    const std::vector<TextNaStrane> radek = z.Mezi(r.y0 + r.m.Lr, r.y0 + 2 * r.m.Lr);
+    ASSERT_EQ(radek.size(), 6u);
+    const char* const texty[6] = {"Židle 001", "12.50", "3", "37.50", "Nábytek", " 5. 1.2024"};
+    const bool vpravo[6] = {false, true, true, true, false, true};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(radek[i].text, U(texty[i])) << i;
+        EXPECT_EQ(radek[i].pismo, PISMO_RADKY) << i;
+        EXPECT_EQ(radek[i].ramec.bottom - radek[i].ramec.top, r.m.Lr) << i;
+        EXPECT_EQ(radek[i].zarovnani, vpravo[i] ? ZarovnaniTisku::Vpravo : ZarovnaniTisku::Vlevo) << i;
+        // Each row text sits in its column, under its heading.
+        const char* const nadpisy[6] = {"Název", "Cena [Kč]", "Počet", "Celkem [Kč]", "Skupina", "Pořízeno"};
+        const RamecTisku nadpis = z.Najdi(U(nadpisy[i]))->ramec;
+        EXPECT_EQ(radek[i].ramec.left, nadpis.left) << i;
+        EXPECT_EQ(radek[i].ramec.right, nadpis.right) << i;
+    }
+    // The count's text stops two average characters short of the total's column, the price's one.
+    EXPECT_EQ(radek[3].ramec.left - radek[2].ramec.right, 2 * r.m.ar);
+    EXPECT_EQ(radek[2].ramec.left - radek[1].ramec.right, r.m.ar);
+    auto pasek = z.Najdi(U("Nalezeno celkem 6 kusů v hodnotě 75.00 Kč"));
+    ASSERT_TRUE(pasek);
+    EXPECT_EQ(pasek->ramec, (RamecTisku{0, r.y0 + 2 * r.m.Lr + r.g, kW, r.y0 + 2 * r.m.Lr + r.g + r.m.Lu}));
+}
+
+struct PripadJedinehoSloupce {
+    const char* nazev;
+    std::vector<bool> priznaky;  // the settings' order: name, price, total, count, group, date
+    const char* nadpis;
+    int nSloupec;  // the list column whose texts are drawn
+    ZarovnaniTisku zarovnani;
+    int nKratsi;  // average characters the text box stops short of the page's edge
+};
+
+void PrintTo(const PripadJedinehoSloupce& p, std::ostream* os) {
+    *os << p.nazev;
+}
+
+const PripadJedinehoSloupce kJedine[] = {
+    {"JenPocetKusu", {false, false, false, true, false, false}, "Počet", 2, ZarovnaniTisku::Vpravo, 2},
+    {"JenNazev", {true, false, false, false, false, false}, "Název", 0, ZarovnaniTisku::Vlevo, 1},
+    {"JenCenaCelkem", {false, false, true, false, false, false}, "Celkem [Kč]", 3, ZarovnaniTisku::Vpravo, 1},
+    {"JenDatum", {false, false, false, false, false, true}, "Pořízeno", 5, ZarovnaniTisku::Vpravo, 1},
+};
+
+class TiskSouctuJedinySloupec : public ::testing::TestWithParam<PripadJedinehoSloupce> {};
+
+TEST_P(TiskSouctuJedinySloupec, TheOneColumnLeftRunsAcrossThePage) {
+    const PripadJedinehoSloupce& p = GetParam();
+    Stranka s;
+    ObsahTiskuSouctu o = Obsah(Radky(3), p.priznaky);
+    o.anSirky[0] = 400;  // a wide column that is not printed takes no room
+    CTiskSouctu job(nullptr, o);
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 1u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    const int xKonec = kW - p.nKratsi * r.m.ar;
+    const ZaznamPlatna z = Nakresli(job, 1);
+
+    auto nadpis = z.Najdi(U(p.nadpis));
+    ASSERT_TRUE(nadpis);
+    EXPECT_EQ(nadpis->ramec.left, 0);
+    EXPECT_EQ(nadpis->ramec.right, xKonec);
+    EXPECT_EQ(nadpis->zarovnani, p.zarovnani);
+    const std::vector<TextNaStrane> radky = z.Mezi(r.y0, r.y0 + 3 * r.m.Lr);
+    ASSERT_EQ(radky.size(), 3u) << "one text a row";
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(radky[i].text, o.radky[i].texty[p.nSloupec]) << i;
+        EXPECT_EQ(radky[i].ramec.left, 0) << i;
+        EXPECT_EQ(radky[i].ramec.right, xKonec) << i;
+        EXPECT_EQ(radky[i].zarovnani, p.zarovnani) << i;
+    }
+    size_t nNadpisu = 0;
+    for (const TextNaStrane& t : z.Texty()) nNadpisu += t.pismo == PISMO_ZAHLAVI;
+    EXPECT_EQ(nNadpisu, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, TiskSouctuJedinySloupec, ::testing::ValuesIn(kJedine),
+                         [](const auto& info) { return std::string(info.param.nazev); });
+
+// The darkest pixel of an image area, 255 when it is all white.
+int Nejtmavsi(const wxImage& obraz, int x1, int y1, int x2, int y2) {
+    int nMin = 255;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            nMin = std::min(
+                {nMin, int(obraz.GetRed(x, y)), int(obraz.GetGreen(x, y)), int(obraz.GetBlue(x, y))});
+    return nMin;
+}
+
+TEST(TiskSouctu, OnPaperTheCountAloneStandsAtTheRightEdge) {
+    Stranka s;
+    CTiskSouctu job(nullptr, Obsah(Radky(3), {false, false, false, true, false, false}));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 1u);
+    const RozvrzeniSestavy r = *job.Rozvrzeni();
+    s.info.m_nCurPage = 1;
+    job.OnPrint(&s.dc, &s.info);
+    job.OnEndPrinting(&s.dc, &s.info);
+    const wxImage obraz = s.Obraz();
+    const int xKonec = kW - 2 * r.m.ar;
+    // The digits "3" of the rows end at the text box, right of the page's middle; nothing left of them.
+    const int yRadky = r.y0 + 3 * r.m.Lr;
+    EXPECT_LT(Nejtmavsi(obraz, xKonec - 3 * r.m.ar, r.y0, xKonec, yRadky), 64);
+    EXPECT_EQ(Nejtmavsi(obraz, 0, r.y0, xKonec - 3 * r.m.ar, yRadky), 255);
+    EXPECT_EQ(Nejtmavsi(obraz, xKonec, r.y0, kW, yRadky), 255);
+    // The heading "Počet" too, in the heading band.
+    EXPECT_LT(Nejtmavsi(obraz, kW / 2, r.yh, xKonec, r.yh + r.m.Lh), 64);
+    EXPECT_EQ(Nejtmavsi(obraz, 0, r.yh, kW / 2, r.yh + r.m.Lh), 255);
+}
+
+class TiskSouctuPlneStrany : public ::testing::TestWithParam<int> {};
+
+TEST_P(TiskSouctuPlneStrany, KFullPagesWhoseBandDoesNotFitPrintOnKPlusOnePages) {
+    const int k = GetParam();
+    const size_t N = RadkuNaStranu();
+    ASSERT_GT(N, 10u);
+    Stranka s;
+    CTiskSouctu job(nullptr, Obsah(Radky(static_cast<int>(k * N))));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    ASSERT_FALSE(r.FooterFits(r.y0 + static_cast<int>(N) * r.m.Lr))
+        << "the band must not fit under a full page";
+    const unsigned nStran = static_cast<unsigned>(k + 1);
+    ASSERT_EQ(s.info.GetMaxPage(), nStran);
+    EXPECT_EQ(job.RadkuNaStranu(), N);
+
+    for (unsigned p = 1; p <= nStran; ++p) {
+        const ZaznamPlatna z = Nakresli(job, p);
+        auto strana = z.Najdi(wxString::Format("strana %u / %u", p, nStran));
+        ASSERT_TRUE(strana) << "page " << p;
+        EXPECT_EQ(strana->zarovnani, ZarovnaniTisku::Vpravo);
+        EXPECT_EQ(strana->ramec, (RamecTisku{0, r.yf, kW, r.yf + r.m.Lu}));
+        const std::vector<wxString> nazvy = Nazvy(z);
+        auto pasek = z.Najdi(job.Obsah().strVysledek);
+        if (p <= static_cast<unsigned>(k)) {
+            ASSERT_EQ(nazvy.size(), N) << "page " << p;
+            EXPECT_EQ(nazvy.front(), wxString::Format(U("Židle %03zu"), (p - 1) * N));
+            EXPECT_EQ(nazvy.back(), wxString::Format(U("Židle %03zu"), p * N - 1));
+            EXPECT_FALSE(pasek) << "page " << p;
+        } else {
+            EXPECT_TRUE(nazvy.empty());
+            ASSERT_TRUE(pasek);
+            EXPECT_EQ(pasek->ramec.top, r.y0 + r.g) << "at the top of the rows area";
+        }
+    }
+    EXPECT_TRUE(Nakresli(job, nStran + 1).Texty().empty()) << "no page past the count";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strany, TiskSouctuPlneStrany, ::testing::Values(1, 2, 3));
+
+// Where a heading lies on page 1 of a one-row summary with these on-screen widths.
+RamecTisku Nadpis(const int (&sirky)[6], const char* nadpis) {
+    Stranka s;
+    ObsahTiskuSouctu o = Obsah(Radky(1));
+    for (int i = 0; i < 6; ++i) o.anSirky[i] = sirky[i];
+    CTiskSouctu job(nullptr, std::move(o));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    EXPECT_EQ(job.PocetStran(), 1u);
+    auto t = Nakresli(job, 1).Najdi(U(nadpis));
+    return t ? t->ramec : RamecTisku{};
+}
+
+TEST(TiskSouctuSloupce, AWidenedColumnPrintsWiderAndColumnsNarrowedToNothingPrintAsMade) {
+    const int zakladni[6] = {191, 80, 80, 100, 100, 100};
+    const int sirsi[6] = {191, 80, 80, 100, 400, 100};
+    const int nuly[6] = {};
+    const RamecTisku skupina = Nadpis(zakladni, "Skupina");
+    const RamecTisku sirsiSkupina = Nadpis(sirsi, "Skupina");
+    EXPECT_GT(sirsiSkupina.right - sirsiSkupina.left, 2 * (skupina.right - skupina.left));
+    EXPECT_LT(sirsiSkupina.left, skupina.left) << "the others give way";
+    EXPECT_LT(Nadpis(sirsi, "Název").right, Nadpis(zakladni, "Název").right);
+    // Every screen width 0: the page is shared as the columns were made, not divided by nothing.
+    EXPECT_EQ(Nadpis(nuly, "Skupina"), skupina);
+    EXPECT_EQ(Nadpis(nuly, "Počet"), Nadpis(zakladni, "Počet"));
+}
+
+struct PripadPisma {
+    const char* nazev;
+    LogFont NastaveniTiskuSouctu::*pismo;
+    int32_t nVyska;  // tenths of a point
+};
+
+void PrintTo(const PripadPisma& p, std::ostream* os) {
+    *os << p.nazev;
+}
+
+const PripadPisma kPisma[] = {
+    {"Radky400Bodu", &NastaveniTiskuSouctu::lfRadky, 4000},
+    {"Paticka300Bodu", &NastaveniTiskuSouctu::lfPaticka, 3000},
+    {"TitulekBezVysky", &NastaveniTiskuSouctu::lfTitulek, 0},
+    {"ZahlaviZaporne", &NastaveniTiskuSouctu::lfZahlavi, -120},
+};
+
+class TiskSouctuPisma : public ::testing::TestWithParam<PripadPisma> {};
+
+TEST_P(TiskSouctuPisma, AFontThatDoesNotFitOrCannotBeMadePrintsNoPageAndSaysNothing) {
+    const PripadPisma& p = GetParam();
+    ScriptedMessageBoxes boxes;
+    Stranka s(1754, 1240);  // A4 across
+    ObsahTiskuSouctu o = Obsah(Radky(3));
+    (o.nastaveni.*p.pismo).lfHeight = p.nVyska;
+    CTiskSouctu job(nullptr, std::move(o));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    EXPECT_EQ(s.info.GetMaxPage(), 0u);
+    EXPECT_EQ(job.PocetStran(), 0u);
+    EXPECT_EQ(job.Rozvrzeni(), nullptr);
+    s.info.m_nCurPage = 1;
+    job.OnPrint(&s.dc, &s.info);
+    job.OnEndPrinting(&s.dc, &s.info);
+    const wxImage obraz = s.Obraz();
+    EXPECT_EQ(Nejtmavsi(obraz, 0, 0, obraz.GetWidth(), obraz.GetHeight()), 255) << "nothing drawn";
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, TiskSouctuPisma, ::testing::ValuesIn(kPisma),
+                         [](const auto& info) { return std::string(info.param.nazev); });
+
+TEST(TiskSouctu, TheJobPrintsFromItsOwnCopyAndEndingReleasesTheLayout) {
+    auto obsah = std::make_unique<ObsahTiskuSouctu>(Obsah(Radky(3)));
+    CTiskSouctu job(nullptr, *obsah);
+    obsah->radky.clear();
+    obsah.reset();
+    Stranka s;
+    s.info.m_nFlags = 0x1;
+    EXPECT_FALSE(job.OnPreparePrinting(&s.info)) << "no view, no print dialog";
+    EXPECT_EQ(s.info.m_nFlags, 0x20000Du);
+    job.OnBeginPrinting(&s.dc, &s.info);
+    EXPECT_EQ(Nazvy(Nakresli(job, 1)),
+              (std::vector<wxString>{U("Židle 000"), U("Židle 001"), U("Židle 002")}));
+    job.OnEndPrinting(&s.dc, &s.info);
+    EXPECT_EQ(job.Rozvrzeni(), nullptr);
+    EXPECT_TRUE(Nakresli(job, 1).Texty().empty());
+}
+
+}  // namespace
