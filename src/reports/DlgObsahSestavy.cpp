@@ -1,40 +1,20 @@
 #include "reports/DlgObsahSestavy.h"
 
 #include <wx/checkbox.h>
-#include <wx/cmndata.h>
-#include <wx/fontdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "core/Chyba.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
+#include "reports/VolbaObsahuTisku.h"
 
 namespace {
 
 wxString U(const char* s) {
     return wxString::FromUTF8(s);
-}
-
-void Chyba(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
-// The font a record stands for on screen, at its size in whole points.
-wxFont PismoObrazovky(const LogFont& lf) {
-    const int nBodu = lf.lfHeight / 10;
-    wxFontInfo info(nBodu > 0 ? nBodu : 1);
-    info.FaceName(NahradniPismo(lf.lfFaceName))
-        .Weight(lf.lfWeight > 0 ? lf.lfWeight : wxFONTWEIGHT_NORMAL)
-        .Italic(lf.lfItalic)
-        .Underlined(lf.lfUnderline)
-        .Strikethrough(lf.lfStrikeOut);
-    return wxFont(info);
 }
 
 }  // namespace
@@ -161,49 +141,22 @@ void CDlgObsahSestavy::DoDataExchange(bool bSaveAndValidate) {
     }
 }
 
-void CDlgObsahSestavy::VyberPismo(LogFont& lf) {
-    wxFontData data;
-    data.SetInitialFont(PismoObrazovky(lf));
-    data.EnableEffects(true);
-    wxFontDialog dlg(this, data);
-    if (dlg.ShowModal() != wxID_OK) return;
-    const wxFont pismo = dlg.GetFontData().GetChosenFont();
-    if (!pismo.IsOk()) return;
-    LogFont nove = lf;
-    nove.lfFaceName = pismo.GetFaceName();
-    nove.lfHeight = static_cast<int32_t>(pismo.GetFractionalPointSize() * 10 + 0.5);
-    nove.lfWeight = pismo.GetNumericWeight();
-    nove.lfItalic = pismo.GetStyle() != wxFONTSTYLE_NORMAL;
-    nove.lfUnderline = pismo.GetUnderlined();
-    nove.lfStrikeOut = pismo.GetStrikethrough();
-    lf = nove;
-}
-
 void CDlgObsahSestavy::OnPismoZahlavi(wxCommandEvent&) {
-    VyberPismo(m_lfZahlavi);
+    VyberPismoTisku(this, m_lfZahlavi);
 }
 
 void CDlgObsahSestavy::OnPismoRadku(wxCommandEvent&) {
-    VyberPismo(m_lfRadky);
+    VyberPismoTisku(this, m_lfRadky);
 }
 
 void CDlgObsahSestavy::OnOK(wxCommandEvent&) {
     DoDataExchange(true);
-    m_strTitulek.Trim(true).Trim(false);
-    if (m_strTitulek.empty()) {
-        Chyba(85);
-        m_pTitulek->SetFocus();
-        return;
-    }
-    bool bNektery = false;
-    for (int i = 0; i < 8; ++i) bNektery = bNektery || *Sloupec(i);
-    if (!bNektery) {
-        Chyba(86);
-        return;
-    }
+    bool abSloupce[8];
+    for (int i = 0; i < 8; ++i) abSloupce[i] = *Sloupec(i);
+    if (!PotvrdObsahTisku(m_strTitulek, abSloupce, m_pTitulek)) return;
     m_pNastaveni->lfZahlavi = m_lfZahlavi;
     m_pNastaveni->lfRadky = m_lfRadky;
-    for (int i = 0; i < 8; ++i) m_pNastaveni->abSloupce[i] = *Sloupec(i);
+    for (int i = 0; i < 8; ++i) m_pNastaveni->abSloupce[i] = abSloupce[i];
     m_pNastaveni->bPodleZamestnance = m_nSeskupit == 0;
     m_pNastaveni->strTitulek = m_strTitulek;
     EndDialog(IDOK);
