@@ -1,10 +1,13 @@
 // The summary print job on a memory bitmap of an A4 page at 150 pixels per inch: the empty summary's
 // page, the columns that are printed and where, the page count when the result band does not fit, the
-// fonts that do not fit, and that the job prints from its own copy.
+// fonts that do not fit, and that the job prints from its own copy; then previewed through the print
+// machinery.
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/prntbase.h>
 
 #include <algorithm>
 #include <memory>
@@ -12,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestApp.h"
 #include "TiskSestavyZaznam.h"
 #include "core/Datum.h"
+#include "core/Stavarn2App.h"
+#include "core/View.h"
 #include "platform/controls/QVMessageBox.h"
 #include "reports/TiskSouctu.h"
 
@@ -414,6 +420,71 @@ TEST(TiskSouctu, TheJobPrintsFromItsOwnCopyAndEndingReleasesTheLayout) {
     job.OnEndPrinting(&s.dc, &s.info);
     EXPECT_EQ(job.Rozvrzeni(), nullptr);
     EXPECT_TRUE(Nakresli(job, 1).Texty().empty());
+}
+
+// A view that does nothing but own the window a print runs for, as the summary view does.
+class PrazdnyView : public CView {
+public:
+    explicit PrazdnyView(wxWindow* parent) : CView(parent, wxID_ANY) {}
+    int32_t GetKind() const override { return VIEW_SOUCET; }
+    void Reinitialize(const ViewSwitchRequest&) override {}
+    void FocusAfterSwitch() override {}
+};
+
+// The job previewed through the print machinery, as a person previews it: the pages it counted for
+// the printer, or none when its layout does not fit, and never a box.
+class NahledSouctu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Souhrn", wxDefaultPosition, wxSize(800, 600));
+        m_view = new PrazdnyView(m_frame);
+        m_frame->Show();
+        PumpEvents();
+    }
+    void TearDown() override {
+        if (wxWindow* nahled = OtevrenyNahled()) nahled->Close(true);
+        PumpEvents();
+        m_frame->Destroy();
+        PumpEvents();
+    }
+    wxPrintPreviewBase* Nahled() {
+        auto* nahled = dynamic_cast<wxPreviewFrame*>(OtevrenyNahled());
+        return nahled ? nahled->GetControlBar()->GetPrintPreview() : nullptr;
+    }
+
+    wxFrame* m_frame = nullptr;
+    PrazdnyView* m_view = nullptr;
+};
+
+TEST_F(NahledSouctu, ThePreviewShowsThePagesTheJobCountedAndEndsTheJobWhenItCloses) {
+    ScriptedMessageBoxes boxes;
+    CTiskSouctu job(m_view, Obsah(Radky(150)));
+    SpustTisk(m_view, &job, wxGetApp().GetPrintData(), true);
+    wxPrintPreviewBase* pPreview = Nahled();
+    ASSERT_NE(pPreview, nullptr);
+    const unsigned nStran = job.PocetStran();
+    ASSERT_GT(nStran, 1u);
+    ASSERT_NE(job.Rozvrzeni(), nullptr);
+    EXPECT_TRUE(pPreview->GetPrintout()->HasPage(int(nStran)));
+    EXPECT_FALSE(pPreview->GetPrintout()->HasPage(int(nStran) + 1));
+    EXPECT_TRUE(pPreview->SetCurrentPage(int(nStran)));
+    OtevrenyNahled()->Close(true);
+    PumpEvents();
+    EXPECT_EQ(OtevrenyNahled(), nullptr);
+    EXPECT_EQ(job.Rozvrzeni(), nullptr) << "the end step freed the layout";
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(NahledSouctu, ALayoutThatDoesNotFitOpensNoPreviewAndSaysNothing) {
+    ScriptedMessageBoxes boxes;
+    ObsahTiskuSouctu o = Obsah(Radky(3));
+    o.nastaveni.lfRadky.lfHeight = 9000;  // 900 points: no row fits between the rules
+    CTiskSouctu job(m_view, std::move(o));
+    SpustTisk(m_view, &job, wxGetApp().GetPrintData(), true);
+    PumpEvents();
+    EXPECT_EQ(OtevrenyNahled(), nullptr);
+    EXPECT_EQ(job.PocetStran(), 0u);
+    EXPECT_TRUE(boxes.Calls().empty());
 }
 
 }  // namespace
