@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-// The arithmetic of a printed report: where its bands lie on a page, how its columns share the page
-// width and how its rows fall onto pages. Everything is in printer pixels and depends on numbers only,
+// The arithmetic of a printed report or summary: where its bands lie on a page, how its columns share the
+// page width and how its rows fall onto pages. Everything is in printer pixels and depends on numbers only,
 // so that paper, preview and tests agree.
 
 // What the page and the four fonts measure: page size, one centimetre across, and the line height
