@@ -12,6 +12,7 @@
 #include "backup/ImportVyberu.h"
 #include "core/Stavarn2App.h"
 #include "data/RegisterSchema.h"
+#include "platform/db/Database.h"
 
 // The program library expects its application object.
 wxIMPLEMENT_APP_NO_MAIN(CStavarn2App);
