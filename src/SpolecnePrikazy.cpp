@@ -6,6 +6,7 @@
 
 #include "backup/DlgExportVsechDat.h"
 #include "backup/DlgImportVsechDat.h"
+#include "backup/DlgImportVybranychDat.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/View.h"
@@ -35,7 +36,7 @@ const SpolecnyPrikaz kPrikazy[] = {
     {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVsechDat>},
     {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVsechDat>},
     {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
-    {ID_IMPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_IMPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVybranychDat>},
     {ID_ZRUSENI_VYRAZENI, SpusteniDialogu::NaAktivniStrance, &Modalni<CDlgZruseniVyrazeni>},
 };
 

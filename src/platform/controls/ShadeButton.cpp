@@ -35,6 +35,10 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_LIST_VIEW;
         case 196:  // what a printed report or summary holds
             return wxART_REPORT_VIEW;
+        case 211:  // the selected-data import
+            return wxART_FILE_OPEN;
+        case 222:  // an inventory number met twice
+            return wxART_QUESTION;
         case 226:  // the snake game's music
             return wxART_CDROM;
         case 227:  // the snake game's record

@@ -1,0 +1,82 @@
+// A selected-data file comes from anywhere, so its readers must take any bytes: the input is written as a
+// file and read as the import does. What they accept must be whole and consistent: the counts of the
+// header, the lengths of the columns, every asset's group (and room and employee unless discarded) in the
+// file, and nothing left over after the closing MAGIC.
+
+#include <stdlib.h>
+#include <wx/init.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "FuzzTarget.h"
+#include "backup/CteniVyberu.h"
+
+namespace {
+
+std::filesystem::path g_dir;
+
+void RemoveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_dir, ec);
+}
+
+bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    static wxInitializer wx;
+    std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) FuzzFail("mkdtemp");
+    g_dir = pattern;
+    std::atexit(RemoveDir);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::filesystem::path file = g_dir / "Zaloha.sts";
+    if (!WriteFile(file, data, size)) FuzzFail("cannot write the input file");
+    CVstupVyberu f;
+    if (!f.Otevri(wxString::FromUTF8(file.string()))) FuzzFail("cannot open the input file");
+    ObsahVyberu o;
+    int32_t nPosledni = 0;
+    const VysledekVyberu v = CtiVyber(f, o, [&](int32_t n) {
+        if (n != nPosledni + 1) FuzzFail("the progress skipped an asset");
+        nPosledni = n;
+        return false;
+    });
+    if (v.bPreruseno) FuzzFail("a reading nobody cancelled was cancelled");
+    if (!v.Ok()) {
+        if (v.nChyba != 52 && v.nChyba != 113 && v.nChyba != 114) FuzzFail("an unknown error code");
+        return 0;
+    }
+    const ZahlaviVyberu& z = o.m_zahlavi;
+    if (z.magic != kMagicVyberu || z.pocetSkupin <= 0 || z.pocetMajetku <= 0 ||
+        o.m_mapSkupiny.size() != size_t(z.pocetSkupin) ||
+        o.m_mapMistnosti.size() != size_t(z.pocetMistnosti) ||
+        o.m_mapZamestnanci.size() != size_t(z.pocetZamestnancu) ||
+        o.m_vecMajetek.size() != size_t(z.pocetMajetku))
+        FuzzFail("a file was taken whose header does not match its records");
+    for (const auto& [i, r] : o.m_mapSkupiny)
+        if (i < 0 || r.strNazev.empty() || r.strNazev.length() > 32 || r.strPopis.length() > 128)
+            FuzzFail("a group breaking its rules was taken");
+    for (const CRecMajetek& r : o.m_vecMajetek) {
+        if (r.strInvc.empty() || r.strInvc.length() > 32 || r.strNazev.empty() || r.strNazev.length() > 128)
+            FuzzFail("an asset breaking its rules was taken");
+        if (!o.m_mapSkupiny.count(r.nSkupina) ||
+            (!r.bVyrazeno &&
+             (!o.m_mapMistnosti.count(r.nMistnost) || !o.m_mapZamestnanci.count(r.nZamestnanec))))
+            FuzzFail("an asset naming a record the file lacks was taken");
+    }
+    if (nPosledni != z.pocetMajetku) FuzzFail("the progress did not count every asset");
+    return 0;
+}
