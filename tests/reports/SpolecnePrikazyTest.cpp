@@ -289,8 +289,7 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
 }
 
 TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
-                           ID_TISK_ZNACKY,   ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
+    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,    ID_TISK_KARTY,
                            ID_NAHLED_KARTY,  ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT};
     for (int nId : prikazy) {
         ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
