@@ -333,6 +333,7 @@ TEST_F(TiskZnacek, LoadsReplaceOnlyTheSourceListAndAddingTwiceKeepsEachAssetOnce
 
     // Removing from the print list lets the asset be added again.
     dlg->m_pTisk->Vyber(1);
+    PumpEvents();
     driver::Click(dlg, D::IDC_ODEBRAT);
     EXPECT_EQ(Sloupec(dlg->m_pTisk), (std::vector<wxString>{"N-1", "N-3", "S-1"}));
     driver::Click(dlg, D::IDC_DATA_VSE);
