@@ -105,8 +105,7 @@ CDlgTiskZnacek::Seznam* CDlgTiskZnacek::NovySeznam(wxWindow* parent, int nId) {
     seznam->AppendColumn(L"Skupina", wxLIST_FORMAT_LEFT, 80);
     seznam->AppendColumn(L"Místnost", wxLIST_FORMAT_LEFT, 80);
     seznam->AppendColumn(L"Odpovídá", wxLIST_FORMAT_LEFT, 80);
-    seznam->NastavText(
-        [this](const PolozkaTisku& p, long nSloupec) { return TextZnacky(p, nSloupec, m_nazvy); });
+    seznam->NastavText([this](const PolozkaTisku& p, long nSloupec) { return OnGetDispInfo(p, nSloupec); });
     return seznam;
 }
 

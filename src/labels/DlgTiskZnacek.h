@@ -71,6 +71,10 @@ public:
     void OnSpravceStylu(wxCommandEvent& event);
     void OnPrekalibrovat(wxCommandEvent& event);
     void OnTisk(wxCommandEvent& event);
+    // The text of a list column: from the row, or the group, room or employee of its cached names.
+    wxString OnGetDispInfo(const PolozkaTisku& p, long nSloupec) const {
+        return TextZnacky(p, nSloupec, m_nazvy);
+    }
     void OnColumnClick1(wxListEvent& event);
     void OnColumnClick2(wxListEvent& event);
     void OnItemChanged1();
