@@ -10,6 +10,7 @@
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/View.h"
+#include "labels/DlgTiskZnacek.h"
 #include "records/DlgZruseniVyrazeni.h"
 #include "reports/DotazySestav.h"
 #include "reports/PrikazySestav.h"
@@ -23,14 +24,20 @@ template <class Dlg>
     dlg.ShowModal();
 }
 
+// The inventory-marks dialog, modeless: printing (false) or previewing its marks.
+template <bool bNahled>
+void Znacky() {
+    CDlgTiskZnacek::Otevri(bNahled);
+}
+
 // A dialog's runner goes in its entry when the dialog exists (&Modalni<CDlgExportVsechDat>, or a function
 // that creates a modeless one and hands it to SpustitNemodalni); until then the command stays disabled.
 const SpolecnyPrikaz kPrikazy[] = {
     {ID_SEZNAM_SKUPIN, SpusteniDialogu::Nemodalni, nullptr},
     {ID_SEZNAM_ZAMESTNANCU, SpusteniDialogu::Nemodalni, nullptr},
     {ID_SEZNAM_MISTNOSTI, SpusteniDialogu::Nemodalni, nullptr},
-    {ID_TISK_ZNACKY, SpusteniDialogu::Nemodalni, nullptr},
-    {ID_NAHLED_ZNACKY, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_TISK_ZNACKY, SpusteniDialogu::Nemodalni, &Znacky<false>},
+    {ID_NAHLED_ZNACKY, SpusteniDialogu::Nemodalni, &Znacky<true>},
     {ID_TISK_KARTY, SpusteniDialogu::Nemodalni, nullptr},
     {ID_NAHLED_KARTY, SpusteniDialogu::Nemodalni, nullptr},
     {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVsechDat>},

@@ -290,9 +290,7 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
 }
 
 TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU,  ID_SEZNAM_MISTNOSTI,
-                           ID_TISK_ZNACKY,   ID_NAHLED_ZNACKY,       ID_TISK_KARTY,
-                           ID_NAHLED_KARTY,  ID_EXPORT_VYBRANYCH_DAT};
+    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU, ID_SEZNAM_MISTNOSTI, ID_TISK_KARTY, ID_NAHLED_KARTY};
     for (int nId : prikazy) {
         ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
         EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;

@@ -31,6 +31,8 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
         case 162:  // the identity check and the lock
         case 173:
             return wxART_WARNING;
+        case 169:  // the inventory marks
+            return wxART_PRINT;
         case 195:  // date ranges
             return wxART_LIST_VIEW;
         case 196:  // what a printed report or summary holds

@@ -1,0 +1,604 @@
+#include "labels/DlgTiskZnacek.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "core/Chyba.h"
+#include "core/Datum.h"
+#include "core/Dialog.h"
+#include "core/Resource.h"
+#include "core/Stavarn2App.h"
+#include "core/TiskoveUlohy.h"
+#include "data/LabelSchema.h"
+#include "labels/DlgKalibrace.h"
+#include "labels/DlgRozmeryStitku.h"
+#include "labels/DlgSpravceStitku.h"
+#include "labels/DlgSpravceStylu.h"
+#include "labels/DlgStylStitku.h"
+#include "platform/controls/QVMessageBox.h"
+#include "platform/controls/ShadeButton.h"
+#include "platform/controls/WaitCursor.h"
+#include "platform/help/Help.h"
+#include "reports/DlgVolbaMistnosti.h"
+#include "reports/DlgVolbaObdobiPorizeni.h"
+#include "reports/DlgVolbaSkupiny.h"
+#include "reports/DlgVolbaZamestnance.h"
+
+namespace {
+
+const wxColour kModra(0, 0, 192);
+
+wxString CestaStitku() {
+    wxString strAdresar = wxGetApp().m_strAdresar;
+    if (strAdresar.empty()) strAdresar = ".";
+    return strAdresar + "/Labels.mdb";
+}
+
+// The label texts in the dark blue of the card and marks dialogs.
+wxStaticText* ModryText(wxWindow* parent, int nId, const wxString& strText) {
+    auto* text = new wxStaticText(parent, nId, strText);
+    text->SetForegroundColour(kModra);
+    return text;
+}
+
+}  // namespace
+
+CDlgTiskZnacek::CDlgTiskZnacek() {
+    m_dbStitky.Open(CestaStitku(), LabelTables());
+}
+
+CDlgTiskZnacek::~CDlgTiskZnacek() {
+    m_nazvy.Vymaz();
+    m_dbStitky.Close();
+}
+
+CDlgTiskZnacek* CDlgTiskZnacek::Otevri(bool bNahled) {
+    CDlgTiskZnacek* pDlg = nullptr;
+    try {
+        pDlg = new CDlgTiskZnacek;
+    } catch (const DbException& e) {
+        const wxString strText = wxString(L"Databázi štítků Labels.mdb nelze otevřít.\n") + e.GetMessage();
+        QVMessageBox(nullptr, strText, QVMB_ERROR, QVMB_OK);
+        return nullptr;
+    }
+    if (!pDlg->Vytvor()) return nullptr;
+    pDlg->m_bNahled = bNahled ? 1 : 0;
+    SpustitNemodalni(pDlg);
+    return pDlg;
+}
+
+bool CDlgTiskZnacek::Vytvor() {
+    if (!Create(nullptr, IDD, L"Proveďte tisk inventárních značek", wxDefaultPosition, wxDefaultSize,
+                wxDEFAULT_DIALOG_STYLE)) {
+        delete this;
+        return false;
+    }
+    // Enter presses nothing; Esc is "Storno".
+    SetAffirmativeId(wxID_NONE);
+    SetEscapeId(IDCANCEL);
+    BindHelpContext(this, HELP_ZNACKY);
+    VytvorOvladace();
+
+    m_nRezim = REZIM_ZADNY;
+    NactiMajetek();
+    if (!NactiKalibraci()) {
+        OnCancel();
+        return false;
+    }
+    m_pOdebrat->Enable(false);
+    m_pPridat->Enable(false);
+    NaplnTypy(-1);
+    NaplnStyly(-1);
+    AktualizujTlacitka();
+    return true;
+}
+
+CDlgTiskZnacek::Seznam* CDlgTiskZnacek::NovySeznam(wxWindow* parent, int nId) {
+    auto* seznam = new Seznam(parent, nId, wxSize(470, 220), true);
+    seznam->AppendColumn(L"Inv. č.", wxLIST_FORMAT_LEFT, 80);
+    seznam->AppendColumn(L"Název", wxLIST_FORMAT_LEFT, 140);
+    seznam->AppendColumn(L"Skupina", wxLIST_FORMAT_LEFT, 80);
+    seznam->AppendColumn(L"Místnost", wxLIST_FORMAT_LEFT, 80);
+    seznam->AppendColumn(L"Odpovídá", wxLIST_FORMAT_LEFT, 80);
+    seznam->NastavText([this](const PolozkaTisku& p, long nSloupec) { return OnGetDispInfo(p, nSloupec); });
+    return seznam;
+}
+
+void CDlgTiskZnacek::VytvorOvladace() {
+    auto* hlavni = new wxBoxSizer(wxVERTICAL);
+
+    // What is loaded and the four loads.
+    auto* horni = new wxBoxSizer(wxHORIZONTAL);
+    const wxArtID art = ShadeButtonArtId(kIkona);
+    horni->Add(
+        new wxStaticBitmap(this, CDialog::IDC_IKONA,
+                           wxArtProvider::GetBitmap(art.empty() ? wxART_PRINT : art, wxART_MESSAGE_BOX)),
+        0, wxALIGN_TOP | wxRIGHT, 10);
+    auto* nacteni = new wxStaticBoxSizer(wxVERTICAL, this, L"Načíst majetek");
+    wxWindow* box = nacteni->GetStaticBox();
+    auto* popis = new wxBoxSizer(wxHORIZONTAL);
+    popis->Add(new wxStaticText(box, wxID_ANY, L"Zobrazený majetek:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+               5);
+    m_pPopis = ModryText(box, IDC_POPIS, wxString());
+    popis->Add(m_pPopis, 1, wxALIGN_CENTER_VERTICAL);
+    nacteni->Add(popis, 0, wxEXPAND | wxALL, 5);
+    auto* nacist = new wxBoxSizer(wxHORIZONTAL);
+    for (auto [nId, szText] :
+         {std::pair{IDC_ZA_OBDOBI, L"Za období..."}, std::pair{IDC_VE_SKUPINE, L"Ve skupině..."},
+          std::pair{IDC_V_MISTNOSTI, L"V místnosti..."}, std::pair{IDC_ZAMESTNANCE, L"Zaměstnance..."}})
+        nacist->Add(new wxButton(box, nId, szText), 0, wxRIGHT, 5);
+    nacteni->Add(nacist, 0, wxALL, 5);
+    horni->Add(nacteni, 1, wxEXPAND);
+    hlavni->Add(horni, 0, wxEXPAND | wxALL, 10);
+
+    // The print list on the left, the source list on the right, the arrows between.
+    auto* seznamy = new wxBoxSizer(wxHORIZONTAL);
+    auto strana = [this](const wchar_t* szPopisek, int nIdSeznam, Seznam*& pSeznam, int nIdVse,
+                         wxButton*& pVse, int nIdInvertovat, wxButton*& pInvertovat) {
+        auto* sloupec = new wxBoxSizer(wxVERTICAL);
+        sloupec->Add(ModryText(this, wxID_ANY, szPopisek), 0, wxBOTTOM, 3);
+        pSeznam = NovySeznam(this, nIdSeznam);
+        sloupec->Add(pSeznam, 1, wxEXPAND);
+        auto* vyber = new wxBoxSizer(wxHORIZONTAL);
+        pVse = new wxButton(this, nIdVse, L"Vybrat vše");
+        pInvertovat = new wxButton(this, nIdInvertovat, L"Invertovat výběr");
+        vyber->Add(pVse, 0, wxRIGHT, 5);
+        vyber->Add(pInvertovat);
+        sloupec->Add(vyber, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);
+        return sloupec;
+    };
+    seznamy->Add(strana(L"&Tištěný majetek", IDC_TISK_SEZNAM, m_pTisk, IDC_TISK_VSE, m_pTiskVse,
+                        IDC_TISK_INVERTOVAT, m_pTiskInvertovat),
+                 1, wxEXPAND);
+    auto* sipky = new wxBoxSizer(wxVERTICAL);
+    auto* pridat = new CxShadeButton(this, IDC_PRIDAT, wxString());
+    pridat->SetIcon(157);
+    pridat->SetShade(0, 0, 10, 0, 0);
+    auto* odebrat = new CxShadeButton(this, IDC_ODEBRAT, wxString());
+    odebrat->SetIcon(158);
+    odebrat->SetShade(0, 0, 10, 0, 0);
+    m_pPridat = pridat;
+    m_pOdebrat = odebrat;
+    sipky->AddStretchSpacer();
+    sipky->Add(m_pPridat, 0, wxBOTTOM, 10);
+    sipky->Add(m_pOdebrat);
+    sipky->AddStretchSpacer();
+    seznamy->Add(sipky, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    seznamy->Add(strana(L"&Data: ", IDC_DATA_SEZNAM, m_pData, IDC_DATA_VSE, m_pDataVse, IDC_DATA_INVERTOVAT,
+                        m_pDataInvertovat),
+                 1, wxEXPAND);
+    hlavni->Add(seznamy, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+
+    // Type, style and calibration.
+    auto* stitky = new wxStaticBoxSizer(wxHORIZONTAL, this, L"Štítky");
+    wxWindow* sbox = stitky->GetStaticBox();
+    m_pTypy = new wxChoice(sbox, IDC_TYP, wxDefaultPosition, wxSize(180, -1));
+    m_pStyly = new wxChoice(sbox, IDC_STYL, wxDefaultPosition, wxSize(180, -1));
+    stitky->Add(new wxStaticText(sbox, wxID_ANY, L"Typ:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    stitky->Add(m_pTypy, 0, wxALIGN_CENTER_VERTICAL);
+    stitky->Add(
+        new wxButton(sbox, IDC_SPRAVCE_STITKU, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT), 0,
+        wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    stitky->Add(new wxStaticText(sbox, wxID_ANY, L"Styl:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    stitky->Add(m_pStyly, 0, wxALIGN_CENTER_VERTICAL);
+    stitky->Add(new wxButton(sbox, IDC_SPRAVCE_STYLU, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
+                0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
+    stitky->AddStretchSpacer();
+    stitky->Add(new wxButton(sbox, IDC_PREKALIBROVAT, L"Překalibrovat tiskárnu..."), 0,
+                wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    hlavni->Add(stitky, 0, wxEXPAND | wxALL, 10);
+
+    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
+    m_pTiskTlacitko = NovyShadeButton(this, IDC_TISK, "Tisk", CxShadeButton::kIconTisk);
+    m_pStorno = NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno);
+    tlacitka->AddStretchSpacer();
+    tlacitka->Add(m_pTiskTlacitko, 0, wxRIGHT, 10);
+    tlacitka->Add(m_pStorno);
+    hlavni->Add(tlacitka, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizerAndFit(hlavni);
+
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnZaObdobi, this, IDC_ZA_OBDOBI);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnVeSkupine, this, IDC_VE_SKUPINE);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnVMistnosti, this, IDC_V_MISTNOSTI);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnZamestnance, this, IDC_ZAMESTNANCE);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnPridat, this, IDC_PRIDAT);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnOdebrat, this, IDC_ODEBRAT);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnSpravceStitku, this, IDC_SPRAVCE_STITKU);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnSpravceStylu, this, IDC_SPRAVCE_STYLU);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnPrekalibrovat, this, IDC_PREKALIBROVAT);
+    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnTisk, this, IDC_TISK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OznacVse(m_pTisk); }, IDC_TISK_VSE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { InvertujVyber(m_pTisk); }, IDC_TISK_INVERTOVAT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OznacVse(m_pData); }, IDC_DATA_VSE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { InvertujVyber(m_pData); }, IDC_DATA_INVERTOVAT);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+    // Enter on the dialog, wherever it comes from, is the dialog's OK, which does nothing.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int nKlavesa = event.GetKeyCode();
+        if ((nKlavesa == WXK_RETURN || nKlavesa == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE &&
+            !dynamic_cast<wxButton*>(wxWindow::FindFocus()))
+            OnOK();
+        else if (nKlavesa == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+            OnCancel();
+        else
+            event.Skip();
+    });
+
+    m_pTisk->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskZnacek::OnColumnClick1, this);
+    m_pData->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskZnacek::OnColumnClick2, this);
+    for (Seznam* seznam : {m_pTisk, m_pData}) {
+        // A virtual list does not report every change of a range of rows: the buttons read the selection
+        // whenever it may have changed.
+        auto zmena = [this, seznam](auto& event) {
+            event.Skip();
+            CallAfter([this, seznam] {
+                if (seznam == m_pTisk)
+                    OnItemChanged1();
+                else
+                    OnItemChanged2();
+            });
+        };
+        seznam->Bind(wxEVT_LIST_ITEM_SELECTED, zmena);
+        seznam->Bind(wxEVT_LIST_ITEM_DESELECTED, zmena);
+        seznam->Bind(wxEVT_LIST_ITEM_FOCUSED, zmena);
+        seznam->Bind(wxEVT_LEFT_UP, zmena);
+        seznam->Bind(wxEVT_KEY_UP, zmena);
+    }
+}
+
+void CDlgTiskZnacek::UkazChybu(uint32_t nKod, wxWindow* pPole) {
+    CChyba chyba;
+    chyba.SetKod(nKod);
+    chyba.Zobraz();
+    if (pPole) pPole->SetFocus();
+}
+
+bool CDlgTiskZnacek::NactiKalibraci() {
+    KalibraceZnacek kalibrace;
+    const VysledekAkce v = SCekanim([&] { return NactiKalibraciZnacek(&m_dbStitky, kalibrace); });
+    if (!v.Ok()) {
+        UkazChybu(v.nChyba);
+        return false;
+    }
+    return true;
+}
+
+void CDlgTiskZnacek::OnOK() {}
+
+void CDlgTiskZnacek::OnCancel() {
+    VyprazdniSeznamy();
+    Zavrit();
+}
+
+void CDlgTiskZnacek::VyprazdniSeznamy() {
+    if (m_pTisk) m_pTisk->Nastav({});
+    if (m_pData) m_pData->Nastav({});
+    m_klicTisku.clear();
+    m_nazvy.Vymaz();
+}
+
+bool CDlgTiskZnacek::NactiMajetek() {
+    wxString strDotaz, strPopis;
+    switch (m_nRezim) {
+        case REZIM_ZADNY:
+            m_strPopis = L"Žádná zatím nezvolena";
+            m_pPopis->SetLabel(m_strPopis);
+            return true;
+        case REZIM_OBDOBI: {
+            CDlgVolbaObdobiPorizeni dlg(this);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazZnacek(m_nRezim, dlg.m_nOd, dlg.m_nDo);
+            wxString strOd, strDo;
+            FormatDatum(strOd, dlg.m_nOd);
+            FormatDatum(strDo, dlg.m_nDo);
+            strPopis = wxString::Format(L"Majetek od: %s do %s", strOd, strDo);
+            break;
+        }
+        case REZIM_SKUPINA: {
+            CDlgVolbaSkupiny dlg(this);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazZnacek(m_nRezim, dlg.m_nId);
+            strPopis = wxString::Format(L"Majetek ve skupině: %s", dlg.m_strNazev);
+            break;
+        }
+        case REZIM_MISTNOST: {
+            CDlgVolbaMistnosti dlg(this);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazZnacek(m_nRezim, dlg.m_nId);
+            strPopis = wxString::Format(L"Majetek v místnosti: %s", dlg.m_strNazev);
+            break;
+        }
+        case REZIM_ZAMESTNANEC: {
+            CDlgVolbaZamestnance dlg(this);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazZnacek(m_nRezim, dlg.m_nId);
+            strPopis = wxString::Format(L"Majetek zaměstnance: %s", dlg.m_strKod);
+            break;
+        }
+        default:
+            return true;
+    }
+    if (!NaplnSeznam(strDotaz)) return false;
+    m_strPopis = strPopis;
+    m_pPopis->SetLabel(m_strPopis);
+    Layout();
+    m_pPopis->Refresh();
+    m_pPopis->Update();
+    return true;
+}
+
+bool CDlgTiskZnacek::NaplnSeznam(const wxString& strDotaz) {
+    m_pData->Nastav({});
+    std::vector<PolozkaTisku> polozky;
+    const VysledekAkce v = SCekanim([&] {
+        return NaplnZnacky(wxGetApp().m_pDB, strDotaz, m_nazvy, polozky, [this] {
+            Refresh();
+            Update();
+        });
+    });
+    if (!v.Ok()) {
+        UkazChybu(v.nChyba);
+        VyprazdniSeznamy();
+        return false;
+    }
+    m_pData->Nastav(std::move(polozky));
+    return true;
+}
+
+void CDlgTiskZnacek::Nacti(int nRezim) {
+    m_nRezim = nRezim;
+    if (!NactiMajetek()) {
+        OnCancel();
+        return;
+    }
+    if (m_pData->GetItemCount() > 0) m_pData->SetFocus();
+    AktualizujTlacitka();
+    m_pPridat->Enable(m_pData->GetSelectedItemCount() > 0);
+}
+
+void CDlgTiskZnacek::OnZaObdobi(wxCommandEvent&) {
+    Nacti(REZIM_OBDOBI);
+}
+void CDlgTiskZnacek::OnVeSkupine(wxCommandEvent&) {
+    Nacti(REZIM_SKUPINA);
+}
+void CDlgTiskZnacek::OnVMistnosti(wxCommandEvent&) {
+    Nacti(REZIM_MISTNOST);
+}
+void CDlgTiskZnacek::OnZamestnance(wxCommandEvent&) {
+    Nacti(REZIM_ZAMESTNANEC);
+}
+
+void CDlgTiskZnacek::Serad(Seznam* pSeznam, int nSloupec) {
+    SCekanim([&] {
+        pSeznam->Uprav([&](std::vector<PolozkaTisku>& polozky) {
+            long nVybrana = -1;
+            SeradPodleSloupce(polozky, nSloupec, nVybrana,
+                              [this](const PolozkaTisku& a, const PolozkaTisku& b, int n) {
+                                  return PorovnejPolozky(a, b, n);
+                              });
+        });
+    });
+    OnItemChanged1();
+    OnItemChanged2();
+}
+
+void CDlgTiskZnacek::OnColumnClick1(wxListEvent& event) {
+    Serad(m_pTisk, event.GetColumn());
+}
+void CDlgTiskZnacek::OnColumnClick2(wxListEvent& event) {
+    Serad(m_pData, event.GetColumn());
+}
+
+void CDlgTiskZnacek::OnItemChanged1() {
+    m_pOdebrat->Enable(m_pTisk->GetSelectedItemCount() > 0);
+}
+void CDlgTiskZnacek::OnItemChanged2() {
+    m_pPridat->Enable(m_pData->GetSelectedItemCount() > 0);
+}
+
+void CDlgTiskZnacek::OznacVse(Seznam* pSeznam) {
+    SCekanim([&] {
+        if (pSeznam->GetItemCount() > 0)
+            pSeznam->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    });
+    pSeznam->SetFocus();
+    OnItemChanged1();
+    OnItemChanged2();
+}
+
+void CDlgTiskZnacek::InvertujVyber(Seznam* pSeznam) {
+    SCekanim([&] {
+        for (long i = 0; i < pSeznam->GetItemCount(); ++i)
+            pSeznam->SetItemState(i,
+                                  (pSeznam->GetItemState(i, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED)
+                                      ? 0
+                                      : wxLIST_STATE_SELECTED,
+                                  wxLIST_STATE_SELECTED);
+    });
+    pSeznam->SetFocus();
+    OnItemChanged1();
+    OnItemChanged2();
+}
+
+void CDlgTiskZnacek::AktualizujTlacitka() {
+    const bool bTisk = m_pTisk->GetItemCount() > 0;
+    const bool bData = m_pData->GetItemCount() > 0;
+    m_pTiskVse->Enable(bTisk);
+    m_pTiskInvertovat->Enable(bTisk);
+    m_pDataVse->Enable(bData);
+    m_pDataInvertovat->Enable(bData);
+}
+
+void CDlgTiskZnacek::OnPridat(wxCommandEvent&) {
+    const VysledekAkce v = SCekanim([&] {
+        const std::vector<long> vybrane = m_pData->Vybrane();
+        return m_pTisk->Uprav([&](std::vector<PolozkaTisku>& tisk) {
+            return PridejDoTisku(m_pData->Polozky(), vybrane, tisk, m_klicTisku);
+        });
+    });
+    if (!v.Ok()) UkazChybu(v.nChyba);
+    AktualizujTlacitka();
+    OnItemChanged1();
+}
+
+void CDlgTiskZnacek::OnOdebrat(wxCommandEvent&) {
+    SCekanim([&] {
+        m_pTisk->OdeberVybrane();
+        m_klicTisku = KliceTisku(m_pTisk->Polozky());
+    });
+    AktualizujTlacitka();
+    OnItemChanged1();
+}
+
+int32_t CDlgTiskZnacek::Klic(const wxChoice* pCombo) {
+    const int n = pCombo->GetSelection();
+    if (n == wxNOT_FOUND) return -1;
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(pCombo->GetClientData(static_cast<unsigned>(n))));
+}
+
+void CDlgTiskZnacek::Napln(wxChoice* pCombo, const std::vector<NabidkaStitku>& nabidka, int32_t nKlic) {
+    pCombo->SetSelection(wxNOT_FOUND);
+    pCombo->Clear();
+    for (const NabidkaStitku& n : nabidka)
+        pCombo->Append(n.strNazev, reinterpret_cast<void*>(static_cast<intptr_t>(n.nKlic)));
+    if (nKlic == -1) return;
+    for (int i = static_cast<int>(pCombo->GetCount()) - 1; i >= 0; --i) {
+        if (reinterpret_cast<intptr_t>(pCombo->GetClientData(static_cast<unsigned>(i))) == nKlic) {
+            pCombo->SetSelection(i);
+            return;
+        }
+    }
+}
+
+void CDlgTiskZnacek::NaplnTypy(int32_t nKlic) {
+    std::vector<NabidkaStitku> nabidka;
+    const VysledekAkce v = SCekanim([&] { return NactiNabidkuTypu(&m_dbStitky, nabidka); });
+    Napln(m_pTypy, nabidka, v.Ok() ? nKlic : -1);
+    if (!v.Ok()) UkazChybu(v.nChyba);
+}
+
+void CDlgTiskZnacek::NaplnStyly(int32_t nKlic) {
+    std::vector<NabidkaStitku> nabidka;
+    const VysledekAkce v = SCekanim([&] { return NactiNabidkuStylu(&m_dbStitky, nabidka); });
+    Napln(m_pStyly, nabidka, v.Ok() ? nKlic : -1);
+    if (!v.Ok()) UkazChybu(v.nChyba);
+}
+
+void CDlgTiskZnacek::OnSpravceStitku(wxCommandEvent&) {
+    CDlgSpravceStitku dlg(this);
+    dlg.m_pDb = &m_dbStitky;
+    if (dlg.ShowModal() != IDOK) return;
+    ProvedVolbuTypu(dlg.m_nVolba, dlg.m_nKlic);
+}
+
+void CDlgTiskZnacek::ProvedVolbuTypu(int nVolba, int32_t nKlic) {
+    if (nVolba == 0 || nVolba == 1) {
+        CDlgRozmeryStitku dlg(this);
+        dlg.m_pDb = &m_dbStitky;
+        dlg.m_nKlic = nVolba == 0 ? -1 : nKlic;
+        if (dlg.ShowModal() == IDOK) NaplnTypy(dlg.m_nKlic);
+        return;
+    }
+    if (nVolba != 2) return;
+    if (QVMessageBox(nullptr, L"Pozor, skutečně si přejete odstranit zvolený typ štítků?", QVMB_QUESTION,
+                     QVMB_YESNO) != QVMB_IDYES)
+        return;
+    const VysledekAkce v = SCekanim([&] { return SkryjTypStitku(&m_dbStitky, nKlic); });
+    if (!v.Ok()) {
+        UkazChybu(v.nChyba);
+        return;
+    }
+    NaplnTypy(-1);
+}
+
+void CDlgTiskZnacek::OnSpravceStylu(wxCommandEvent&) {
+    CDlgSpravceStylu dlg(this);
+    dlg.m_pDb = &m_dbStitky;
+    if (dlg.ShowModal() != IDOK) return;
+    ProvedVolbuStylu(dlg.m_nVolba, dlg.m_nKlic);
+}
+
+void CDlgTiskZnacek::ProvedVolbuStylu(int nVolba, int32_t nKlic) {
+    if (nVolba == 0 || nVolba == 1) {
+        CDlgStylStitku dlg(this);
+        dlg.m_pDb = &m_dbStitky;
+        dlg.m_nKlic = nVolba == 0 ? -1 : nKlic;
+        if (dlg.ShowModal() == IDOK) NaplnStyly(dlg.m_nKlic);
+        return;
+    }
+    if (nVolba != 2) return;
+    if (QVMessageBox(nullptr, L"Pozor, skutečně si přejete odstranit zvolený styl štítků?", QVMB_QUESTION,
+                     QVMB_YESNO) != QVMB_IDYES)
+        return;
+    const VysledekAkce v = SCekanim([&] { return SkryjStylStitku(&m_dbStitky, nKlic); });
+    if (!v.Ok()) {
+        UkazChybu(v.nChyba);
+        return;
+    }
+    NaplnStyly(-1);
+}
+
+void CDlgTiskZnacek::OnPrekalibrovat(wxCommandEvent&) {
+    CDlgKalibrace dlg(this);
+    dlg.m_pDb = &m_dbStitky;
+    dlg.ShowModal();
+}
+
+void CDlgTiskZnacek::OnTisk(wxCommandEvent&) {
+    KalibraceZnacek kalibrace;
+    VysledekAkce v = SCekanim([&] { return NactiKalibraciZnacek(&m_dbStitky, kalibrace); });
+    if (!v.Ok()) {
+        UkazChybu(v.nChyba);
+        OnCancel();
+        return;
+    }
+    if (!kalibrace.bKalibrovano &&
+        QVMessageBox(nullptr,
+                     L"Pozor, zatím ještě nikdy nebyla provedena kalibrace tiskárny.\nPokud budete nyní "
+                     L"pokračovat, nebude pravděpodobně výsledek\ndostatečně přesný. Doporučujeme vám tuto "
+                     L"akci stornovat a\nnejprve tiskárnu okalibrovat stiskem 'Překalibrovat tiskárnu'."
+                     L"\nPřejete si nyní stornovat tisk a provést kalibraci?",
+                     QVMB_WARNING, QVMB_YESNO) == QVMB_IDYES)
+        return;
+    m_parametry.dKalibraceX = kalibrace.dX - 20;
+    m_parametry.dKalibraceY = kalibrace.dY - 20;
+
+    const int32_t nTyp = Klic(m_pTypy);
+    if (nTyp == -1) {
+        UkazChybu(98, m_pTypy);
+        return;
+    }
+    const int32_t nStyl = Klic(m_pStyly);
+    if (nStyl == -1) {
+        UkazChybu(99, m_pStyly);
+        return;
+    }
+    if (m_pTisk->GetItemCount() == 0) {
+        UkazChybu(100);
+        return;
+    }
+    v = SCekanim([&] {
+        VysledekAkce typ = NactiTypDoBloku(&m_dbStitky, nTyp, m_parametry);
+        if (!typ.Ok()) return typ;
+        return NactiStylDoBloku(&m_dbStitky, nStyl, m_parametry);
+    });
+    if (!v.Ok()) {
+        UkazChybu(v.nChyba, v.bKonec ? nullptr : m_pTypy);
+        if (v.bKonec) OnCancel();
+        return;
+    }
+    m_parametry.pSeznam = &m_pTisk->Polozky();
+    PozadejTisk(TISK_ZNACKY, &m_parametry, m_bNahled != 0);
+}

@@ -1,0 +1,356 @@
+#include "labels/ZnackyLogika.h"
+
+#include <algorithm>
+#include <new>
+
+#include "codelists/PolozkaSeznamu.h"
+#include "data/SetLide.h"
+#include "data/SetMisto.h"
+#include "data/SetSkupina.h"
+#include "data/SetVeci.h"
+#include "data/StitkyKalibraceSet.h"
+#include "data/StitkySet.h"
+#include "data/StitkyVzhledSet.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+// Where a fill stopped: the code it reports.
+struct Selhani {
+    uint32_t nKod;
+};
+
+// Reads the name of `nKlic` into the cache unless it is there: a missing row is 89, a database error
+// 90.
+template <class Set, class Nazev>
+void NactiNazev(Set& set, CMapNazvu& cache, const char* szDotaz, int32_t nKlic, Nazev nazev) {
+    if (cache.count(nKlic)) return;
+    bool bNalezen = false;
+    try {
+        set.Open(szDotaz + SqlInt(nKlic));
+        bNalezen = !set.IsEOF();
+        if (bNalezen) cache.emplace(nKlic, CNazevId{nazev(set), nKlic});
+        set.Close();
+    } catch (const DbException&) {
+        if (set.IsOpen()) set.Close();
+        throw Selhani{90};
+    }
+    if (!bNalezen) throw Selhani{89};
+}
+
+// Closes a recordset after a failure; what closing throws then is of no further use.
+void Zavri(Recordset& rs) {
+    try {
+        if (rs.IsOpen()) rs.Close();
+    } catch (const DbException&) {
+    }
+}
+
+int32_t KlicRadku(const CStitkySet& s) {
+    return s.m_ID_STITKY_STITKY;
+}
+int32_t KlicRadku(const CStitkyVzhledSet& s) {
+    return s.m_ID_VZHLED_VZHLED;
+}
+
+template <class Set>
+VysledekAkce NactiNabidku(Database* pDb, const char* szDotaz, std::vector<NabidkaStitku>& nabidka) {
+    nabidka.clear();
+    Set set(pDb);
+    try {
+        set.Open(szDotaz);
+        while (!set.IsEOF()) {
+            nabidka.push_back({set.m_NAZEV, KlicRadku(set)});
+            set.MoveNext();
+        }
+        set.Close();
+    } catch (const DbException&) {
+        Zavri(set);
+        return SelhaniDatabaze(90);
+    }
+    return {};
+}
+
+// Hides the live row the query finds: the edit, the rollback and the close of a failure are undone
+// quietly before 90 is returned.
+template <class Set>
+VysledekAkce SkryjRadek(Database* pDb, const wxString& strDotaz) {
+    Set set(pDb);
+    bool bTransakce = false;
+    try {
+        pDb->BeginTrans();
+        bTransakce = true;
+        set.Open(strDotaz);
+        if (set.IsEOF()) {
+            set.Close();
+            pDb->Rollback();
+            return SelhaniDatabaze(89);
+        }
+        set.Edit();
+        set.m_UKAZOVAT = false;
+        set.Update();
+        set.Close();
+        pDb->CommitTrans();
+        return {};
+    } catch (const DbException&) {
+        try {
+            if (set.IsOpen()) set.CancelUpdate();
+        } catch (const DbException&) {
+        }
+        if (bTransakce) {
+            try {
+                pDb->Rollback();
+            } catch (const DbException&) {
+            }
+        }
+        Zavri(set);
+        return SelhaniDatabaze(90);
+    }
+}
+
+// A font record of the style's columns; the face cut to what the record holds.
+LogFont Pismo(int32_t nVyska, int32_t nSirka, int32_t nEscapement, int32_t nOrientace, int32_t nTloustka,
+              uint8_t nKurziva, uint8_t nPodtrzeni, uint8_t nPreskrtnuti, uint8_t nZnaky, uint8_t nVystup,
+              uint8_t nOrez, uint8_t nKvalita, uint8_t nRodina, const wxString& strFace) {
+    LogFont lf;
+    lf.lfHeight = nVyska;
+    lf.lfWidth = nSirka;
+    lf.lfEscapement = nEscapement;
+    lf.lfOrientation = nOrientace;
+    lf.lfWeight = nTloustka;
+    lf.lfItalic = nKurziva != 0;
+    lf.lfUnderline = nPodtrzeni != 0;
+    lf.lfStrikeOut = nPreskrtnuti != 0;
+    lf.lfCharSet = nZnaky;
+    lf.lfOutPrecision = nVystup;
+    lf.lfClipPrecision = nOrez;
+    lf.lfQuality = nKvalita;
+    lf.lfPitchAndFamily = nRodina;
+    lf.lfFaceName = strFace.Left(kDelkaNazvuPisma);
+    return lf;
+}
+
+}  // namespace
+
+wxString DotazZnacek(int nRezim, int32_t nPrvni, int32_t nDruhy) {
+    switch (nRezim) {
+        case REZIM_OBDOBI:
+            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.DATUM_PORIZENI >=" + SqlInt(nPrvni) +
+                   " AND VECI.DATUM_PORIZENI <= " + SqlInt(nDruhy) + " ORDER BY VECI.INVC DESC";
+        case REZIM_SKUPINA:
+            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_SKUPINA_VECI=" + SqlInt(nPrvni) +
+                   " ORDER BY VECI.INVC DESC";
+        case REZIM_MISTNOST:
+            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_MISTO_VECI=" + SqlInt(nPrvni) +
+                   " ORDER BY VECI.INVC DESC";
+        case REZIM_ZAMESTNANEC:
+            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_LIDE_VECI=" + SqlInt(nPrvni) +
+                   " ORDER BY VECI.INVC DESC";
+    }
+    return wxString();
+}
+
+VysledekAkce NaplnZnacky(Database* pDB, const wxString& strDotaz, NazvyZnacek& nazvy,
+                         std::vector<PolozkaTisku>& polozky, const std::function<void()>& prekresli) {
+    polozky.clear();
+    uint32_t nKod = 0;
+    try {
+        CSetVeci veci(pDB);
+        CSetSkupina skupiny(pDB);
+        CSetMisto mistnosti(pDB);
+        CSetLide lide(pDB);
+        try {
+            veci.Open(strDotaz);
+            long nRadek = 0;
+            while (!veci.IsEOF()) {
+                if (++nRadek % 1000 == 0 && prekresli) prekresli();
+                PolozkaTisku p;
+                p.strInvc = veci.m_INVC;
+                p.strNazev = veci.m_NAZEV;
+                p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
+                p.nIdMisto = veci.m_ID_MISTO_VECI;
+                p.nIdLide = veci.m_ID_LIDE_VECI;
+                p.nIdVeci = veci.m_ID_VECI_VECI;
+                NactiNazev(skupiny, nazvy.skupiny,
+                           "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ", p.nIdSkupina,
+                           [](const CSetSkupina& s) { return s.m_NAZEV; });
+                NactiNazev(mistnosti, nazvy.mistnosti,
+                           "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ", p.nIdMisto,
+                           [](const CSetMisto& s) { return s.m_NAZEV; });
+                NactiNazev(lide, nazvy.zamestnanci,
+                           "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ", p.nIdLide,
+                           [](const CSetLide& s) { return s.m_KOD; });
+                polozky.push_back(std::move(p));
+                veci.MoveNext();
+            }
+            veci.Close();
+        } catch (const DbException&) {
+            Zavri(veci);
+            nKod = 90;
+        } catch (const Selhani& s) {
+            Zavri(veci);
+            nKod = s.nKod;
+        }
+        if (!nKod) {
+            // Each row went to the top of the list, so the list shows the query backwards.
+            std::reverse(polozky.begin(), polozky.end());
+            return {};
+        }
+    } catch (const std::bad_alloc&) {
+        nKod = 52;
+    }
+    polozky.clear();
+    nazvy.Vymaz();
+    return SelhaniDatabaze(nKod);
+}
+
+wxString TextZnacky(const PolozkaTisku& p, long nSloupec, const NazvyZnacek& nazvy) {
+    auto nazev = [](const CMapNazvu& cache, int32_t nKlic) {
+        auto it = cache.find(nKlic);
+        return it == cache.end() ? wxString() : it->second.strNazev;
+    };
+    switch (nSloupec) {
+        case 0:
+            return p.strInvc;
+        case 1:
+            return p.strNazev;
+        case 2:
+            return nazev(nazvy.skupiny, p.nIdSkupina);
+        case 3:
+            return nazev(nazvy.mistnosti, p.nIdMisto);
+        case 4:
+            return nazev(nazvy.zamestnanci, p.nIdLide);
+    }
+    return wxString();
+}
+
+int PorovnejZnacky(const PolozkaTisku& a, const PolozkaTisku& b, int nSloupec, const NazvyZnacek& nazvy) {
+    return PorovnejTexty(TextZnacky(a, nSloupec, nazvy), TextZnacky(b, nSloupec, nazvy));
+}
+
+std::unordered_set<int32_t> KliceTisku(const std::vector<PolozkaTisku>& tisk) {
+    std::unordered_set<int32_t> klice;
+    klice.reserve(tisk.size());
+    for (const PolozkaTisku& p : tisk) klice.insert(p.nIdVeci);
+    return klice;
+}
+
+VysledekAkce PridejDoTisku(const std::vector<PolozkaTisku>& zdroj, const std::vector<long>& vybrane,
+                           std::vector<PolozkaTisku>& tisk, std::unordered_set<int32_t>& klice) {
+    try {
+        for (long i : vybrane) {
+            if (i < 0 || static_cast<size_t>(i) >= zdroj.size()) continue;
+            const PolozkaTisku& p = zdroj[static_cast<size_t>(i)];
+            if (klice.count(p.nIdVeci)) continue;
+            tisk.push_back(p);
+            try {
+                klice.insert(p.nIdVeci);
+            } catch (const std::bad_alloc&) {
+                tisk.pop_back();
+                throw;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return SelhaniDatabaze(52);
+    }
+    return {};
+}
+
+VysledekAkce NactiKalibraciZnacek(Database* pDb, KalibraceZnacek& kalibrace) {
+    CStitkyKalibraceSet set(pDb);
+    try {
+        set.Open();
+        if (set.IsEOF()) {
+            set.Close();
+            return SelhaniDatabaze(90);
+        }
+        set.MoveFirst();
+        kalibrace.bKalibrovano = set.m_KALIBROVANO;
+        kalibrace.dX = set.m_X;
+        kalibrace.dY = set.m_Y;
+        set.Close();
+    } catch (const DbException&) {
+        Zavri(set);
+        return SelhaniDatabaze(90);
+    }
+    return {};
+}
+
+VysledekAkce NactiNabidkuTypu(Database* pDb, std::vector<NabidkaStitku>& nabidka) {
+    return NactiNabidku<CStitkySet>(pDb, "SELECT * FROM STITKY WHERE STITKY.UKAZOVAT", nabidka);
+}
+
+VysledekAkce NactiNabidkuStylu(Database* pDb, std::vector<NabidkaStitku>& nabidka) {
+    return NactiNabidku<CStitkyVzhledSet>(pDb, "SELECT * FROM VZHLED WHERE VZHLED.UKAZOVAT", nabidka);
+}
+
+VysledekAkce SkryjTypStitku(Database* pDb, int32_t nKlic) {
+    return SkryjRadek<CStitkySet>(
+        pDb, "SELECT * FROM STITKY WHERE STITKY.ID_STITKY_STITKY=" + SqlInt(nKlic) + " AND STITKY.UKAZOVAT");
+}
+
+VysledekAkce SkryjStylStitku(Database* pDb, int32_t nKlic) {
+    return SkryjRadek<CStitkyVzhledSet>(
+        pDb, "SELECT * FROM VZHLED WHERE VZHLED.ID_VZHLED_VZHLED=" + SqlInt(nKlic) + " AND VZHLED.UKAZOVAT");
+}
+
+VysledekAkce NactiTypDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku& blok) {
+    CStitkySet set(pDb);
+    try {
+        set.Open("SELECT * FROM STITKY WHERE STITKY.ID_STITKY_STITKY=" + SqlInt(nKlic));
+        if (set.IsEOF()) {
+            set.Close();
+            return SelhaniDatabaze(90);
+        }
+        blok.N = set.m_N;
+        blok.M = set.m_M;
+        blok.A = set.m_A;
+        blok.D = set.m_D;
+        blok.B = set.m_B;
+        blok.E = set.m_E;
+        blok.C = set.m_C;
+        blok.F = set.m_F;
+        set.Close();
+    } catch (const DbException&) {
+        Zavri(set);
+        return SelhaniDatabaze(90);
+    }
+    // A restored or edited file can hold such a type; the sheet would divide by it.
+    if (blok.N < 1 || blok.M < 1) return Odmitnuto(89);
+    return {};
+}
+
+VysledekAkce NactiStylDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku& blok) {
+    CStitkyVzhledSet s(pDb);
+    try {
+        s.Open("SELECT * FROM VZHLED WHERE VZHLED.ID_VZHLED_VZHLED=" + SqlInt(nKlic));
+        if (s.IsEOF()) {
+            s.Close();
+            return SelhaniDatabaze(90);
+        }
+        blok.dRamA = s.m_A;
+        blok.dRamB = s.m_B;
+        blok.bStinovat = s.m_STINOVAT;
+        blok.bVnejsiRam = s.m_VNEJSI_RAM;
+        blok.bVnitrniRam = s.m_VNITRNI_RAM;
+        blok.bTiskZahlavi = s.m_TISK_ZAHLAVI;
+        blok.bTiskZapati = s.m_TISK_ZAPATI;
+        blok.strZahlavi = s.m_TEXT_ZAHLAVI;
+        blok.strZapati = s.m_TEXT_ZAPATI;
+        blok.lfZahlavi =
+            Pismo(s.m_FHEADER_HEIGHT, s.m_FHEADER_WIDTH, s.m_FHEADER_ESCAPEMENT, s.m_FHEADER_ORIENTATION,
+                  s.m_FHEADER_WEIGHT, s.m_FHEADER_ITALIC, s.m_FHEADER_UNDERLINE, s.m_FHEADER_STRIKEOUT,
+                  s.m_FHEADER_CHARSET, s.m_FHEADER_OUTPRECISION, s.m_FHEADER_CLIPPRECISION,
+                  s.m_FHEADER_QUALITY, s.m_FHEADER_PITCHANDFAMILY, s.m_FHEADER_FACENAME);
+        blok.lfStitek =
+            Pismo(s.m_FSTITEK_HEIGHT, s.m_FSTITEK_WIDTH, s.m_FSTITEK_ESCAPEMENT, s.m_FSTITEK_ORIENTATION,
+                  s.m_FSTITEK_WEIGHT, s.m_FSTITEK_ITALIC, s.m_FSTITEK_UNDERLINE, s.m_FSTITEK_STRIKEOUT,
+                  s.m_FSTITEK_CHARSET, s.m_FSTITEK_OUTPRECISION, s.m_FSTITEK_CLIPPRECISION,
+                  s.m_FSTITEK_QUALITY, s.m_FSTITEK_PITCHANDFAMILY, s.m_FSTITEK_FACENAME);
+        s.Close();
+    } catch (const DbException&) {
+        Zavri(s);
+        return SelhaniDatabaze(90);
+    }
+    return {};
+}
