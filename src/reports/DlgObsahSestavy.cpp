@@ -1,8 +1,6 @@
 #include "reports/DlgObsahSestavy.h"
 
 #include <wx/checkbox.h>
-#include <wx/cmndata.h>
-#include <wx/fontdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -12,6 +10,7 @@
 #include "core/Chyba.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
+#include "reports/VolbaPisma.h"
 
 namespace {
 
@@ -23,18 +22,6 @@ void Chyba(uint32_t nKod) {
     CChyba chyba;
     chyba.SetKod(nKod);
     chyba.Zobraz();
-}
-
-// The font a record stands for on screen, at its size in whole points.
-wxFont PismoObrazovky(const LogFont& lf) {
-    const int nBodu = lf.lfHeight / 10;
-    wxFontInfo info(nBodu > 0 ? nBodu : 1);
-    info.FaceName(NahradniPismo(lf.lfFaceName))
-        .Weight(lf.lfWeight > 0 ? lf.lfWeight : wxFONTWEIGHT_NORMAL)
-        .Italic(lf.lfItalic)
-        .Underlined(lf.lfUnderline)
-        .Strikethrough(lf.lfStrikeOut);
-    return wxFont(info);
 }
 
 }  // namespace
@@ -161,30 +148,12 @@ void CDlgObsahSestavy::DoDataExchange(bool bSaveAndValidate) {
     }
 }
 
-void CDlgObsahSestavy::VyberPismo(LogFont& lf) {
-    wxFontData data;
-    data.SetInitialFont(PismoObrazovky(lf));
-    data.EnableEffects(true);
-    wxFontDialog dlg(this, data);
-    if (dlg.ShowModal() != wxID_OK) return;
-    const wxFont pismo = dlg.GetFontData().GetChosenFont();
-    if (!pismo.IsOk()) return;
-    LogFont nove = lf;
-    nove.lfFaceName = pismo.GetFaceName();
-    nove.lfHeight = static_cast<int32_t>(pismo.GetFractionalPointSize() * 10 + 0.5);
-    nove.lfWeight = pismo.GetNumericWeight();
-    nove.lfItalic = pismo.GetStyle() != wxFONTSTYLE_NORMAL;
-    nove.lfUnderline = pismo.GetUnderlined();
-    nove.lfStrikeOut = pismo.GetStrikethrough();
-    lf = nove;
-}
-
 void CDlgObsahSestavy::OnPismoZahlavi(wxCommandEvent&) {
-    VyberPismo(m_lfZahlavi);
+    VyberPismo(this, m_lfZahlavi);
 }
 
 void CDlgObsahSestavy::OnPismoRadku(wxCommandEvent&) {
-    VyberPismo(m_lfRadky);
+    VyberPismo(this, m_lfRadky);
 }
 
 void CDlgObsahSestavy::OnOK(wxCommandEvent&) {

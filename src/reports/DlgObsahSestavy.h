@@ -65,8 +65,6 @@ protected:
 private:
     // The check boxes' members in the order of the columns.
     bool* Sloupec(int i);
-    // Runs the font dialog on a working copy; OK replaces the copy.
-    void VyberPismo(LogFont& lf);
 
     bool m_bInicializovan = false;
     CQVEdit* m_pTitulek;
