@@ -96,8 +96,7 @@ bool CDlgRozmeryStitku::OnInitDialog() {
         return false;
     }
     // The frame grows to the picture drawn inside it.
-    m_pMistoObrazku->AssignSpacer(m_bmpPriklad.GetWidth(), m_bmpPriklad.GetHeight());
-    GetSizer()->SetSizeHints(this);
+    VyhradMisto(m_pMistoObrazku, wxRect(wxPoint(kObrazekX, kObrazekY), m_bmpPriklad.GetSize()));
     if (!NactiTyp()) return false;
     for (CQVEdit* e : {m_pA, m_pB, m_pC, m_pD, m_pE, m_pF}) e->SetResType(QVE_RESTYPE_DOUBLE);
     for (CQVEdit* e : {m_pM, m_pN}) e->SetResType(QVE_RESTYPE_LONG);

@@ -2,6 +2,9 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
 
 #include "core/Chyba.h"
 
@@ -22,6 +25,17 @@ int CDlgStitky::ShowModal() {
 bool CDlgStitky::Show(bool bShow) {
     if (bShow && !Inicializuj()) return false;
     return CDialog::Show(bShow);
+}
+
+void CDlgStitky::VyhradMisto(wxSizerItem* misto, const wxRect& r) {
+    // Where the spacer lands depends on the frame around it, known only after a layout.
+    misto->AssignSpacer(r.GetSize());
+    GetSizer()->SetSizeHints(this);
+    Layout();
+    const wxPoint p = misto->GetPosition();
+    misto->AssignSpacer(std::max(r.GetRight() + 1 - p.x, 0), std::max(r.GetBottom() + 1 - p.y, 0));
+    GetSizer()->SetSizeHints(this);
+    Layout();
 }
 
 void CDlgStitky::ZobrazChybu(const VysledekAkce& v) {

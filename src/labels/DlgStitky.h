@@ -1,9 +1,12 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 
 #include "core/Dialog.h"
 #include "core/VysledekAkce.h"
+
+class wxSizerItem;
 
 // What the label dialogs share: OnInitDialog runs once before the dialog is first shown, modally or
 // not, and a dialog it refuses is not shown and ends with Storno.
@@ -17,6 +20,9 @@ public:
 protected:
     // False ends the dialog with Storno before it appears.
     virtual bool OnInitDialog() = 0;
+    // Sizes the spacer `misto` so that it covers `r` of the client area, where OnPaint draws at fixed
+    // places, and fits the dialog around it.
+    void VyhradMisto(wxSizerItem* misto, const wxRect& r);
     // Shows the error of a result, if any.
     static void ZobrazChybu(const VysledekAkce& v);
 

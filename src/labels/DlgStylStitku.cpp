@@ -7,8 +7,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
-
 #include "core/Resource.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
@@ -35,7 +33,10 @@ CDlgStylStitku::CDlgStylStitku(wxWindow* parent)
 
     auto* stred = new wxBoxSizer(wxHORIZONTAL);
 
-    auto* pasy = new wxStaticBoxSizer(wxVERTICAL, this, U("Vzhled záhlaví a zápatí"));
+    const wxString strPasy = U("Vzhled záhlaví a zápatí");
+    auto* pasy = new wxStaticBoxSizer(wxVERTICAL, this, strPasy);
+    // GTK sizes a frame by its children alone, which would cut its caption.
+    pasy->SetMinSize(wxSize(GetTextExtent(strPasy).x + 24, -1));
     wxWindow* pb = pasy->GetStaticBox();
     m_pTiskZahlavi = new wxCheckBox(pb, styly::IDC_TISK_ZAHLAVI, U("Tisk záhlaví"));
     m_pTiskZapati = new wxCheckBox(pb, styly::IDC_TISK_ZAPATI, U("Tisk zápatí"));
@@ -135,10 +136,11 @@ bool CDlgStylStitku::OnInitDialog() {
         ZobrazChybu(Odmitnuto(91));
         return false;
     }
-    m_pMistoObrazku->AssignSpacer(
-        std::max(m_bmpPriklad.GetWidth(), kVzorekX + kVzorekSirka - kObrazekX),
-        std::max(m_bmpPriklad.GetHeight(), kVzorekStitkuY + kVzorekVyska - kObrazekY));
-    GetSizer()->SetSizeHints(this);
+    // The picture and the samples to its right.
+    const wxRect obrazek(wxPoint(kObrazekX, kObrazekY), m_bmpPriklad.GetSize());
+    const wxRect vzorky(kVzorekX, kVzorekZahlaviY, kVzorekSirka,
+                        kVzorekStitkuY + kVzorekVyska - kVzorekZahlaviY);
+    VyhradMisto(m_pMistoObrazku, obrazek.Union(vzorky));
     if (!NactiStyl()) return false;
     m_pA->SetResType(QVE_RESTYPE_DOUBLE);
     m_pB->SetResType(QVE_RESTYPE_DOUBLE);

@@ -47,13 +47,23 @@ struct DatabazeStitku {
 
     void Execute(const std::string& sql) { db.Execute(wxString::FromUTF8(sql)); }
 
+    // A text for a query, its single quotes doubled.
+    static std::string Q(const std::string& s) {
+        std::string out;
+        for (char c : s) {
+            out += c;
+            if (c == '\'') out += c;
+        }
+        return out;
+    }
+
     // A type or style as stored rows are: the key from the counter, which grows.
     int32_t PridejTyp(const std::string& nazev, bool ukazovat = true, int32_t m = 8, int32_t n = 3) {
         const int32_t klic = static_cast<int32_t>(Cislo("SELECT ID_STITKY_FIRSTFREE FROM KALIBRACE"));
         Execute("INSERT INTO STITKY VALUES (10, 70, 0, 12.5, 36, 0, " + std::to_string(m) + ", " +
-                   std::to_string(n) + ", " + std::to_string(klic) + ", '" + nazev + "', " +
-                   (ukazovat ? "1" : "0") +
-                   "); UPDATE KALIBRACE SET ID_STITKY_FIRSTFREE = ID_STITKY_FIRSTFREE + 1");
+                std::to_string(n) + ", " + std::to_string(klic) + ", '" + Q(nazev) + "', " +
+                (ukazovat ? "1" : "0") +
+                "); UPDATE KALIBRACE SET ID_STITKY_FIRSTFREE = ID_STITKY_FIRSTFREE + 1");
         return klic;
     }
     int32_t PridejStyl(const std::string& nazev, bool ukazovat = true) {
@@ -61,7 +71,7 @@ struct DatabazeStitku {
         Execute(
             "INSERT INTO VZHLED VALUES (100, 0, 0, 0, 400, 1, 0, 0, 238, 0, 0, 0, 0, 'Liberation Serif', "
             "140, 0, 0, 0, 700, 0, 0, 0, 238, 0, 0, 0, 0, 'Liberation Sans', " +
-            std::to_string(klic) + ", '" + nazev +
+            std::to_string(klic) + ", '" + Q(nazev) +
             "', 'Majetek školy', 'Neodstraňovat', 1, 0, 1, 1, 1, 1.5, 2.25, " + (ukazovat ? "1" : "0") +
             "); UPDATE KALIBRACE SET ID_VZHLED_FIRSTFREE = ID_VZHLED_FIRSTFREE + 1");
         return klic;

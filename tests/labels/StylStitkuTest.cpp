@@ -223,7 +223,8 @@ TEST_F(StylStitku, AnEditedStyleShowsItsValuesAndEnterInTheNameSavesIt) {
     EXPECT_EQ(driver::Text(d, styly::IDC_A), "1.50");
     EXPECT_EQ(driver::Text(d, styly::IDC_B), "2.25");
     EXPECT_TRUE(Zaskrtnuto(d, styly::IDC_STINOVAT));
-    EXPECT_FALSE(Zaskrtnuto(d, styly::IDC_VNITRNI_RAM));
+    EXPECT_TRUE(Zaskrtnuto(d, styly::IDC_VNITRNI_RAM));
+    EXPECT_FALSE(Zaskrtnuto(d, styly::IDC_VNEJSI_RAM));
     EXPECT_EQ(Povoleno(d), "1111111");
     EXPECT_EQ(dlg->m_fntStitek.GetPointSize(), 14);
 

@@ -172,7 +172,7 @@ TEST_F(StylyStitkuTest, WithoutBandsTheHeaderFontIsTheDefaultAndWithoutFramesThe
     StylStitku s;
     ASSERT_EQ(styly::NactiStyl(&db, klic, s).nChyba, 0u);
     EXPECT_EQ(s.m_lfZahlavi.lfFaceName, "Liberation Serif");
-    s.m_bTiskZahlavi = s.m_bTiskZapati = s.m_bStinovat = s.m_bVnejsiRam = false;
+    s.m_bTiskZahlavi = s.m_bTiskZapati = s.m_bStinovat = s.m_bVnitrniRam = false;
     ASSERT_EQ(styly::Zkontroluj(&db, klic, s).nChyba, 0u);
     ASSERT_EQ(styly::Uloz(&db, klic, s).nChyba, 0u);
     EXPECT_EQ(Pismo("HEADER", klic), "90|0|0|0|400|0|0|0|238|0|0|0|0|Times New Roman|");
