@@ -1,5 +1,5 @@
-// Prepares a data directory: creates the empty registers and the media files that are missing and leaves
-// every file that exists as it is.
+// Prepares a data directory: creates the empty registers, the media files and the pictures that are missing
+// and leaves every file that exists as it is.
 #include <wx/init.h>
 
 #include <cstdio>
@@ -87,6 +87,24 @@ auto ZNot(const char* name) {
     };
 }
 
+// A picture shipped in the resources, copied as it is.
+auto Obrazek(const char* name) {
+    return [name](std::string& data, std::string& chyba) {
+        const std::filesystem::path source = std::filesystem::path(STAVARIN_RESOURCE_DIR) / "labels" / name;
+        std::ifstream in(source, std::ios::binary);
+        if (!in) {
+            chyba = source.string() + " cannot be read";
+            return false;
+        }
+        data.assign(std::istreambuf_iterator<char>(in), {});
+        if (in.bad() || data.empty()) {
+            chyba = source.string() + " cannot be read";
+            return false;
+        }
+        return true;
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +129,8 @@ int main(int argc, char** argv) {
         data = SyntetizujZvukJidla();
         return true;
     });
+    // The example pictures of the label-type and label-style dialogs.
+    failed |= PrepareMedia(dir / "Label.dat", Obrazek("Label.dat"));
+    failed |= PrepareMedia(dir / "Label2.dat", Obrazek("Label2.dat"));
     return failed;
 }

@@ -2,9 +2,18 @@
 
 #include "core/Resource.h"
 
-CDlgSpravceStitku::CDlgSpravceStitku(wxWindow* parent)
-    : CDialog(parent, IDD, "Správce štítků", HELP_TYPY_STITKU) {}
+namespace {
+
+const RodinaSpravce kTypy{CDlgSpravceStitku::IDD,
+                          "Správce štítků",
+                          {"Přidat nový rozměr", "Opravit existující rozměr", "Odebrat existující rozměr"},
+                          &NactiZiveTypy,
+                          HELP_TYPY_STITKU};
+
+}  // namespace
+
+CDlgSpravceStitku::CDlgSpravceStitku(wxWindow* parent) : CDlgSpravce(parent, kTypy) {}
 
 int CDlgSpravceStitku::ShowModal() {
-    return IDCANCEL;
+    return CDlgSpravce::ShowModal();
 }

@@ -2,9 +2,18 @@
 
 #include "core/Resource.h"
 
-CDlgSpravceStylu::CDlgSpravceStylu(wxWindow* parent)
-    : CDialog(parent, IDD, "Správce stylů", HELP_STYLY_STITKU) {}
+namespace {
+
+const RodinaSpravce kStyly{CDlgSpravceStylu::IDD,
+                           "Správce stylů",
+                           {"Vytvořit nový styl", "Opravit existující styl", "Odebrat existující styl"},
+                           &NactiZiveStyly,
+                           HELP_STYLY_STITKU};
+
+}  // namespace
+
+CDlgSpravceStylu::CDlgSpravceStylu(wxWindow* parent) : CDlgSpravce(parent, kStyly) {}
 
 int CDlgSpravceStylu::ShowModal() {
-    return IDCANCEL;
+    return CDlgSpravce::ShowModal();
 }

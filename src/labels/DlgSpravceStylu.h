@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "core/Dialog.h"
+#include "labels/DlgSpravce.h"
 
 class Database;
 
 // The label-style manager (207): create a style, edit one or remove one. The caller reads the choice and
 // the chosen style after OK.
-class CDlgSpravceStylu : public CDialog {
+class CDlgSpravceStylu : public CDlgSpravce {
 public:
     static constexpr int IDD = 207;
 
@@ -16,8 +16,9 @@ public:
 
     int ShowModal() override;
 
-    // The open label database; set by the caller before the dialog runs.
-    Database* m_pDb = nullptr;
-    int m_nVolba = 0;      // 0 create, 1 edit, 2 remove
-    int32_t m_nKlic = -1;  // the chosen style for edit or remove
+    // m_pDb, the open label database, set by the caller before the dialog runs; after OK m_nVolba (0
+    // create, 1 edit, 2 remove) and m_nKlic, the chosen style for edit or remove.
+
+    // Fills both lists with the live styles; false after error 90.
+    bool NaplnStyly() { return Napln(); }
 };

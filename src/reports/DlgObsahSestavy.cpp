@@ -10,6 +10,7 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
 #include "reports/VolbaObsahuTisku.h"
+#include "reports/VolbaPisma.h"
 
 namespace {
 
@@ -142,11 +143,11 @@ void CDlgObsahSestavy::DoDataExchange(bool bSaveAndValidate) {
 }
 
 void CDlgObsahSestavy::OnPismoZahlavi(wxCommandEvent&) {
-    VyberPismoTisku(this, m_lfZahlavi);
+    VyberPismo(this, m_lfZahlavi);
 }
 
 void CDlgObsahSestavy::OnPismoRadku(wxCommandEvent&) {
-    VyberPismoTisku(this, m_lfRadky);
+    VyberPismo(this, m_lfRadky);
 }
 
 void CDlgObsahSestavy::OnOK(wxCommandEvent&) {

@@ -10,6 +10,7 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
 #include "reports/VolbaObsahuTisku.h"
+#include "reports/VolbaPisma.h"
 
 namespace {
 
@@ -144,11 +145,11 @@ void CDlgObsahSouctoveSestavy::DoDataExchange(bool bSaveAndValidate) {
 }
 
 void CDlgObsahSouctoveSestavy::OnPismoZahlavi(wxCommandEvent&) {
-    VyberPismoTisku(this, m_lfZahlavi);
+    VyberPismo(this, m_lfZahlavi);
 }
 
 void CDlgObsahSouctoveSestavy::OnPismoRadku(wxCommandEvent&) {
-    VyberPismoTisku(this, m_lfRadky);
+    VyberPismo(this, m_lfRadky);
 }
 
 void CDlgObsahSouctoveSestavy::OnOK(wxCommandEvent&) {

@@ -10,10 +10,6 @@ class wxWindow;
 
 // What the two print-content dialogs (of a report and of a summary) do alike.
 
-// The font dialog on a working copy of a font of the print settings, opened at its size in whole
-// points, with effects; OK replaces the copy, its height again in tenths of a point; cancel keeps it.
-void VyberPismoTisku(wxWindow* pParent, LogFont& lf);
-
 // OK's check of the printed title and columns: trims the title; an empty one shows error 85 and puts
 // the focus on `pTitulek`, no column ticked shows error 86. True when the print may go on.
 bool PotvrdObsahTisku(wxString& strTitulek, std::span<const bool> abSloupce, wxWindow* pTitulek);

@@ -188,7 +188,8 @@ TEST(Media, StvprepareAddsTheMediaThatAreMissingAndKeepsTheOthers) {
     ASSERT_EQ(Priprav(dir.Path(), out), 0) << out;
     EXPECT_EQ(out, "created " + (dir.Path() / "eatitem.dat").string() + "\n");
     EXPECT_EQ(Cti(dir.Path() / "demo.dat"), "mine");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 5);
+    // Two registers, three media files and the two label pictures.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 7);
 }
 
 }  // namespace

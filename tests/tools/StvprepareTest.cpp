@@ -110,3 +110,25 @@ TEST(Stvprepare, FailsOnADirectoryThatIsNotThere) {
     EXPECT_NE(r.code, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "chybi"));
 }
+
+TEST(Stvprepare, AddsTheLabelPicturesThatAreMissing) {
+    TempDir dir;
+    const std::filesystem::path resources = std::filesystem::path(STAVARIN_RESOURCE_DIR) / "labels";
+    ToolRun first = Prepare(dir.Path());
+    EXPECT_EQ(first.code, 0) << first.out;
+    for (const char* name : {"Label.dat", "Label2.dat"}) {
+        const std::string bytes = ReadFile(dir.Path() / name);
+        EXPECT_EQ(bytes.substr(0, 2), "BM") << name;
+        EXPECT_EQ(bytes, ReadFile(resources / name)) << name;
+    }
+
+    // One in the way stays as it is; the other, missing, comes back.
+    std::ofstream(dir.Path() / "Label.dat", std::ios::binary | std::ios::trunc) << "my own";
+    std::filesystem::remove(dir.Path() / "Label2.dat");
+    ToolRun second = Prepare(dir.Path());
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_EQ(second.out.find("Label.dat"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("Label2.dat"), std::string::npos) << second.out;
+    EXPECT_EQ(ReadFile(dir.Path() / "Label.dat"), "my own");
+    EXPECT_EQ(ReadFile(dir.Path() / "Label2.dat"), ReadFile(resources / "Label2.dat"));
+}

@@ -1,0 +1,54 @@
+#include "labels/DlgStitky.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+#include "core/Chyba.h"
+
+bool CDlgStitky::Inicializuj() {
+    if (!m_bInicializovan) {
+        m_bInicializovan = true;
+        m_bPripraven = OnInitDialog();
+        if (!m_bPripraven) SetReturnCode(IDCANCEL);
+    }
+    return m_bPripraven;
+}
+
+int CDlgStitky::ShowModal() {
+    if (!Inicializuj()) return IDCANCEL;
+    return CDialog::ShowModal();
+}
+
+bool CDlgStitky::Show(bool bShow) {
+    if (bShow && !Inicializuj()) return false;
+    return CDialog::Show(bShow);
+}
+
+void CDlgStitky::VyhradMisto(wxSizerItem* misto, const wxRect& r) {
+    // Where the spacer lands depends on the frame around it, known only after a layout.
+    misto->AssignSpacer(r.GetSize());
+    GetSizer()->SetSizeHints(this);
+    Layout();
+    const wxPoint p = misto->GetPosition();
+    misto->AssignSpacer(std::max(r.GetRight() + 1 - p.x, 0), std::max(r.GetBottom() + 1 - p.y, 0));
+    GetSizer()->SetSizeHints(this);
+    Layout();
+}
+
+void CDlgStitky::ZobrazChybu(const VysledekAkce& v) {
+    if (!v.nChyba) return;
+    CChyba chyba;
+    chyba.SetKod(v.nChyba);
+    chyba.Zobraz();
+}
+
+wxBitmap NactiObrazekStitku(const wxString& strSoubor) {
+    if (!wxFileName::FileExists(strSoubor)) return wxBitmap();
+    wxLogNull ticho;
+    wxBitmap bmp;
+    if (!bmp.LoadFile(strSoubor, wxBITMAP_TYPE_BMP)) return wxBitmap();
+    return bmp;
+}
