@@ -10,6 +10,7 @@
 #include "../codelists/RegistrCiselniku.h"
 #include "SpolecnePrikazy.h"
 #include "backup/DlgExportVsechDat.h"
+#include "backup/DlgExportVybranychDat.h"
 #include "backup/DlgImportVsechDat.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
@@ -289,9 +290,9 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
 }
 
 TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU,   ID_SEZNAM_MISTNOSTI,
-                           ID_TISK_ZNACKY,   ID_NAHLED_ZNACKY,        ID_TISK_KARTY,
-                           ID_NAHLED_KARTY,  ID_EXPORT_VYBRANYCH_DAT, ID_IMPORT_VYBRANYCH_DAT};
+    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU,  ID_SEZNAM_MISTNOSTI,
+                           ID_TISK_ZNACKY,   ID_NAHLED_ZNACKY,       ID_TISK_KARTY,
+                           ID_NAHLED_KARTY,  ID_IMPORT_VYBRANYCH_DAT};
     for (int nId : prikazy) {
         ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
         EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;
@@ -328,6 +329,7 @@ TEST_F(Prikazy, TheFullBackupCommandsOpenTheirDialogsOnTheEntryViewsFirstPage) {
     };
     zkus(ID_EXPORT_VSECH_DAT, static_cast<CDlgExportVsechDat*>(nullptr));
     zkus(ID_IMPORT_VSECH_DAT, static_cast<CDlgImportVsechDat*>(nullptr));
+    zkus(ID_EXPORT_VYBRANYCH_DAT, static_cast<CDlgExportVybranychDat*>(nullptr));
 }
 
 TEST_F(Prikazy, UndoingADiscardKeepsTheEntryViewsPageAndComesToTheFirstFromElsewhere) {
