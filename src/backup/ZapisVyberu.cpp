@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "backup/SberVyberu.h"
 #include "core/Cp1250.h"
@@ -31,15 +32,50 @@ void Cislo(std::string& out, double d) {
     Slovo(out, static_cast<uint32_t>(n >> 32));
 }
 
-// The lengths of the texts, then their bytes.
-void Texty(std::string& out, std::initializer_list<const wxString*> texty, int32_t* pMezi = nullptr) {
-    std::string bajty[6];
-    size_t n = 0;
-    for (const wxString* t : texty) bajty[n++] = ToCp1250(*t);
-    for (size_t i = 0; i < n; ++i) Slovo(out, static_cast<uint32_t>(bajty[i].size()));
+// ToCp1250 converts character by character; its answer for each character is kept, so that a large
+// export asks it once per distinct character.
+class Cp1250Znaky {
+public:
+    Cp1250Znaky() : m_bajt(0x10000, -1) {}
+
+    void Pridej(std::string& out, const wxString& text) {
+        for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+            const wxUniChar::value_type c = (*it).GetValue();
+            if (c < 0x80) {
+                out.push_back(static_cast<char>(c));
+            } else if (c < 0x10000) {
+                int16_t& b = m_bajt[c];
+                if (b < 0) b = static_cast<uint8_t>(ToCp1250(wxString(*it))[0]);
+                out.push_back(static_cast<char>(b));
+            } else {
+                out += ToCp1250(wxString(*it));
+            }
+        }
+    }
+
+private:
+    std::vector<int16_t> m_bajt;
+};
+
+Cp1250Znaky& Znaky() {
+    static thread_local Cp1250Znaky znaky;
+    return znaky;
+}
+
+// The lengths of the texts, then their bytes; the lengths are filled in once the bytes are out.
+void Texty(std::string& out, std::initializer_list<const wxString*> texty, const int32_t* pMezi = nullptr) {
+    const size_t nDelky = out.size();
+    for (size_t i = 0; i < texty.size(); ++i) Slovo(out, uint32_t{0});
     // The employee's birth date lies between the lengths and the texts.
     if (pMezi) Slovo(out, *pMezi);
-    for (size_t i = 0; i < n; ++i) out += bajty[i];
+    size_t i = 0;
+    for (const wxString* t : texty) {
+        const size_t zacatek = out.size();
+        Znaky().Pridej(out, *t);
+        const auto n = static_cast<uint32_t>(out.size() - zacatek);
+        for (int k = 0; k < 4; ++k) out[nDelky + 4 * i + k] = static_cast<char>((n >> (8 * k)) & 0xFF);
+        ++i;
+    }
 }
 
 }  // namespace
