@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "backup/DlgExportVsechDat.h"
+#include "backup/DlgExportVybranychDat.h"
 #include "backup/DlgImportVsechDat.h"
 #include "backup/DlgImportVybranychDat.h"
 #include "core/MainFrame.h"
@@ -42,7 +43,7 @@ const SpolecnyPrikaz kPrikazy[] = {
     {ID_NAHLED_KARTY, SpusteniDialogu::Nemodalni, nullptr},
     {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVsechDat>},
     {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVsechDat>},
-    {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, nullptr},
+    {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVybranychDat>},
     {ID_IMPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVybranychDat>},
     {ID_ZRUSENI_VYRAZENI, SpusteniDialogu::NaAktivniStrance, &Modalni<CDlgZruseniVyrazeni>},
 };

@@ -10,6 +10,7 @@
 #include "../codelists/RegistrCiselniku.h"
 #include "SpolecnePrikazy.h"
 #include "backup/DlgExportVsechDat.h"
+#include "backup/DlgExportVybranychDat.h"
 #include "backup/DlgImportVsechDat.h"
 #include "backup/DlgImportVybranychDat.h"
 #include "core/MainFrame.h"
@@ -327,6 +328,7 @@ TEST_F(Prikazy, TheFullBackupCommandsOpenTheirDialogsOnTheEntryViewsFirstPage) {
     };
     zkus(ID_EXPORT_VSECH_DAT, static_cast<CDlgExportVsechDat*>(nullptr));
     zkus(ID_IMPORT_VSECH_DAT, static_cast<CDlgImportVsechDat*>(nullptr));
+    zkus(ID_EXPORT_VYBRANYCH_DAT, static_cast<CDlgExportVybranychDat*>(nullptr));
     zkus(ID_IMPORT_VYBRANYCH_DAT, static_cast<CDlgImportVybranychDat*>(nullptr));
 }
 

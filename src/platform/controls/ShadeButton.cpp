@@ -41,6 +41,12 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_FILE_OPEN;
         case 222:  // an inventory number met twice
             return wxART_QUESTION;
+        case 212:  // the selected-data export
+            return wxART_FLOPPY;
+        case 217:  // "Odebrat" of the export: back up into the source list
+            return wxART_GO_UP;
+        case 218:  // "Přidat" of the export: down into the export list
+            return wxART_GO_DOWN;
         case 226:  // the snake game's music
             return wxART_CDROM;
         case 227:  // the snake game's record

@@ -1,0 +1,203 @@
+#include "backup/SberVyberu.h"
+
+#include <algorithm>
+#include <new>
+
+#include "codelists/PolozkaSeznamu.h"
+#include "data/SetLide.h"
+#include "data/SetMisto.h"
+#include "data/SetSkupina.h"
+#include "data/SetVeci.h"
+#include "platform/db/DbException.h"
+
+namespace {
+
+// A row the collection needs is not in the register.
+struct ChybiRadek {};
+
+template <class Set, class Polozka, class Radek>
+std::vector<Polozka> Nacti(Database* pDB, const wxString& strSql, Radek radek) {
+    Set set(pDB);
+    set.Open(strSql);
+    std::vector<Polozka> polozky;
+    for (; !set.IsEOF(); set.MoveNext()) polozky.push_back(radek(set));
+    set.Close();
+    // Each row went to the top of the list.
+    std::reverse(polozky.begin(), polozky.end());
+    return polozky;
+}
+
+// The record of a key, read from the register when the map has none yet; `pocitadlo` gives the index.
+template <class Set, class Rec, class Vypln>
+int32_t Index(Database* pDB, std::map<int32_t, Rec>& mapa, int32_t nKlic, const char* szSql,
+              int32_t& pocitadlo, Vypln vypln) {
+    const auto it = mapa.find(nKlic);
+    if (it != mapa.end()) return it->second.nIndex;
+    Set set(pDB);
+    set.Open(wxString::Format(szSql, nKlic));
+    if (set.IsEOF()) throw ChybiRadek{};
+    Rec rec;
+    rec.nIndex = pocitadlo++;
+    vypln(set, rec);
+    set.Close();
+    return mapa.emplace(nKlic, std::move(rec)).first->second.nIndex;
+}
+
+void VyplnCiselnik(const CSetSkupina& s, CRecCiselnik& r) {
+    r.bUkazovat = s.m_UKAZOVAT;
+    r.strNazev = s.m_NAZEV;
+    r.strPopis = s.m_POPIS;
+}
+
+void VyplnMistnost(const CSetMisto& s, CRecCiselnik& r) {
+    r.bUkazovat = s.m_UKAZOVAT;
+    r.strNazev = s.m_NAZEV;
+    r.strPopis = s.m_POPIS;
+}
+
+void VyplnZamestnance(const CSetLide& s, CRecZamestnanec& r) {
+    r.nNarozeni = s.m_NAROZENI;
+    r.bRozsirene = s.m_ROZSIRENE;
+    r.bIsDoklad = s.m_IS_DOKLAD;
+    r.bIsNarozeni = s.m_IS_NAROZENI;
+    r.bIsAdresa = s.m_IS_ADRESA;
+    r.bIsFunkce = s.m_IS_FUNKCE;
+    r.bUkazovat = s.m_UKAZOVAT;
+    r.strKod = s.m_KOD;
+    r.strJmeno = s.m_JMENO;
+    r.strPrijmeni = s.m_PRIJMENI;
+    r.strDoklad = s.m_DOKLAD;
+    r.strAdresa = s.m_ADRESA;
+    r.strFunkce = s.m_FUNKCE;
+}
+
+void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu& dotazy,
+          bool bVcetneVyrazenych, DataVyberu& data) {
+    int32_t nSkupin = 0, nMistnosti = 0, nZamestnancu = 0;
+    const char* szDotaz = bVcetneVyrazenych ? dotazy.szVse : dotazy.szPlatne;
+    for (auto it = klice.rbegin(); it != klice.rend(); ++it) {
+        CSetVeci veci(pDB);
+        veci.Open(wxString::Format(szDotaz, *it));
+        for (; !veci.IsEOF(); veci.MoveNext()) {
+            CRecMajetek m;
+            m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, veci.m_ID_SKUPINA_VECI,
+                                            "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = %d",
+                                            nSkupin, VyplnCiselnik);
+            if (!veci.m_VYRAZENO) {
+                m.nMistnost = Index<CSetMisto>(pDB, data.m_mapMistnosti, veci.m_ID_MISTO_VECI,
+                                               "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = %d",
+                                               nMistnosti, VyplnMistnost);
+                m.nZamestnanec = Index<CSetLide>(pDB, data.m_mapZamestnanci, veci.m_ID_LIDE_VECI,
+                                                 "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = %d",
+                                                 nZamestnancu, VyplnZamestnance);
+            }
+            m.nDatumPorizeni = veci.m_DATUM_PORIZENI;
+            m.nDatumVyrazeni = veci.m_DATUM_VYRAZENI;
+            m.dCena = veci.m_CENA;
+            m.bVyrazeno = veci.m_VYRAZENO;
+            m.strInvc = veci.m_INVC;
+            m.strNazev = veci.m_NAZEV;
+            m.strNabyti = veci.m_NABYTI;
+            m.strPoznamka = veci.m_POZNAMKA;
+            data.m_vecMajetek.push_back(std::move(m));
+        }
+    }
+    data.m_zahlavi.pocetSkupin = static_cast<int32_t>(data.m_mapSkupiny.size());
+    data.m_zahlavi.pocetMistnosti = static_cast<int32_t>(data.m_mapMistnosti.size());
+    data.m_zahlavi.pocetZamestnancu = static_cast<int32_t>(data.m_mapZamestnanci.size());
+    data.m_zahlavi.pocetMajetku = static_cast<int32_t>(data.m_vecMajetek.size());
+}
+
+}  // namespace
+
+void DataVyberu::Vyprazdni(int32_t nDatum) {
+    m_mapSkupiny.clear();
+    m_mapMistnosti.clear();
+    m_mapZamestnanci.clear();
+    // The memory of a large export goes back at once.
+    std::vector<CRecMajetek>().swap(m_vecMajetek);
+    m_zahlavi = ZahlaviVyberu{};
+    m_zahlavi.datum = nDatum;
+}
+
+wxString PolozkaExportu::Text(long nSloupec) const {
+    switch (nSloupec) {
+        case 0:
+            return m_strPrvni;
+        case 1:
+            return m_strDruhy;
+        case 2:
+            return m_strTreti;
+        default:
+            return wxString();
+    }
+}
+
+void SeradPolozky(std::vector<PolozkaExportu>& polozky, int nSloupec, long& nVybrana) {
+    SeradPodleSloupce(polozky, nSloupec, nVybrana,
+                      [](const PolozkaExportu& a, const PolozkaExportu& b, int n) {
+                          return PorovnejTexty(a.Text(n), b.Text(n));
+                      });
+}
+
+std::vector<PolozkaExportu> NactiPolozkyExportu(Database* pDB, int nRezim) {
+    switch (nRezim) {
+        case EXPORT_MISTNOSTI:
+            return Nacti<CSetMisto, PolozkaExportu>(
+                pDB, "SELECT * FROM MISTO WHERE MISTO.UKAZOVAT", [](const CSetMisto& s) {
+                    return PolozkaExportu{s.m_ID_MISTO_MISTO, s.m_NAZEV, s.m_POPIS, {}};
+                });
+        case EXPORT_ZAMESTNANCI:
+            return Nacti<CSetLide, PolozkaExportu>(
+                pDB, "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT", [](const CSetLide& s) {
+                    return PolozkaExportu{s.m_ID_LIDE_LIDE, s.m_KOD, s.m_JMENO, s.m_PRIJMENI};
+                });
+        default:
+            return Nacti<CSetSkupina, PolozkaExportu>(
+                pDB, "SELECT * FROM SKUPINA WHERE SKUPINA.UKAZOVAT", [](const CSetSkupina& s) {
+                    return PolozkaExportu{s.m_ID_SKUPINA_SKUPINA, s.m_NAZEV, s.m_POPIS, {}};
+                });
+    }
+}
+
+DotazyExportu DotazyRezimu(int nRezim) {
+    switch (nRezim) {
+        case EXPORT_MISTNOSTI:
+            return {
+                "SELECT * FROM VECI WHERE VECI.ID_MISTO_VECI = %d AND NOT VECI.VYRAZENO ORDER BY "
+                "VECI.ID_VECI_VECI",
+                "SELECT * FROM VECI WHERE VECI.ID_MISTO_VECI = %d ORDER BY VECI.ID_VECI_VECI"};
+        case EXPORT_ZAMESTNANCI:
+            return {
+                "SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI = %d AND NOT VECI.VYRAZENO ORDER BY "
+                "VECI.ID_VECI_VECI",
+                "SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI = %d ORDER BY VECI.ID_VECI_VECI"};
+        default:
+            return {
+                "SELECT * FROM VECI WHERE VECI.ID_SKUPINA_VECI = %d AND NOT VECI.VYRAZENO ORDER BY "
+                "VECI.ID_VECI_VECI",
+                "SELECT * FROM VECI WHERE VECI.ID_SKUPINA_VECI = %d ORDER BY VECI.ID_VECI_VECI"};
+    }
+}
+
+VysledekAkce SeberData(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu& dotazy,
+                       bool bVcetneVyrazenych, DataVyberu& data) {
+    const int32_t nDatum = data.m_zahlavi.datum;
+    try {
+        Sber(pDB, klice, dotazy, bVcetneVyrazenych, data);
+    } catch (const ChybiRadek&) {
+        data.Vyprazdni(nDatum);
+        return SelhaniDatabaze(109);
+    } catch (const DbException&) {
+        data.Vyprazdni(nDatum);
+        return SelhaniDatabaze(110);
+    } catch (const std::bad_alloc&) {
+        data.Vyprazdni(nDatum);
+        return SelhaniDatabaze(110);
+    }
+    if (data.m_vecMajetek.empty()) {
+        data.Vyprazdni(nDatum);
+        return Odmitnuto(111);
+    }
+    return {};
+}
