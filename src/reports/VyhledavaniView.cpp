@@ -80,7 +80,6 @@ void CVyhledavaniView::VytvorFormular() {
 
     // The texts, each with its exact-match box, then the price and acquisition ranges.
     auto* texty = new wxFlexGridSizer(3, 4, 8);
-    texty->AddGrowableCol(1);
     auto pridejText = [&](const wxString& strPopisek, int nId, unsigned long nLimit, int nSirka,
                           int nIdPresne, CQVEdit*& pPole, wxCheckBox*& pPresne) {
         texty->Add(Popisek(r, strPopisek), 0, wxALIGN_CENTER_VERTICAL);
@@ -116,16 +115,6 @@ void CVyhledavaniView::VytvorFormular() {
     m_pPorizenoDo = Pole(r, IDC_HLEDANI_PORIZENO_DO, 20, 100, QVE_RESTYPE_DATE);
     texty->Add(rozsah({m_pPorizenoOd, Popisek(r, L"d&o"), m_pPorizenoDo}), 0, wxALIGN_CENTER_VERTICAL);
     texty->AddSpacer(0);
-
-    m_pVyhledat = NovyShadeButton(r, IDC_HLEDANI_VYHLEDAT, L"    Vyhledat", CxShadeButton::kIconPotvrdit);
-    m_pStorno = NovyShadeButton(r, IDC_HLEDANI_STORNO, L"Storno", CxShadeButton::kIconStorno);
-    auto* tlacitka = new wxBoxSizer(wxVERTICAL);
-    tlacitka->Add(m_pVyhledat, 0, wxEXPAND | wxBOTTOM, 8);
-    tlacitka->Add(m_pStorno, 0, wxEXPAND);
-
-    auto* horni = new wxBoxSizer(wxHORIZONTAL);
-    horni->Add(texty, 1, wxEXPAND);
-    horni->Add(tlacitka, 0, wxALIGN_TOP | wxLEFT, 10);
 
     // The group, room and employee, each with its code list's picker.
     auto* zarazeni = new wxStaticBoxSizer(wxVERTICAL, r, L"Zařazení ");
@@ -168,8 +157,16 @@ void CVyhledavaniView::VytvorFormular() {
     dolni->Add(zarazeni, 0, wxEXPAND | wxRIGHT, 8);
     dolni->Add(vyrazeni, 1, wxEXPAND);
 
-    ramec->Add(horni, 0, wxEXPAND | wxALL, 6);
-    ramec->Add(dolni, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    m_pVyhledat = NovyShadeButton(r, IDC_HLEDANI_VYHLEDAT, L"    Vyhledat", CxShadeButton::kIconPotvrdit);
+    m_pStorno = NovyShadeButton(r, IDC_HLEDANI_STORNO, L"Storno", CxShadeButton::kIconStorno);
+    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
+    tlacitka->Add(m_pVyhledat, 0, wxRIGHT, 16);
+    tlacitka->Add(m_pStorno);
+
+    ramec->Add(texty, 0, wxEXPAND | wxALL, 6);
+    ramec->Add(dolni, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    ramec->AddStretchSpacer();
+    ramec->Add(tlacitka, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
 
     auto* formular = new wxBoxSizer(wxVERTICAL);
     formular->Add(ramec, 1, wxEXPAND | wxALL, kOkrajFormulareHledani);

@@ -195,6 +195,15 @@ TEST_F(VyhledavaniViewTest, TheFormIsCentredAsAWholeAndHoldsEveryControlInsideIt
             << w->GetSize().x << "x" << w->GetSize().y;
     }
     EXPECT_EQ(nOvladacu, 25) << "every numbered control is in the frame";
+    // and no control covers another, a label included.
+    std::vector<wxWindow*> listy;
+    for (wxWindow* w : okna)
+        if (!dynamic_cast<wxStaticBox*>(w)) listy.push_back(w);
+    for (size_t i = 0; i < listy.size(); ++i)
+        for (size_t j = i + 1; j < listy.size(); ++j)
+            EXPECT_FALSE(wxRect(listy[i]->GetScreenPosition(), listy[i]->GetSize())
+                             .Intersects(wxRect(listy[j]->GetScreenPosition(), listy[j]->GetSize())))
+                << "\"" << listy[i]->GetLabel() << "\" and \"" << listy[j]->GetLabel() << "\"";
 }
 
 TEST_F(VyhledavaniViewTest, TheDiscardStateDecidesWhatCanBeTyped) {
