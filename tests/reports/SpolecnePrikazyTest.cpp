@@ -269,6 +269,8 @@ TEST_F(Prikazy, TheAllValidAndAllDiscardedReportsAreDisabledOnlyWhereTheyAreShow
 }
 
 TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
+    // The program's search view gives way to the stand-in.
+    UnregisterViewKind(VIEW_VYHLEDAVANI);
     EXPECT_FALSE(Povolen(ID_ZOBRAZIT_ZADAVANI));
     EXPECT_FALSE(Povolen(ID_ZOBRAZIT_VYHLEDAVANI)) << "no search view yet";
     Registruj(VIEW_VYHLEDAVANI);
