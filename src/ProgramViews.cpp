@@ -5,6 +5,7 @@
 #include "core/View.h"
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
+#include "reports/SumView.h"
 #include "snake/DlgHad.h"
 
 namespace {
@@ -24,6 +25,7 @@ void Registruj(int32_t nKind) {
 void RegisterProgramViews() {
     Registruj<CViewZadavani>(VIEW_ZADAVANI);
     Registruj<CSestavaView>(VIEW_SESTAVA);
+    Registruj<CSumView>(VIEW_SOUCET);
     RegistrujHruHad([] {
         CDlgHad dlg(nullptr);
         dlg.ShowModal();
