@@ -6,6 +6,7 @@
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "reports/VyhledavaniView.h"
+#include "reports/SumView.h"
 #include "snake/DlgHad.h"
 
 namespace {
@@ -26,6 +27,7 @@ void RegisterProgramViews() {
     Registruj<CViewZadavani>(VIEW_ZADAVANI);
     Registruj<CSestavaView>(VIEW_SESTAVA);
     Registruj<CVyhledavaniView>(VIEW_VYHLEDAVANI);
+    Registruj<CSumView>(VIEW_SOUCET);
     RegistrujHruHad([] {
         CDlgHad dlg(nullptr);
         dlg.ShowModal();

@@ -3,7 +3,9 @@
 #include <wx/wxcrt.h>
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "core/Datum.h"
 #include "core/Resource.h"
@@ -147,8 +149,24 @@ wxString DotazSouctu(RadekSestavy radek, const ParametrySestavy& p) {
 }
 
 wxString DotazPodrobnostiSouctu(RadekSestavy radek, const ParametrySestavy& p) {
+    // A row holds the pieces of one name byte for byte and of exactly one price: the name is compared
+    // without the register's case-insensitive collation, the price between its two neighbouring doubles.
     return "SELECT * FROM VECI WHERE " + PodminkaSestavy(radek, p) +
-           " AND VECI.NAZEV='%s' AND VECI.CENA=%f AND VECI.ID_SKUPINA_VECI=%d AND VECI.DATUM_PORIZENI=%d "
-           "ORDER BY "
-           "VECI.INVC DESC";
+           " AND VECI.NAZEV='%s' COLLATE BINARY AND VECI.CENA>%.17g AND VECI.CENA<%.17g"
+           " AND VECI.ID_SKUPINA_VECI=%d AND VECI.DATUM_PORIZENI=%d ORDER BY VECI.INVC DESC";
+}
+
+wxString SqlPresne(double d) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 17);
+    if (res.ec != std::errc()) return wxString();
+    return wxString::FromAscii(buf, static_cast<size_t>(res.ptr - buf));
+}
+
+wxString DoplnDotazPodrobnosti(const wxString& strVzor, const wxString& strNazev, double dCena,
+                               int32_t nIdSkupina, int32_t nPorizeno) {
+    const double dPod = std::nextafter(dCena, -std::numeric_limits<double>::infinity());
+    const double dNad = std::nextafter(dCena, std::numeric_limits<double>::infinity());
+    return DoplnVzor(strVzor, {SqlQuote(strNazev), SqlPresne(dPod), SqlPresne(dNad), SqlInt(nIdSkupina),
+                               SqlInt(nPorizeno)});
 }

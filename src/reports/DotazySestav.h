@@ -54,9 +54,17 @@ wxString PodminkaSestavy(RadekSestavy radek, const ParametrySestavy& p);
 wxString DotazSestavy(RadekSestavy radek, const ParametrySestavy& p);
 // The summary's query.
 wxString DotazSouctu(RadekSestavy radek, const ParametrySestavy& p);
-// The summary's detail-query format: the condition's values are in, the four placeholders of one
-// summary row (name, price, group, acquisition date) stay for the summary view.
+// The summary's detail-query format: the condition's values are in, the placeholders of one summary
+// row (the name, the price's two neighbours below and above, the group, the acquisition date) stay for
+// DoplnDotazPodrobnosti.
 wxString DotazPodrobnostiSouctu(RadekSestavy radek, const ParametrySestavy& p);
+// The detail query of one summary row: the format filled with the name (single quotes doubled), the two
+// doubles next to the price (so that the query finds that price exactly), the group key and the
+// acquisition date, numbers in the C locale.
+wxString DoplnDotazPodrobnosti(const wxString& strVzor, const wxString& strNazev, double dCena,
+                               int32_t nIdSkupina, int32_t nPorizeno);
+// A double as "%.17g" prints it, in the C locale: read back, it is the same double.
+wxString SqlPresne(double d);
 
 // Puts the values into a format, one for each conversion ("%s", "%d", "%.02f" ...) in order; "%%"
 // stands for a percent sign. The values are texts already formatted by the caller.

@@ -262,23 +262,25 @@ void RadkyTiskuSestavy(const std::vector<PolozkaSestavy>& radky, const JmenaSest
     }
 }
 
-RozvrzeniSeznamu RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]) {
+RozvrzeniSeznamu SpocitejRozvrzeniSeznamu(int cx, int cy, const int* anZaklad, int nSloupcu) {
     RozvrzeniSeznamu r;
+    nSloupcu = std::clamp(nSloupcu, 0, kMaxSloupcuSeznamu);
     const int m = kOkrajSestavy;
     r.x = m;
     r.y = m + kVyskaPasu;
     r.cx = std::max(0, cx - 2 * m);
     r.cy = std::max(0, cy - 2 * m - 2 * kVyskaPasu);
+    if (nSloupcu == 0) return r;
     int64_t nSoucet = 0;
-    for (int w : anZaklad) nSoucet += w;
-    std::copy(std::begin(anZaklad), std::end(anZaklad), r.anSirky);
+    for (int i = 0; i < nSloupcu; ++i) nSoucet += anZaklad[i];
+    std::copy(anZaklad, anZaklad + nSloupcu, r.anSirky);
     if (nSoucet <= 0 || cx - 2 * m <= nSoucet + 18) return r;
     const int64_t nVolna = cx - 2 * m - 18;
     int64_t nRozdano = 0;
-    for (int i = 0; i < kSloupcuSestavy - 1; ++i) {
+    for (int i = 0; i < nSloupcu - 1; ++i) {
         r.anSirky[i] = static_cast<int>((2 * anZaklad[i] * nVolna + nSoucet) / (2 * nSoucet));
         nRozdano += r.anSirky[i];
     }
-    r.anSirky[kSloupcuSestavy - 1] = static_cast<int>(std::max<int64_t>(0, nVolna - nRozdano));
+    r.anSirky[nSloupcu - 1] = static_cast<int>(std::max<int64_t>(0, nVolna - nRozdano));
     return r;
 }

@@ -40,16 +40,21 @@ void SeradRadkySestavy(std::vector<PolozkaSestavy>& radky, int nKlic, const Jmen
 void RadkyTiskuSestavy(const std::vector<PolozkaSestavy>& radky, const JmenaSestavy& jmena,
                        ObsahTiskuSestavy& obsah);
 
-// Where the report view puts its list and how wide the columns are at a size of the view.
+// Where the report or summary view puts its list and how wide the columns are at a size of the view.
+constexpr int kMaxSloupcuSeznamu = 8;
 struct RozvrzeniSeznamu {
-    int x = 0, y = 0, cx = 0, cy = 0;  // the list, between the two bands
-    int anSirky[kSloupcuSestavy] = {};
+    int x = 0, y = 0, cx = 0, cy = 0;      // the list, between the two bands
+    int anSirky[kMaxSloupcuSeznamu] = {};  // the first nSloupcu are the list's columns
 };
 constexpr int kOkrajSestavy = 10;  // around the list
 constexpr int kVyskaPasu = 16;     // the title band above it and the result band below
 
-// At view size cx x cy with the base widths (read from the list at the first real size): the list sits
-// inside the margin between the bands; a list wider than the base widths and 18 pixels spreads the extra
-// width over the columns in proportion, rounded half up, the last column taking what is left; a
-// narrower one gives every column its base width.
-RozvrzeniSeznamu RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]);
+// At view size cx x cy with the base widths of nSloupcu columns (read from the list at the first real
+// size): the list sits inside the margin between the bands; a list wider than the base widths and 18
+// pixels spreads the extra width over the columns in proportion, rounded half up, the last column
+// taking what is left; a narrower one gives every column its base width.
+RozvrzeniSeznamu SpocitejRozvrzeniSeznamu(int cx, int cy, const int* anZaklad, int nSloupcu);
+// The report list's eight columns.
+inline RozvrzeniSeznamu RozvrzeniSeznamuSestavy(int cx, int cy, const int (&anZaklad)[kSloupcuSestavy]) {
+    return SpocitejRozvrzeniSeznamu(cx, cy, anZaklad, kSloupcuSestavy);
+}

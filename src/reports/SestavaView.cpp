@@ -1,9 +1,5 @@
 #include "reports/SestavaView.h"
 
-#include <wx/dcclient.h>
-
-#include <algorithm>
-
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -29,35 +25,18 @@ const Sloupec kSloupce[kSloupcuSestavy] = {
     {L"Pořízeno dne", wxLIST_FORMAT_RIGHT}, {L"Vyřazeno dne", wxLIST_FORMAT_RIGHT},
 };
 
-// A page of the list for the page commands.
-constexpr long kStrana = 40;
-
 }  // namespace
 
-wxColour BarvaZColorref(uint32_t nColorref) {
-    return wxColour(nColorref & 0xFF, (nColorref >> 8) & 0xFF, (nColorref >> 16) & 0xFF);
-}
-
-CSestavaView::CSestavaView(wxWindow* parent, wxWindowID id)
-    : CView(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN),
-      m_fontPasu(wxFontInfo(10).FaceName("Arial").Bold()) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
+CSestavaView::CSestavaView(wxWindow* parent, wxWindowID id) : CSeznamovyView(parent, id) {
     m_list = new CSeznamPolozek<PolozkaSestavy>(this, IDC_SEZNAM_SESTAVY, wxDefaultSize);
     for (int i = 0; i < kSloupcuSestavy; ++i)
         m_list->AppendColumn(kSloupce[i].szNadpis, kSloupce[i].zarovnani, kZakladniSirkySestavy[i]);
     m_list->NastavText(
         [this](const PolozkaSestavy& p, long nSloupec) { return TextRadkuSestavy(p, nSloupec, m_jmena); });
+    NastavSeznam(m_list);
 
-    Bind(wxEVT_PAINT, &CSestavaView::OnPaint, this);
-    Bind(wxEVT_SIZE, &CSestavaView::OnSize, this);
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_list->SetFocus(); });
     m_list->Bind(wxEVT_LIST_COL_CLICK, &CSestavaView::OnColumnclickList, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CSestavaView::OnDblclkList, this);
-    for (int nId : {ID_NAV_ZACATEK, ID_NAV_KONEC, ID_NAV_STRANKA_VZAD, ID_NAV_STRANKA_VPRED, ID_NAV_PREDCHOZI,
-                    ID_NAV_DALSI}) {
-        Bind(wxEVT_MENU, &CSestavaView::OnNavigace, this, nId);
-        Bind(wxEVT_UPDATE_UI, &CSestavaView::OnUpdateNavigace, this, nId);
-    }
     Bind(wxEVT_MENU, &CSestavaView::OnSestavaTisk, this, ID_TISK_SESTAVA);
     Bind(wxEVT_MENU, &CSestavaView::OnSestavaTisk, this, ID_TISK_ZOBRAZENE);
     Bind(wxEVT_MENU, &CSestavaView::OnSestavaNahled, this, ID_NAHLED_SESTAVA);
@@ -176,43 +155,6 @@ ObsahTiskuSestavy CSestavaView::ObsahTisku() const {
     return obsah;
 }
 
-void CSestavaView::KresliPasy(wxDC& dc, const wxSize& klient) const {
-    const wxColour modra = BarvaZColorref(kBarvaPasuSestavy);
-    const wxColour zluta = BarvaZColorref(kBarvaTextuSestavy);
-    dc.SetBackground(wxBrush(zluta));
-    dc.Clear();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(modra));
-    const wxRect titulek(0, 0, klient.x, kVyskaPasu);
-    const wxRect vysledek(0, klient.y - kVyskaPasu, klient.x, kVyskaPasu);
-    dc.DrawRectangle(titulek);
-    dc.DrawRectangle(vysledek);
-    dc.SetFont(m_fontPasu);
-    dc.SetTextForeground(zluta);
-    dc.SetTextBackground(modra);
-    dc.DrawLabel(m_popis.szTitulek, titulek, wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP);
-    dc.DrawLabel(m_strVysledek, vysledek, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM);
-}
-
-void CSestavaView::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    KresliPasy(dc, GetClientSize());
-}
-
-void CSestavaView::OnSize(wxSizeEvent& event) {
-    event.Skip();
-    const wxSize klient = GetClientSize();
-    if (klient.x == 0 && klient.y == 0) return;
-    if (!m_bZakladniSirky) {
-        m_bZakladniSirky = true;
-        for (int i = 0; i < kSloupcuSestavy; ++i) m_anZakladniSirky[i] = m_list->GetColumnWidth(i);
-    }
-    const RozvrzeniSeznamu r = RozvrzeniSeznamuSestavy(klient.x, klient.y, m_anZakladniSirky);
-    m_list->SetSize(r.x, r.y, r.cx, r.cy);
-    for (int i = 0; i < kSloupcuSestavy; ++i) m_list->SetColumnWidth(i, r.anSirky[i]);
-    Refresh();
-}
-
 void CSestavaView::OnColumnclickList(wxListEvent& event) {
     const int nSloupec = event.GetColumn();
     if (nSloupec < 0 || nSloupec >= kSloupcuSestavy) return;
@@ -228,33 +170,3 @@ void CSestavaView::OnDblclkList(wxListEvent& event) {
 }
 
 void CSestavaView::PodrobnostiMajetku(int32_t) {}
-
-void CSestavaView::OnNavigace(wxCommandEvent& event) {
-    const long nVybrana = m_list->Vybrana();
-    const long nPosledni = m_list->GetItemCount() - 1;
-    if (nVybrana < 0) return;
-    long nNova = nVybrana;
-    const int nId = event.GetId();
-    if (nId == ID_NAV_ZACATEK)
-        nNova = 0;
-    else if (nId == ID_NAV_PREDCHOZI)
-        nNova = nVybrana - 1;
-    else if (nId == ID_NAV_STRANKA_VZAD)
-        nNova = nVybrana - kStrana;
-    else if (nId == ID_NAV_KONEC)
-        nNova = nPosledni;
-    else if (nId == ID_NAV_DALSI)
-        nNova = nVybrana + 1;
-    else if (nId == ID_NAV_STRANKA_VPRED)
-        nNova = nVybrana + kStrana;
-    nNova = std::clamp(nNova, 0L, nPosledni);
-    m_list->ZrusVyber();
-    m_list->Vyber(nNova);
-}
-
-void CSestavaView::OnUpdateNavigace(wxUpdateUIEvent& event) {
-    const long nVybrana = m_list->Vybrana();
-    const int nId = event.GetId();
-    const bool bVzad = nId == ID_NAV_ZACATEK || nId == ID_NAV_PREDCHOZI || nId == ID_NAV_STRANKA_VZAD;
-    event.Enable(nVybrana >= 0 && (bVzad ? nVybrana > 0 : nVybrana < m_list->GetItemCount() - 1));
-}

@@ -1,33 +1,23 @@
 #pragma once
 
-#include <wx/font.h>
-
 #include <cstdint>
 #include <memory>
 
 #include "codelists/SeznamPolozek.h"
-#include "core/View.h"
 #include "reports/NastaveniTiskuSestavy.h"
 #include "reports/ObsahTiskuSestavy.h"
 #include "reports/PolozkaSestavy.h"
 #include "reports/PopisSestavy.h"
+#include "reports/SeznamovyView.h"
 
-class wxDC;
 class wxListEvent;
 class CTiskSestavy;
-
-constexpr int IDC_SEZNAM_SESTAVY = 1034;
-
-// Colours of the view as the platform's COLORREF writes them, 0x00BBGGRR.
-constexpr uint32_t kBarvaPasuSestavy = 0xFF0000;   // blue
-constexpr uint32_t kBarvaTextuSestavy = 0xC8FFFF;  // light yellow: the bands' text and the background
-wxColour BarvaZColorref(uint32_t nColorref);
 
 // The report view: one list row per asset a report query found, under a blue band with the report's
 // title and above a blue band with the count and value of the assets. A report command or the search
 // hands it a query and a descriptor; every such request rebuilds the list. The group, room and employee
 // names are read once and kept for the view's life.
-class CSestavaView : public CView {
+class CSestavaView : public CSeznamovyView {
 public:
     CSestavaView(wxWindow* parent, wxWindowID id);
     ~CSestavaView() override;
@@ -61,37 +51,29 @@ public:
     void OnPrint(wxDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
 
-    // Draws the background and both bands for a client area of that size.
-    void KresliPasy(wxDC& dc, const wxSize& klient) const;
-
     CSeznamPolozek<PolozkaSestavy>* m_list = nullptr;
     int32_t m_nPlatnych = 0;
     int32_t m_nVyrazenych = 0;
     double m_dPlatne = 0;
     double m_dVyrazene = 0;
     wxString m_strDotaz;
-    wxString m_strVysledek;
     PopisSestavy m_popis;
     NastaveniTiskuSestavy m_nastaveniTisku;
     JmenaSestavy m_jmena;
 
+protected:
+    wxString TitulekPasu() const override { return m_popis.szTitulek; }
+
 private:
-    void OnPaint(wxPaintEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnColumnclickList(wxListEvent& event);
     void OnDblclkList(wxListEvent& event);
     // 32771 and the toolbar's 32821 print, 32774 previews, after dialog 171.
     void OnSestavaTisk(wxCommandEvent& event);
     void OnSestavaNahled(wxCommandEvent& event);
     bool ObsahSestavy();
-    void OnNavigace(wxCommandEvent& event);
-    void OnUpdateNavigace(wxUpdateUIEvent& event);
     // The asset-details dialog of a row's asset would open here; the program has no such dialog yet,
     // so Enter and a double-click on a row do nothing.
     void PodrobnostiMajetku(int32_t nIdVeci);
 
-    bool m_bZakladniSirky = false;
-    int m_anZakladniSirky[8] = {};
-    wxFont m_fontPasu;
     std::unique_ptr<CTiskSestavy> m_pTiskSestavy;
 };

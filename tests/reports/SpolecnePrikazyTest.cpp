@@ -1,6 +1,6 @@
-// The commands every view shares, run from the real entry view and from stand-ins for the report and
-// summary views that record what they are asked to show: where a report command sends its request, what
-// it empties first, when the commands are enabled, and the switches between the views.
+// The commands every view shares, run from the real entry and summary views and from a stand-in for the
+// report view that records what it is asked to show: where a report command sends its request, what it
+// empties first, when the commands are enabled, and the switches between the views.
 #include <wx/toplevel.h>
 
 #include <functional>
@@ -18,9 +18,12 @@
 #include "records/DlgZruseniVyrazeni.h"
 #include "records/Sheet.h"
 #include "records/ViewZadavani.h"
+#include "reports/DlgVolbaCeny.h"
 #include "reports/DlgVolbaMistnosti.h"
 #include "reports/DlgVolbaZamestnance.h"
+#include "reports/DotazySestav.h"
 #include "reports/PopisSestavy.h"
+#include "reports/SumView.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ struct Zadost {
     int32_t nDruh = 0;
 };
 
-// A report (kind 2) or summary (kind 4) view that keeps the requests it is given.
+// A report view (kind 2), or a search view (kind 3), that keeps the requests it is given.
 class ZaznamView : public CView {
 public:
     ZaznamView(wxWindow* parent, wxWindowID id, int32_t nKind) : CView(parent, id), m_nKind(nKind) {}
@@ -69,8 +72,12 @@ protected:
     Prikazy() {
         m_nKancelar = m_reg.AddMisto(U("Kancelář"));
         m_nNovak = m_reg.AddLide("K01", "Jan", U("Novák"));
+        const int32_t nNabytek = m_reg.AddSkupina(U("Nábytek"));
+        m_reg.AddVec("A-1", U("Stůl"), 10, nNabytek, m_nKancelar, m_nNovak);
+        m_reg.AddVec("A-2", U("Stůl"), 10, nNabytek, m_nKancelar, m_nNovak);
+        // The summary view is the program's own.
         RegisterProgramViews();
-        for (int32_t nKind : {VIEW_SESTAVA, VIEW_SOUCET}) Registruj(nKind);
+        Registruj(VIEW_SESTAVA);
         m_frame = new CMainFrame;
         EXPECT_TRUE(m_frame->Create(wxSize(1024, 768)));
         m_zadavani = static_cast<CViewZadavani*>(MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
@@ -107,7 +114,8 @@ protected:
         return event.GetEnabled();
     }
     ZaznamView* Zobrazeny() const { return dynamic_cast<ZaznamView*>(m_frame->GetActiveView()); }
-    // Shows the stand-in of the kind with a report of the descriptor's kind.
+    CSumView* ZobrazenySoucet() const { return dynamic_cast<CSumView*>(m_frame->GetActiveView()); }
+    // Shows the report stand-in with a report of the descriptor's kind.
     ZaznamView* Ukaz(int32_t nKind, const void* pPopis) {
         const wxString sql = "SELECT 1";
         ViewSwitchRequest r{nKind, m_frame->GetActiveView()->GetKind(), nullptr, pPopis, &sql};
@@ -115,6 +123,17 @@ protected:
         ZaznamView* v = Zobrazeny();
         v->m_zadosti.clear();
         v->m_nVyprazdneno = 0;
+        return v;
+    }
+    // Shows the summary view with the valid assets under the descriptor.
+    CSumView* UkazSoucet(const PopisSouctu& popis) {
+        const wxString sql = DotazSouctu(RadekSestavy::VsePlatne, {});
+        const wxString detail = DotazPodrobnostiSouctu(RadekSestavy::VsePlatne, {});
+        m_frame->SwitchView(
+            ViewSwitchRequest{VIEW_SOUCET, m_frame->GetActiveView()->GetKind(), &detail, &popis, &sql});
+        CSumView* v = ZobrazenySoucet();
+        EXPECT_NE(v, nullptr);
+        if (v) EXPECT_EQ(v->m_list->GetItemCount(), 1);
         return v;
     }
 
@@ -187,51 +206,90 @@ TEST_F(Prikazy, EachViewShowsItsOwnKindInPlaceAndSwitchesForTheOther) {
         int32_t nZ;  // the view the command runs in
         int nPrikaz;
         int32_t nDo;  // the view that shows the result
-        bool bVyprazdneno;
-        bool bDetail;
         const char* titulek;
     } pripady[] = {
-        {"plain from the entry view", VIEW_ZADAVANI, ID_SESTAVA_VSE_VYRAZENE, VIEW_SESTAVA, false, false,
+        {"plain from the entry view", VIEW_ZADAVANI, ID_SESTAVA_VSE_VYRAZENE, VIEW_SESTAVA,
          "Inventární soupis vyřazeného majetku"},
-        {"summary from the entry view", VIEW_ZADAVANI, ID_SOUCET_VSE_NEVYRAZENE, VIEW_SOUCET, false, true,
+        {"summary from the entry view", VIEW_ZADAVANI, ID_SOUCET_VSE_NEVYRAZENE, VIEW_SOUCET,
          "Seznam veškerého platného majetku"},
-        {"plain in the report view", VIEW_SESTAVA, ID_SESTAVA_VSE_VYRAZENE, VIEW_SESTAVA, true, false,
+        {"plain in the report view", VIEW_SESTAVA, ID_SESTAVA_VSE_VYRAZENE, VIEW_SESTAVA,
          "Inventární soupis vyřazeného majetku"},
-        {"summary from the report view", VIEW_SESTAVA, ID_SOUCET_VSE_VYRAZENE, VIEW_SOUCET, true, true,
+        {"summary from the report view", VIEW_SESTAVA, ID_SOUCET_VSE_VYRAZENE, VIEW_SOUCET,
          "Seznam veškerého vyřazeného majetku"},
-        {"plain from the summary view", VIEW_SOUCET, ID_SESTAVA_VSE_NEVYRAZENE, VIEW_SESTAVA, true, false,
+        {"plain from the summary view", VIEW_SOUCET, ID_SESTAVA_VSE_NEVYRAZENE, VIEW_SESTAVA,
          "Inventární soupis veškerého platného majetku"},
-        {"summary in the summary view", VIEW_SOUCET, ID_SOUCET_VSE_NEVYRAZENE, VIEW_SOUCET, true, true,
-         "Seznam veškerého platného majetku"},
+        {"summary in the summary view", VIEW_SOUCET, ID_SOUCET_VSE_VYRAZENE, VIEW_SOUCET,
+         "Seznam veškerého vyřazeného majetku"},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.co);
-        ZaznamView* pZ = nullptr;
+        CView* pZ = nullptr;
         if (c.nZ == VIEW_ZADAVANI) {
             m_frame->SwitchView(ViewSwitchRequest{VIEW_ZADAVANI, m_frame->GetActiveView()->GetKind()});
+            pZ = m_zadavani;
+        } else if (c.nZ == VIEW_SESTAVA) {
+            pZ = Ukaz(c.nZ, &SESTAVA_MISTNOST);
         } else {
-            pZ = Ukaz(c.nZ,
-                      c.nZ == VIEW_SESTAVA ? static_cast<const void*>(&SESTAVA_MISTNOST) : &SOUCET_MISTNOST);
+            pZ = UkazSoucet(SOUCET_MISTNOST);
         }
         Prikaz(c.nPrikaz);
-        ZaznamView* v = Zobrazeny();
+        CView* v = m_frame->GetActiveView();
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->GetKind(), c.nDo);
-        if (pZ) {
-            EXPECT_EQ(pZ->m_nVyprazdneno, 1) << "the list is emptied first";
-        }
         EXPECT_EQ(v == pZ, c.nZ == c.nDo) << "shown in place";
-        ASSERT_FALSE(v->m_zadosti.empty());
-        const Zadost& z = v->m_zadosti.back();
-        EXPECT_EQ(z.newKind, c.nDo);
-        EXPECT_EQ(z.oldKind, c.nZ);
-        EXPECT_EQ(z.bDetail, c.bDetail);
-        EXPECT_EQ(z.strTitulek, U(c.titulek));
-        if (c.bDetail) {
-            EXPECT_TRUE(z.strDetail.Contains("AND VECI.NAZEV='%s'"));
+        if (v != pZ) {
+            EXPECT_EQ(pZ->GetId(), c.nZ) << "the view is left as its own kind";
+        }
+        if (auto* z = dynamic_cast<ZaznamView*>(pZ)) {
+            EXPECT_EQ(z->m_nVyprazdneno, 1) << "the list is emptied first";
+        }
+        if (auto* s = dynamic_cast<CSumView*>(pZ); s && v != pZ) {
+            EXPECT_EQ(s->m_list->GetItemCount(), 0) << "the list is emptied first";
+        }
+        if (auto* z = dynamic_cast<ZaznamView*>(v)) {
+            ASSERT_FALSE(z->m_zadosti.empty());
+            const Zadost& r = z->m_zadosti.back();
+            EXPECT_EQ(r.newKind, c.nDo);
+            EXPECT_EQ(r.oldKind, c.nZ);
+            EXPECT_FALSE(r.bDetail);
+            EXPECT_EQ(r.strTitulek, U(c.titulek));
+        } else {
+            auto* s = dynamic_cast<CSumView*>(v);
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->m_popis.szTitulek, U(c.titulek));
+            EXPECT_TRUE(s->m_strDetailDotaz.Contains("AND VECI.NAZEV='%s' COLLATE BINARY"));
+            const bool bVyrazene = c.nPrikaz == ID_SOUCET_VSE_VYRAZENE;
+            EXPECT_EQ(s->m_list->GetItemCount(), bVyrazene ? 0 : 1) << "filled by its query";
+            EXPECT_EQ(s->m_strVysledek, bVyrazene ? U("Nebyl nalezen žádný odpovídající majetek")
+                                                  : U("Nalezeno celkem 2 kusů v hodnotě 20.00 Kč"));
         }
         EXPECT_EQ(m_frame->GetActiveView()->GetId(), ID_PRVNI_PANEL);
     }
+}
+
+TEST_F(Prikazy, ThePriceReportFromTheSummaryViewLeavesItAsKindFour) {
+    CSumView* soucet = UkazSoucet(SOUCET_VSE_PLATNE);
+    ASSERT_NE(soucet, nullptr);
+    bool bOtevren = false;
+    PriVolbe<CDlgVolbaCeny>(
+        [](CDlgVolbaCeny* dlg) {
+            driver::Type(dlg, dlg->m_pOd->GetId(), "5");
+            driver::Type(dlg, dlg->m_pDo->GetId(), "50");
+            driver::Click(dlg, IDOK);
+        },
+        bOtevren);
+    Prikaz(ID_SESTAVA_CENA);
+    ASSERT_TRUE(bOtevren);
+    ZaznamView* v = Zobrazeny();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->m_zadosti.size(), 1u);
+    EXPECT_EQ(v->m_zadosti[0].oldKind, VIEW_SOUCET);
+    EXPECT_EQ(
+        v->m_zadosti[0].strSql,
+        "SELECT * FROM VECI WHERE  VECI.CENA >= 5.000000 AND VECI.CENA <= 50.000000 AND NOT VECI.VYRAZENO "
+        "ORDER BY VECI.INVC DESC");
+    EXPECT_EQ(soucet->m_list->GetItemCount(), 0);
+    EXPECT_EQ(soucet->GetId(), VIEW_SOUCET);
 }
 
 TEST_F(Prikazy, TheAllValidAndAllDiscardedReportsAreDisabledOnlyWhereTheyAreShown) {
@@ -246,6 +304,7 @@ TEST_F(Prikazy, TheAllValidAndAllDiscardedReportsAreDisabledOnlyWhereTheyAreShow
         {"report view with a room", VIEW_SESTAVA, &SESTAVA_MISTNOST, {}},
         {"summary view with all discarded", VIEW_SOUCET, &SOUCET_VSE_VYRAZENE, {ID_SOUCET_VSE_VYRAZENE}},
         {"summary view with all valid", VIEW_SOUCET, &SOUCET_VSE_PLATNE, {ID_SOUCET_VSE_NEVYRAZENE}},
+        {"summary view with a room", VIEW_SOUCET, &SOUCET_MISTNOST, {}},
     };
     const int vsechny[] = {ID_SESTAVA_MISTNOST,       ID_SESTAVA_SKUPINA,      ID_SESTAVA_ZAMESTNANEC,
                            ID_SESTAVA_PORIZENO,       ID_SESTAVA_VYRAZENO,     ID_SESTAVA_VSE_VYRAZENE,
@@ -256,7 +315,10 @@ TEST_F(Prikazy, TheAllValidAndAllDiscardedReportsAreDisabledOnlyWhereTheyAreShow
     for (int nId : vsechny) EXPECT_TRUE(Povolen(nId)) << "entry view, command " << nId;
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.co);
-        Ukaz(c.nKind, c.pPopis);
+        if (c.nKind == VIEW_SOUCET)
+            UkazSoucet(*static_cast<const PopisSouctu*>(c.pPopis));
+        else
+            Ukaz(c.nKind, c.pPopis);
         for (int nId : vsechny) {
             const bool bZakazany = std::find(c.zakazane.begin(), c.zakazane.end(), nId) != c.zakazane.end();
             EXPECT_EQ(Povolen(nId), !bZakazany) << "command " << nId;
@@ -396,16 +458,22 @@ TEST_F(Prikazy, ASharedDialogRunsOnTheEntryViewsFirstPageOrKeepsItsPage) {
         g_spusteni.clear();
         m_frame->SwitchView(ViewSwitchRequest{VIEW_ZADAVANI, m_frame->GetActiveView()->GetKind()});
         m_zadavani->m_pSheet->SetActivePage(3);
-        ZaznamView* pZ = nullptr;
-        if (c.nZ != VIEW_ZADAVANI)
-            pZ = Ukaz(c.nZ,
-                      c.nZ == VIEW_SESTAVA ? static_cast<const void*>(&SESTAVA_MISTNOST) : &SOUCET_MISTNOST);
+        CView* pZ = nullptr;
+        if (c.nZ == VIEW_SESTAVA)
+            pZ = Ukaz(c.nZ, &SESTAVA_MISTNOST);
+        else if (c.nZ == VIEW_SOUCET)
+            pZ = UkazSoucet(SOUCET_MISTNOST);
         SpustSpolecnyPrikaz(*m_frame->GetActiveView(), SpolecnyPrikaz{1, c.spusteni, &ZaznamenejSpusteni});
         ASSERT_EQ(g_spusteni.size(), 1u);
         EXPECT_EQ(g_spusteni[0].pView, m_zadavani);
         EXPECT_EQ(g_spusteni[0].nStranka, c.nStrana);
+        if (auto* z = dynamic_cast<ZaznamView*>(pZ)) {
+            EXPECT_EQ(z->m_nVyprazdneno, 1);
+        }
+        if (auto* s = dynamic_cast<CSumView*>(pZ)) {
+            EXPECT_EQ(s->m_list->GetItemCount(), 0) << "the list is emptied";
+        }
         if (pZ) {
-            EXPECT_EQ(pZ->m_nVyprazdneno, 1);
             EXPECT_EQ(pZ->GetId(), c.nZ) << "the view is left as its own kind";
         }
     }

@@ -1,0 +1,160 @@
+// The summary view's fill of the all-valid summary over a register of kPocetMajetku assets, side by side
+// with the least a program could do for the same result: a bare sqlite3_step loop over the same query
+// that folds the same runs by hand and reads each distinct group once by key. It should stay within
+// 1.5x.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BenchRegistr.h"
+#include "core/Stavarn2App.h"
+#include "data/RegisterSchema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "reports/DotazySestav.h"
+#include "reports/NaplnSouctu.h"
+
+// The program library expects its application object.
+wxIMPLEMENT_APP_NO_MAIN(CStavarn2App);
+
+namespace {
+
+// The same query as the recordsets run it, with the binary tie-break they add to the ORDER BY, so that
+// both sides get the same plan.
+const char* const kHolyDotaz =
+    "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.NAZEV DESC, VECI.CENA DESC, "
+    "VECI.DATUM_PORIZENI DESC, VECI.ID_SKUPINA_VECI, VECI.NAZEV COLLATE BINARY DESC";
+
+// kPocetMajetku assets over 12 groups, every twentieth discarded, in about 3000 runs of like pieces:
+// names with accents and "ch" that differ early and late, five prices, three acquisition dates.
+class Registr {
+public:
+    Registr() {
+        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
+        CreateRegisterFile(wxString::FromUTF8(soubor));
+        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
+        m_db.BeginTrans();
+        m_db.Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+            "INSERT INTO SKUPINA SELECT i, 'Skupina ' || i, 'popis', 1 FROM n");
+        m_db.Execute(wxString::FromUTF8(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(bench::kPocetMajetku) +
+            ") "
+            "INSERT INTO VECI SELECT i, printf('INV-%06d', i), 10.25 + i % 5, "
+            "CASE i % 6 WHEN 0 THEN 'Chladnička ' WHEN 1 THEN 'Čistička ' WHEN 2 THEN 'Hrnec ' "
+            "WHEN 3 THEN 'Stůl psací ' WHEN 4 THEN 'židle ' ELSE 'Cukřenka ' END || ((i * 31) % 1000), "
+            "20240101 + i % 3, CASE WHEN i % 20 = 0 THEN 20250101 ELSE -1 END, 1, 1, 'nákup', 1 + i % 12, "
+            "NULL, i % 20 = 0 FROM n"));
+        m_db.CommitTrans();
+        m_db.Execute("ANALYZE");
+    }
+    ~Registr() { m_db.Close(); }
+    Database& Db() { return m_db; }
+
+private:
+    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
+    Database m_db;
+};
+
+Registr& Reg() {
+    static Registr reg;
+    return reg;
+}
+
+void BM_NaplnSoucet(benchmark::State& state) {
+    const wxString dotaz = DotazSouctu(RadekSestavy::VsePlatne, ParametrySestavy{});
+    size_t nRadku = 0;
+    for (auto _ : state) {
+        SkupinySouctu skupiny;  // a new view: every group is read once
+        NaplnenySoucet soucet;
+        const VysledekAkce v = NaplnSoucet(&Reg().Db(), dotaz, skupiny, soucet);
+        if (!v.Ok()) state.SkipWithError(("fill failed: " + std::to_string(v.nChyba)).c_str());
+        nRadku = soucet.radky.size();
+        benchmark::DoNotOptimize(soucet.radky.data());
+    }
+    state.counters["rows"] = static_cast<double>(nRadku);
+    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+}
+
+wxString Text(sqlite3_stmt* s, int c) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    const int n = sqlite3_column_bytes(s, c);
+    return t && n ? wxString::FromUTF8(t, static_cast<size_t>(n)) : wxString();
+}
+
+void BM_HolySqliteStep(benchmark::State& state) {
+    sqlite3* db = Reg().Db().Handle();
+    size_t nRadku = 0;
+    for (auto _ : state) {
+        SkupinySouctu skupiny;
+        std::vector<RadekSouctu> radky;
+        int32_t nPocet = 0;
+        double dCelkem = 0;
+        Statement veci(db, kHolyDotaz);
+        Statement skupina(db, "SELECT * FROM SKUPINA WHERE ID_SKUPINA_SKUPINA = ?");
+        sqlite3_stmt* s = veci.Get();
+        std::string nazev;  // the run's name as stored, to compare the next records' bytes with
+        bool bRadek = veci.Step();
+        while (bRadek) {
+            RadekSouctu r;
+            r.nIdSkupina = sqlite3_column_int(s, 9);
+            r.dCena = sqlite3_column_double(s, 2);
+            r.nPorizeno = sqlite3_column_int(s, 4);
+            nazev.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)),
+                         static_cast<size_t>(sqlite3_column_bytes(s, 3)));
+            r.strNazev = wxString::FromUTF8(nazev.data(), nazev.size());
+            if (!skupiny.count(r.nIdSkupina)) {
+                sqlite3_stmt* k = skupina.Get();
+                sqlite3_bind_int(k, 1, r.nIdSkupina);
+                if (sqlite3_step(k) == SQLITE_ROW)
+                    skupiny.emplace(r.nIdSkupina,
+                                    ZaznamCiselniku{sqlite3_column_int(k, 0), Text(k, 1), Text(k, 2)});
+                sqlite3_reset(k);
+            }
+            for (;;) {
+                const double dCena = sqlite3_column_double(s, 2);
+                ++r.nPocet;
+                r.dCelkem += dCena;
+                ++nPocet;
+                dCelkem += dCena;
+                bRadek = veci.Step();
+                if (!bRadek) break;
+                const auto nDelka = static_cast<size_t>(sqlite3_column_bytes(s, 3));
+                if (sqlite3_column_int(s, 9) != r.nIdSkupina || sqlite3_column_int(s, 4) != r.nPorizeno ||
+                    sqlite3_column_double(s, 2) != r.dCena || nDelka != nazev.size() ||
+                    std::memcmp(sqlite3_column_text(s, 3), nazev.data(), nDelka) != 0)
+                    break;
+            }
+            radky.push_back(std::move(r));
+        }
+        std::reverse(radky.begin(), radky.end());
+        const wxString vysledek =
+            wxString::Format(L"Nalezeno celkem %d kusů v hodnotě %.2f Kč", nPocet, dCelkem);
+        nRadku = radky.size();
+        benchmark::DoNotOptimize(radky.data());
+        benchmark::DoNotOptimize(vysledek.length());
+    }
+    state.counters["rows"] = static_cast<double>(nRadku);
+    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+}
+
+BENCHMARK(BM_NaplnSoucet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolySqliteStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Like the other benchmarks of the program library, without starting wx: the application object it
+// links would want a display.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Reg();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
