@@ -3,6 +3,7 @@
 #include "SpolecnePrikazy.h"
 #include "core/MainFrame.h"
 #include "core/View.h"
+#include "labels/TiskStitku.h"
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "snake/DlgHad.h"
@@ -24,6 +25,7 @@ void Registruj(int32_t nKind) {
 void RegisterProgramViews() {
     Registruj<CViewZadavani>(VIEW_ZADAVANI);
     Registruj<CSestavaView>(VIEW_SESTAVA);
+    RegistrujTiskoveUlohyStitku();
     RegistrujHruHad([] {
         CDlgHad dlg(nullptr);
         dlg.ShowModal();

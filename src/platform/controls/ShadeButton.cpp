@@ -33,6 +33,8 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_WARNING;
         case 195:  // date ranges
             return wxART_LIST_VIEW;
+        case 205:  // the printer calibration
+            return wxART_PRINT;
         case 226:  // the snake game's music
             return wxART_CDROM;
         case 227:  // the snake game's record
