@@ -3,6 +3,7 @@
 #include "SpolecnePrikazy.h"
 #include "core/MainFrame.h"
 #include "core/View.h"
+#include "labels/TiskStitku.h"
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "reports/VyhledavaniView.h"
@@ -28,6 +29,7 @@ void RegisterProgramViews() {
     Registruj<CSestavaView>(VIEW_SESTAVA);
     Registruj<CVyhledavaniView>(VIEW_VYHLEDAVANI);
     Registruj<CSumView>(VIEW_SOUCET);
+    RegistrujTiskoveUlohyStitku();
     RegistrujHruHad([] {
         CDlgHad dlg(nullptr);
         dlg.ShowModal();

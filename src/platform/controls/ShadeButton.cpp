@@ -47,6 +47,8 @@ wxArtID ShadeButtonArtId(unsigned iconId) {
             return wxART_GO_UP;
         case 218:  // "Přidat" of the export: down into the export list
             return wxART_GO_DOWN;
+        case 205:  // the printer calibration
+            return wxART_PRINT;
         case 226:  // the snake game's music
             return wxART_CDROM;
         case 227:  // the snake game's record
