@@ -9,6 +9,7 @@
 #include <numeric>
 #include <vector>
 
+#include "../platform/controls/NaObrazovce.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "core/Chyba.h"
@@ -19,6 +20,8 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/help/Help.h"
+#include "platform/print/Tisk.h"
+#include "reports/DlgObsahSouctoveSestavy.h"
 #include "reports/DlgRozpisKusu.h"
 #include "reports/DotazySestav.h"
 #include "reports/SestavaView.h"
@@ -299,11 +302,16 @@ TEST_F(SumViewTest, ADoubleClickOrEnterOnARowOpensItsBreakdown) {
     EXPECT_EQ(dvojklik.datum, " 1. 3.2023");
     EXPECT_EQ(dvojklik.cisla, (std::vector<wxString>{"B-1", "B-2"})) << "not the piece in capitals";
 
-    // Enter goes to the selected row.
+    // Enter on the real keyboard goes to the selected row.
     m_view->m_list->ZrusVyber();
     m_view->m_list->Vyber(2);
     Otevreno enter;
-    wxTEST_DIALOG(Seznam(wxEVT_LIST_ITEM_ACTIVATED, -1, 0), zaznamenej(enter));
+    auto stiskniEnter = [&] {
+        obrazovka::Zamer(m_view->m_list);
+        wxUIActionSimulator().Char(WXK_RETURN);
+        obrazovka::Dockej([&] { return enter.bOtevreno; });
+    };
+    wxTEST_DIALOG(stiskniEnter(), zaznamenej(enter));
     EXPECT_EQ(enter.nazev, L"Stůl");
     EXPECT_EQ(enter.cena, "12.35");
     EXPECT_EQ(enter.cisla, std::vector<wxString>{"C-1"});
@@ -392,4 +400,24 @@ TEST_F(SumViewTest, PrintCommandsAreAlwaysEnabledAndHelpIsContextSeven) {
     event.SetEventObject(m_view->m_list);
     m_view->m_list->GetEventHandler()->ProcessEvent(event);
     EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_SESTAVY});
+}
+
+TEST_F(SumViewTest, StornoInTheContentDialogPrintsNothing) {
+    Kus("A-1", L"Stůl", 10);
+    ASSERT_TRUE(Ukaz());
+    wxGetApp().m_nDruhTisku = 0;
+    for (int id : {ID_TISK_SOUCET, ID_NAHLED_SOUCET, ID_TISK_ZOBRAZENE}) {
+        SCOPED_TRACE(id);
+        wxTheApp->CallAfter([] {
+            for (wxWindow* w : wxTopLevelWindows) {
+                auto* dlg = dynamic_cast<CDlgObsahSouctoveSestavy*>(w);
+                if (dlg && dlg->IsModal()) dlg->EndModal(IDCANCEL);
+            }
+        });
+        Prikaz(id);
+        PumpEvents();
+        EXPECT_EQ(wxGetApp().m_nDruhTisku, 0);
+        EXPECT_EQ(OtevrenyNahled(), nullptr);
+        EXPECT_EQ(m_view->m_list->GetItemCount(), 1);
+    }
 }

@@ -140,3 +140,28 @@ TEST(ReportCommands, AReversedOrNegativeRangeIsPutInAsGiven) {
     EXPECT_EQ(PodminkaSestavy(r->radek, p),
               "VECI.CENA >= 500.000000 AND VECI.CENA <= -0.500000 AND NOT VECI.VYRAZENO");
 }
+
+TEST(ReportCommands, ARowsDetailQueryNamesItsPriceByItsTwoNeighboursAndItsNameToTheByte) {
+    ParametrySestavy p;
+    p.nId = 4;
+    const wxString vzor = DotazPodrobnostiSouctu(RadekSestavy::Skupina, p);
+    const bool bCesky = std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr;
+    const struct {
+        double dCena;
+        const char* pod;
+        const char* nad;
+    } pripady[] = {
+        {0.1 + 0.2, "0.29999999999999999", "0.3000000000000001"},
+        {12.3456789, "12.345678899999998", "12.345678900000001"},
+        {0, "-4.9406564584124654e-324", "4.9406564584124654e-324"},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.pod);
+        EXPECT_EQ(DoplnDotazPodrobnosti(vzor, U("Kočkův 'pelech'"), c.dCena, 4, 20240105),
+                  U("SELECT * FROM VECI WHERE VECI.ID_SKUPINA_VECI=4 AND NOT VECI.VYRAZENO AND "
+                    "VECI.NAZEV='Kočkův ''pelech''' COLLATE BINARY AND VECI.CENA>") +
+                      c.pod + " AND VECI.CENA<" + c.nad +
+                      " AND VECI.ID_SKUPINA_VECI=4 AND VECI.DATUM_PORIZENI=20240105 ORDER BY VECI.INVC DESC");
+    }
+    if (bCesky) std::setlocale(LC_NUMERIC, "C");
+}
