@@ -12,6 +12,7 @@
 #include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "SpolecnePrikazy.h"
 #include "codelists/DlgVyberMistnosti.h"
 #include "codelists/DlgVyberSkupiny.h"
 #include "codelists/DlgVyberZamestnance.h"
@@ -26,6 +27,8 @@
 #include "platform/controls/ShadeButton.h"
 #include "platform/help/Help.h"
 #include "platform/print/Tisk.h"
+#include "records/DlgZruseniVyrazeni.h"
+#include "records/Sheet.h"
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "reports/VyhledavaniView.h"
@@ -384,6 +387,32 @@ TEST_F(VyhledavaniViewTest, EachPickerFillsItsFieldAndACancelChangesNothing) {
     EXPECT_EQ(m_view->m_nIdMistnosti, -1) << "the picked key is not kept: the search looks the name up";
 }
 
+namespace {
+
+// What a summary view is asked to show; the summary commands need a view of kind 4 to be enabled.
+struct ZadostSouctu {
+    int32_t oldKind = 0;
+    bool bDetail = false;
+    int32_t nDruh = 0;
+};
+
+class ZaznamSouctu : public CView {
+public:
+    ZaznamSouctu(wxWindow* parent, wxWindowID id, std::vector<ZadostSouctu>& zadosti)
+        : CView(parent, id), m_zadosti(zadosti) {}
+    int32_t GetKind() const override { return VIEW_SOUCET; }
+    void Reinitialize(const ViewSwitchRequest& r) override {
+        m_zadosti.push_back({r.oldKind, r.pDetailSql != nullptr,
+                             r.pPopis ? static_cast<const PopisSouctu*>(r.pPopis)->nDruh : 0});
+    }
+    void FocusAfterSwitch() override {}
+
+private:
+    std::vector<ZadostSouctu>& m_zadosti;
+};
+
+}  // namespace
+
 TEST_F(VyhledavaniViewTest, TheSharedCommandsLeaveKindThree) {
     Vec("A-1");
     EXPECT_FALSE(Povoleno(ID_ZOBRAZIT_VYHLEDAVANI));
@@ -403,6 +432,39 @@ TEST_F(VyhledavaniViewTest, TheSharedCommandsLeaveKindThree) {
     ASSERT_EQ(m_frame->GetActiveView(), m_view);
     OcekavejPrazdnyFormular();
 
+    // A summary command goes to the summary view the same way.
+    std::vector<ZadostSouctu> zadosti;
+    RegisterViewKind(VIEW_SOUCET, [&zadosti](wxWindow* parent, wxWindowID id) -> CView* {
+        auto* view = new ZaznamSouctu(parent, id, zadosti);
+        PripojSpolecnePrikazy(view);
+        return view;
+    });
+    EXPECT_TRUE(Povoleno(ID_SOUCET_VSE_VYRAZENE));
+    Prikaz(ID_SOUCET_VSE_VYRAZENE);
+    ASSERT_EQ(zadosti.size(), 1u);
+    EXPECT_EQ(zadosti[0].oldKind, VIEW_VYHLEDAVANI);
+    EXPECT_TRUE(zadosti[0].bDetail);
+    EXPECT_EQ(zadosti[0].nDruh, 7);
+    EXPECT_EQ(m_view->GetId(), VIEW_VYHLEDAVANI);
+    Prikaz(ID_ZOBRAZIT_VYHLEDAVANI);
+    ASSERT_EQ(m_frame->GetActiveView(), m_view);
+    UnregisterViewKind(VIEW_SOUCET);
+    RegisterProgramViews();
+
+    // A shared dialog command runs on the entry view's first page.
+    CView* pPri = nullptr;
+    int nStrana = -1;
+    wxTEST_DIALOG(Prikaz(ID_ZRUSENI_VYRAZENI), ExpectDialog<CDlgZruseniVyrazeni>([&](CDlgZruseniVyrazeni*) {
+                      pPri = m_frame->GetActiveView();
+                      if (auto* z = dynamic_cast<CViewZadavani*>(pPri))
+                          nStrana = z->m_pSheet->GetActiveIndex();
+                      return IDCANCEL;
+                  }));
+    EXPECT_NE(dynamic_cast<CViewZadavani*>(pPri), nullptr);
+    EXPECT_EQ(nStrana, 0);
+    EXPECT_EQ(m_view->GetId(), VIEW_VYHLEDAVANI);
+
+    Prikaz(ID_ZOBRAZIT_VYHLEDAVANI);
     Prikaz(ID_ZOBRAZIT_ZADAVANI);
     EXPECT_NE(dynamic_cast<CViewZadavani*>(m_frame->GetActiveView()), nullptr);
     EXPECT_EQ(m_view->GetId(), VIEW_VYHLEDAVANI);
