@@ -12,8 +12,10 @@
 #include "labels/ParametryTiskuStitku.h"
 #include "reports/PlatnoTisku.h"
 
-// The coordinates a drawn box may take: sums and differences of two of them still fit an int.
-constexpr int64_t kMezSouradnic = int64_t(1) << 30;
+// The coordinates a drawn box may take. The toolkit draws through cairo, which holds a coordinate in 24.8
+// fixed point: from 2^24 on, a line or a text wraps round onto the page. Below 2^22, a box and the text
+// in it stay clear of that (at 600 dpi it is 177 m of paper).
+constexpr int64_t kMezSouradnic = int64_t(1) << 22;
 
 // px(v) = v × resolution ÷ 25.4 + 0.5, truncated toward zero (the product first, then the division).
 double PxZMm(double dMm, int nRozliseni);

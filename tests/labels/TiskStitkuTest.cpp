@@ -311,9 +311,11 @@ TEST(TiskStitku, LengthsBeyondTheCoordinatesDrawNothingAndBreakNothing) {
         size_t nKresleno;
     } pripady[] = {
         {"left margin 99999999", 99999999, 5, 0, 0},
+        // 16777316 px, where the drawing's coordinates wrap round onto the page at 100.
+        {"a margin the drawing would wrap onto the page", 710240, 5, 0, 0},
         {"calibration far up", 10, 5, -99999999, 0},
         // Only the labels that leave the coordinates go.
-        {"a gap that pushes the row's third label out", 10, 30000000, 0, 3},
+        {"a gap that pushes the row's third label out", 10, 100000, 0, 3},
     };
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.popis);

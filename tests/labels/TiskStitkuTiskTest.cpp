@@ -62,6 +62,7 @@ protected:
         m_previous = SetTiskovyDialogHook([this](wxPrintData& data, const CPrintInfo& info) {
             ++m_nDialogu;
             m_nFlags = info.m_nFlags;
+            if (!m_bTisknout) return false;
             NaSoubor(data);
             return true;
         });
@@ -110,6 +111,7 @@ protected:
     std::string m_pdf = m_reg.Dir().File("znacky.pdf");
     CMainFrame* m_frame = nullptr;
     int m_nDialogu = 0;
+    bool m_bTisknout = true;  // the answer to the print dialog: print, or "Storno"
     uint32_t m_nFlags = 0;
     TiskovyDialogHook m_previous;
     ScriptedMessageBoxes m_boxes;
@@ -181,8 +183,20 @@ TEST_F(TiskStitkuPresView, TheCalibrationDialogPrintsThePatternAndGoesToX) {
         CDlgKalibrace dlg(m_frame);
         dlg.m_pDb = &db;
         return driver::RunModal(dlg, [&] {
+            // "Storno" in the print dialog prints nothing, and the fields open all the same.
+            m_bTisknout = false;
             driver::Click(&dlg, CDlgKalibrace::IDC_TISK);
             EXPECT_EQ(m_nDialogu, 1);
+            EXPECT_TRUE(SlotyPrazdne());
+            EXPECT_TRUE(driver::Enabled(&dlg, IDC_KALIBRACE_Y));
+            EXPECT_TRUE(driver::Enabled(&dlg, CDlgKalibrace::IDC_POTVRDIT));
+            EXPECT_EQ(driver::FocusId(), IDC_KALIBRACE_X);
+            PumpEvents();
+            EXPECT_FALSE(std::ifstream(m_pdf).good());
+
+            m_bTisknout = true;
+            driver::Click(&dlg, CDlgKalibrace::IDC_TISK);
+            EXPECT_EQ(m_nDialogu, 2);
             EXPECT_TRUE(Vytisteno(1));
             EXPECT_TRUE(SlotyPrazdne());
             EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);

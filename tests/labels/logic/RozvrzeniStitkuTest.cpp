@@ -217,10 +217,13 @@ TEST(ArchyStitku, ALabelBeyondTheCoordinatesIsNotDrawnAndNothingWraps) {
         // "99999999" fits the margin's eight characters: 2.36e9 px at 600 dpi.
         {"left margin 99999999", 99999999, 60, 5, 0, 0, 0, false},
         {"negative margin", -99999999, 60, 5, 0, 0, 0, false},
+        // 16777316 px: where cairo's coordinates wrap round to 100.
+        {"a margin the drawing would wrap onto the page", 710240, 60, 5, 0, 0, 0, false},
+        {"a margin of 100 m still fits", 100000, 60, 5, 0, 0, 0, true},
         {"calibration far off", 10, 60, 5, 99999999, 0, 0, false},
-        {"a width that ends past the range", 10, 50000000, 5, 0, 0, 0, false},
-        {"a gap that takes the third label away", 10, 60, 30000000, 0, 0, 2, false},
-        {"the first label of that sheet still fits", 10, 60, 30000000, 0, 0, 0, true},
+        {"a width that ends past the range", 10, 200000, 5, 0, 0, 0, false},
+        {"a gap that takes the third label away", 10, 60, 100000, 0, 0, 2, false},
+        {"the first label of that sheet still fits", 10, 60, 100000, 0, 0, 0, true},
         {"an inset beyond the range", 10, 60, 5, 0, 99999999, 0, false},
         {"not a number", kNan, 60, 5, 0, 0, 0, false},
     };
