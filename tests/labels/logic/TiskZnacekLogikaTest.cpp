@@ -211,6 +211,11 @@ TEST_F(TiskZnacekLogika, HidingATypeOrStyleTakesItOutOfTheOffersOnce) {
     EXPECT_EQ(klice(), (std::vector<int32_t>{4}));
     EXPECT_FALSE(m_stitky.InTransaction());
 
+    // A type the database cannot read: 90, and nothing offered that was not read.
+    m_stitky.Execute("UPDATE STITKY SET M = 'x' WHERE ID_STITKY_STITKY = 3");
+    EXPECT_EQ(NactiNabidkuTypu(&m_stitky, nabidka).nChyba, 90u);
+    EXPECT_TRUE(nabidka.empty());
+
     // A write that fails leaves the row live and no transaction open.
     Selze(m_stitky, "UPDATE", "VZHLED");
     const VysledekAkce v = SkryjStylStitku(&m_stitky, 4);
