@@ -241,7 +241,7 @@ TEST_F(StylStitku, AnEditedStyleShowsItsValuesAndEnterInTheNameSavesIt) {
     EXPECT_EQ(Text("SELECT A || '|' || B || '|' || NAZEV FROM VZHLED"), "3.5|2.25|Školní");
 }
 
-TEST_F(StylStitku, ItDoesNotOpenWithoutItsPictureOrItsStyle) {
+TEST_F(StylStitku, ItDoesNotOpenWithoutItsPictureOrItsStyleAndEndsWhenTheDatabaseFails) {
     const int32_t skryty = PridejStyl("Skrytý", false);
     const int32_t zivy = PridejStyl("Živý");
     {
@@ -251,6 +251,19 @@ TEST_F(StylStitku, ItDoesNotOpenWithoutItsPictureOrItsStyle) {
         EXPECT_EQ(dlg.Result(), IDCANCEL);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(89));
+    }
+    {
+        // Unlike the type dialog, a failed duplicate-name test ends the style dialog.
+        ScriptedMessageBoxes boxes;
+        Shown<Styl> dlg(&db);
+        driver::Type(dlg.get(), styly::IDC_NAZEV, "Nový");
+        Execute("ALTER TABLE VZHLED RENAME TO V_X");
+        driver::Click(dlg.get(), IDOK);
+        Execute("ALTER TABLE V_X RENAME TO VZHLED");
+        EXPECT_FALSE(dlg.Open());
+        EXPECT_EQ(dlg.Result(), IDCANCEL);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(90));
     }
     BezObrazku("Label2.dat");
     ScriptedMessageBoxes boxes;

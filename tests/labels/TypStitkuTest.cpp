@@ -185,6 +185,22 @@ TEST_F(TypStitku, ItDoesNotOpenWithoutItsPictureOrItsTypeAndEndsWithStornoWhenSa
         EXPECT_EQ(Obsah("STITKY"), predtim);
         Execute("DROP TRIGGER t");
     }
+    {
+        // A failed duplicate-name test leaves the dialog open for another try.
+        ScriptedMessageBoxes boxes;
+        Shown<Typ> dlg(&db);
+        Vypln(dlg.get(), "Nový");
+        Execute("ALTER TABLE STITKY RENAME TO S_X");
+        driver::Click(dlg.get(), IDOK);
+        Execute("ALTER TABLE S_X RENAME TO STITKY");
+        EXPECT_TRUE(dlg.Open());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, CChyba::Text(90));
+        driver::Click(dlg.get(), IDOK);
+        EXPECT_EQ(dlg.Result(), IDOK);
+        EXPECT_EQ(Text("SELECT NAZEV FROM STITKY WHERE ID_STITKY_STITKY = " + std::to_string(dlg->m_nKlic)),
+                  "Nový");
+    }
     BezObrazku("Label.dat");
     ScriptedMessageBoxes boxes;
     Typ dlg(&db, zivy);
