@@ -426,6 +426,23 @@ TEST_F(ExportVyberu, EveryClickOnAModeAlsoTheChosenOneEmptiesTheExportListAndSet
     }
 }
 
+TEST_F(ExportVyberu, AMouseClickOnTheChosenModeChoosesItAgain) {
+    Shown<Dlg> dlg(nullptr);
+    Pridej(dlg.get(), {"Nábytek"});
+    ASSERT_EQ(Export(dlg.get())->GetItemCount(), 1);
+    // The toolkit raises no radio event for the button that is already on.
+    auto* radio = driver::Control<wxRadioButton>(dlg.get(), Dlg::IDC_SKUPINY);
+    for (wxEventType typ : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent klik(typ);
+        klik.SetPosition(wxPoint(3, 3));
+        klik.SetEventObject(radio);
+        radio->GetEventHandler()->ProcessEvent(klik);
+    }
+    PumpEvents();
+    EXPECT_EQ(Export(dlg.get())->GetItemCount(), 0);
+    EXPECT_EQ(Radky(Zdroj(dlg.get())), std::vector<wxString>{U("Nábytek")});
+}
+
 TEST_F(ExportVyberu, StartWithAnEmptyListIs108AndWithNoAssets111AndTheDialogStays) {
     const int32_t g = Skupina("Prázdná");
     Vec("V1", "vyřazený", g, -1, -1, 1, true);
