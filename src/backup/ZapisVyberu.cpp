@@ -39,16 +39,24 @@ public:
     Cp1250Znaky() : m_bajt(0x10000, -1) {}
 
     void Pridej(std::string& out, const wxString& text) {
-        for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-            const wxUniChar::value_type c = (*it).GetValue();
+        // The characters as the string keeps them, one per index.
+        static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
+        const wxStringCharType* p = text.wx_str();
+        const size_t n = text.length();
+        const size_t zacatek = out.size();
+        out.resize(zacatek + n);
+        char* cil = out.data() + zacatek;
+        for (size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<uint32_t>(p[i]);
             if (c < 0x80) {
-                out.push_back(static_cast<char>(c));
+                cil[i] = static_cast<char>(c);
             } else if (c < 0x10000) {
                 int16_t& b = m_bajt[c];
-                if (b < 0) b = static_cast<uint8_t>(ToCp1250(wxString(*it))[0]);
-                out.push_back(static_cast<char>(b));
+                if (b < 0) b = static_cast<uint8_t>(ToCp1250(wxString(wxUniChar(c)))[0]);
+                cil[i] = static_cast<char>(b);
             } else {
-                out += ToCp1250(wxString(*it));
+                // Beyond the code page's reach in any case.
+                cil[i] = ToCp1250(wxString(wxUniChar(c)))[0];
             }
         }
     }

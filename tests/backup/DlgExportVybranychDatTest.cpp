@@ -288,9 +288,9 @@ TEST_F(ExportVyberu, ABrokenRegisterEndsTheDialogWithItsErrorAndLeavesTheEarlier
 }
 
 // Twenty assets in one group, and an earlier file in the target's place.
-class DvacetMajetku : public ExportVyberu {
+class ExportVyberuDvaceti : public ExportVyberu {
 protected:
-    DvacetMajetku() {
+    ExportVyberuDvaceti() {
         const int32_t m = Misto("M");
         const int32_t l = Lide("L");
         const int32_t g = Skupina("G");
@@ -313,7 +313,7 @@ protected:
     const std::string m_dobra = Vzorek(5000, 7);
 };
 
-TEST_F(DvacetMajetku, StornoOrClosingTheWindowAfterTenOfTwentyKeepsTheEarlierFileAndTheDialog) {
+TEST_F(ExportVyberuDvaceti, StornoOrClosingTheWindowAfterTenOfTwentyKeepsTheEarlierFileAndTheDialog) {
     for (bool bZavrit : {false, true}) {
         SCOPED_TRACE(bZavrit ? "the window closed" : "Storno");
         Shown<Dlg> dlg(nullptr);
@@ -353,7 +353,22 @@ TEST_F(DvacetMajetku, StornoOrClosingTheWindowAfterTenOfTwentyKeepsTheEarlierFil
     }
 }
 
-TEST_F(DvacetMajetku, AFailedWriteIs112AndLeavesTheEarlierFileAndNoTemporaryFile) {
+TEST_F(ExportVyberuDvaceti, RunModallyStornoStopsTheWritingAndThenClosesTheDialog) {
+    Dlg dlg(nullptr);
+    Boxy boxy;
+    const int vysledek = driver::RunModal(dlg, [&] {
+        Pridej(&dlg, {"G"});
+        PoDesatem(&dlg, [&] { driver::Click(&dlg, IDCANCEL); });
+        driver::Click(&dlg, IDOK);
+        EXPECT_TRUE(dlg.IsModal());
+        driver::Click(&dlg, IDCANCEL);
+    });
+    EXPECT_EQ(vysledek, IDCANCEL);
+    EXPECT_EQ(boxy.Texty(), std::vector<wxString>{kPreruseno});
+    EXPECT_TRUE(Obsah(Cil()) == m_dobra);
+}
+
+TEST_F(ExportVyberuDvaceti, AFailedWriteIs112AndLeavesTheEarlierFileAndNoTemporaryFile) {
     const struct {
         const char* co;
         std::optional<rlim_t> limit;
@@ -424,6 +439,23 @@ TEST_F(ExportVyberu, EveryClickOnAModeAlsoTheChosenOneEmptiesTheExportListAndSet
         EXPECT_EQ(vyrazene->GetValue(), k.bZaskrtnuto);
         EXPECT_EQ(dlg->m_bVcetneVyrazenych, k.bZaskrtnuto);
     }
+}
+
+TEST_F(ExportVyberu, AMouseClickOnTheChosenModeChoosesItAgain) {
+    Shown<Dlg> dlg(nullptr);
+    Pridej(dlg.get(), {"Nábytek"});
+    ASSERT_EQ(Export(dlg.get())->GetItemCount(), 1);
+    // The toolkit raises no radio event for the button that is already on.
+    auto* radio = driver::Control<wxRadioButton>(dlg.get(), Dlg::IDC_SKUPINY);
+    for (wxEventType typ : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent klik(typ);
+        klik.SetPosition(wxPoint(3, 3));
+        klik.SetEventObject(radio);
+        radio->GetEventHandler()->ProcessEvent(klik);
+    }
+    PumpEvents();
+    EXPECT_EQ(Export(dlg.get())->GetItemCount(), 0);
+    EXPECT_EQ(Radky(Zdroj(dlg.get())), std::vector<wxString>{U("Nábytek")});
 }
 
 TEST_F(ExportVyberu, StartWithAnEmptyListIs108AndWithNoAssets111AndTheDialogStays) {

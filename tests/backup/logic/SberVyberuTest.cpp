@@ -2,6 +2,7 @@
 
 #include "TestRegister.h"
 #include "backup/SberVyberu.h"
+#include "data/SetVeci.h"
 
 namespace {
 
@@ -156,6 +157,49 @@ TEST_F(SberVyberu, EachModeTakesTheAssetsOfItsKeyInKeyOrder) {
     }
 }
 
+TEST_F(SberVyberu, TheAssetsTextsComeAsTheRegisterHoldsThem) {
+    const int32_t s = m_reg.AddSkupina("S");
+    const int32_t v = m_reg.AddVec("I", "x", 1, s, m_reg.AddMisto("M"), m_reg.AddLide("L"));
+    // Characters of one to four bytes in UTF-8, and an empty text, which the register holds as NULL.
+    const char* texty[] = {"INV-1", "Žluťoučký kůň", "€ 中 😀", ""};
+    for (const char* t : texty) {
+        CSetVeci set(&Db());
+        set.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = %d", v));
+        set.Edit();
+        set.m_NAZEV = U(t);
+        set.m_POZNAMKA = U(t);
+        set.Update();
+        set.Close();
+        ASSERT_TRUE(Seber({s}).Ok()) << t;
+        ASSERT_EQ(m_data.m_vecMajetek.size(), 1u);
+        EXPECT_EQ(m_data.m_vecMajetek[0].strNazev, U(t));
+        EXPECT_EQ(m_data.m_vecMajetek[0].strPoznamka, U(t));
+        EXPECT_EQ(m_data.m_vecMajetek[0].strInvc, "I");
+    }
+}
+
+TEST_F(SberVyberu, AGroupPastTheArraysFirstSizesKeepsEveryAssetWhole) {
+    const int32_t s = m_reg.AddSkupina("S");
+    const int32_t m = m_reg.AddMisto("M");
+    const int32_t l = m_reg.AddLide("L");
+    Db().Execute(
+        wxString::Format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
+                         "INSERT INTO VECI SELECT i, printf('INV-%%04d', i), i * 0.5, printf('Stůl č. %%d', "
+                         "i), 20240101 + i, -1, "
+                         "%d, %d, 'nákup', %d, NULL, 0 FROM n",
+                         m, l, s));
+    ASSERT_TRUE(Seber({s}).Ok());
+    ASSERT_EQ(m_data.m_vecMajetek.size(), 1500u);
+    for (int i = 1; i <= 1500; ++i) {
+        const CRecMajetek& r = m_data.m_vecMajetek[size_t(i - 1)];
+        ASSERT_EQ(r.strInvc, wxString::Format("INV-%04d", i));
+        ASSERT_EQ(r.strNazev, wxString::Format(U("Stůl č. %d"), i));
+        ASSERT_EQ(r.strNabyti, U("nákup"));
+        ASSERT_EQ(r.dCena, i * 0.5);
+        ASSERT_EQ(r.nDatumPorizeni, 20240101 + i);
+    }
+}
+
 TEST_F(SberVyberu, AMissingRowIs109ABrokenRegister110AndNothingIsKept) {
     const int32_t m = m_reg.AddMisto("M");
     const int32_t l = m_reg.AddLide("L");
@@ -172,6 +216,7 @@ TEST_F(SberVyberu, AMissingRowIs109ABrokenRegister110AndNothingIsKept) {
         {"the room's row", "DELETE FROM MISTO", 109},
         {"the employee's row", "DELETE FROM LIDE", 109},
         {"a text in a date column", "UPDATE VECI SET DATUM_PORIZENI = 'x' WHERE ID_VECI_VECI = 2", 110},
+        {"a fraction where a key belongs", "UPDATE VECI SET ID_MISTO_VECI = 1.5 WHERE ID_VECI_VECI = 2", 110},
         {"no table of rooms", "ALTER TABLE MISTO RENAME TO MISTA", 110},
     };
     for (const auto& p : pripady) {
