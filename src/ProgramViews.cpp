@@ -6,8 +6,8 @@
 #include "labels/TiskStitku.h"
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
-#include "reports/VyhledavaniView.h"
 #include "reports/SumView.h"
+#include "reports/VyhledavaniView.h"
 #include "snake/DlgHad.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "../backup/logic/ObsahVyberu.h"
+#include "../backup/logic/RozlozenyVyber.h"
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
 #include "ProgramovyAdresar.h"
@@ -128,8 +128,8 @@ protected:
         driver::Click(dlg, Dlg::IDC_PRIDAT);
     }
 
-    ObsahVyberu Soubor() const {
-        const ObsahVyberu o = RozlozVyber(Obsah(Cil()));
+    RozlozenyVyber Soubor() const {
+        const RozlozenyVyber o = RozlozVyber(Obsah(Cil()));
         EXPECT_EQ(o.chyba, "");
         return o;
     }
@@ -155,7 +155,7 @@ TEST_F(ExportVyberu, OneGroupWritesItsRoomsInKeyOrderAndIndexesInTheOrderTheAsse
     EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(Jmena(Dir() / "Export"), std::vector<std::string>{"Zaloha.sts"});
 
-    const ObsahVyberu o = Soubor();
+    const RozlozenyVyber o = Soubor();
     EXPECT_EQ(o.magic, 0x01010101u);
     EXPECT_EQ(o.datum, DatumFromOleDate(wxDateTime::Now()));
     EXPECT_EQ((std::vector<int32_t>{o.pocetSkupin, o.pocetMistnosti, o.pocetZamestnancu, o.pocetMajetku}),
@@ -208,7 +208,7 @@ TEST_F(ExportVyberu, DiscardedAssetsComeOnlyWith1043AndWithoutTheirRoomAndEmploy
         Boxy boxy;
         driver::Click(dlg.get(), IDOK);
         ASSERT_EQ(boxy.Texty(), std::vector<wxString>{kHotovo});
-        const ObsahVyberu o = Soubor();
+        const RozlozenyVyber o = Soubor();
         ASSERT_EQ(o.majetek.size(), bVyrazene ? 2u : 1u);
         EXPECT_EQ(o.pocetMistnosti, 1);
         EXPECT_EQ(o.pocetZamestnancu, 1);
@@ -238,7 +238,7 @@ TEST_F(ExportVyberu, GroupsMovedInTurnComeInThatOrderAndShareTheirRoomOnce) {
     Boxy boxy;
     driver::Click(dlg.get(), IDOK);
     ASSERT_EQ(boxy.Texty(), std::vector<wxString>{kHotovo});
-    const ObsahVyberu o = Soubor();
+    const RozlozenyVyber o = Soubor();
     ASSERT_EQ(o.majetek.size(), 3u);
     EXPECT_EQ((std::vector<std::string>{o.majetek[0].invc, o.majetek[1].invc, o.majetek[2].invc}),
               (std::vector<std::string>{"A1", "A2", "B1"}));

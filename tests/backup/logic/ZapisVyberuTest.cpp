@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "FileSizeLimit.h"
-#include "ObsahVyberu.h"
+#include "RozlozenyVyber.h"
 #include "Soubory.h"
 #include "TempDir.h"
 #include "backup/SberVyberu.h"

@@ -49,7 +49,7 @@ struct MajetekVSouboru {
     uint32_t vyrazeno;
 };
 
-struct ObsahVyberu {
+struct RozlozenyVyber {
     uint32_t magic = 0;
     int32_t datum = 0, pocetSkupin = 0, pocetMistnosti = 0, pocetZamestnancu = 0, pocetMajetku = 0;
     std::vector<CiselnikVSouboru> skupiny, mistnosti;
@@ -103,8 +103,8 @@ private:
 
 }  // namespace detail
 
-inline ObsahVyberu RozlozVyber(const std::string& s) {
-    ObsahVyberu o;
+inline RozlozenyVyber RozlozVyber(const std::string& s) {
+    RozlozenyVyber o;
     detail::Ctecka c(s);
     if (!c.Slovo(o.magic) || !c.Slovo(o.datum) || !c.Slovo(o.pocetSkupin) || !c.Slovo(o.pocetMistnosti) ||
         !c.Slovo(o.pocetZamestnancu) || !c.Slovo(o.pocetMajetku)) {
