@@ -15,7 +15,7 @@ stv_install_deps
 seconds=${1:-180}
 shift || true
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(settings like query backup)
+[ ${#names[@]} -gt 0 ] || names=(settings like query backup vyber)
 jobs=${STV_JOBS:-$(stv_jobs)}
 
 build="$root/build/fuzz"
