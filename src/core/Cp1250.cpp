@@ -2,34 +2,54 @@
 
 #include <wx/strconv.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
-wxCSConv& Conv() {
-    static wxCSConv conv("cp1250");
-    return conv;
+// The code page both ways, read once from the toolkit's converter: texts of a large file are then
+// converted by table, not a converter call per character.
+struct Tabulky {
+    std::array<wxUniChar, 256> znak;  // byte -> character; U+FFFD for the five undefined bytes
+    std::vector<int16_t> bajt;        // character below U+10000 -> byte, -1 when the page lacks it
+
+    Tabulky() : bajt(0x10000, -1) {
+        wxCSConv conv("cp1250");
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            wchar_t wide[2];
+            const size_t n = conv.ToWChar(wide, 2, &c, 1);
+            znak[b] = n == 1 ? wxUniChar(wide[0]) : wxUniChar(0xFFFD);
+            if (n == 1 && static_cast<uint32_t>(wide[0]) < bajt.size() && bajt[wide[0]] < 0)
+                bajt[wide[0]] = static_cast<int16_t>(b);
+        }
+    }
+};
+
+const Tabulky& Tabulka() {
+    static const Tabulky t;
+    return t;
 }
 
 }  // namespace
 
 std::string ToCp1250(const wxString& text) {
+    const Tabulky& t = Tabulka();
     std::string out;
     out.reserve(text.length());
     for (wxUniChar ch : text) {
-        const wchar_t wide[2] = {static_cast<wchar_t>(ch.GetValue()), 0};
-        char buf[8];
-        const size_t n = Conv().FromWChar(buf, sizeof buf, wide, 1);
-        out.push_back(n == 1 ? buf[0] : '?');
+        const uint32_t c = ch.GetValue();
+        const int16_t b = c < t.bajt.size() ? t.bajt[c] : -1;
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return out;
 }
 
 wxString FromCp1250(const std::string& bytes) {
-    // Every byte is defined in the code page but five; those become U+FFFD rather than losing the text.
+    const Tabulky& t = Tabulka();
     wxString out;
-    for (char c : bytes) {
-        wchar_t wide[2];
-        const size_t n = Conv().ToWChar(wide, 2, &c, 1);
-        out += (n == 1) ? wxUniChar(wide[0]) : wxUniChar(0xFFFD);
-    }
+    out.reserve(bytes.size());
+    for (char c : bytes) out += t.znak[static_cast<unsigned char>(c)];
     return out;
 }
