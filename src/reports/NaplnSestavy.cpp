@@ -7,37 +7,13 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/db/SqlText.h"
+#include "reports/NacteniZaznamu.h"
 
 const wxChar* const kZadnyMajetek = L"Nebyl nalezen žádný odpovídající majetek";
 
-namespace {
-
-// Where the fill stopped: the code it reports.
-struct Selhani {
-    uint32_t nKod;
-};
-
-// Reads the row of `nKlic` into the cache unless it is there. A missing row is an integrity failure
-// (78); a database error while reading is `nKodChyby`.
-template <class Set, class Zaznam, class Kopie>
-void Nacti(Set& set, std::unordered_map<int32_t, Zaznam>& cache, const char* szDotaz, int32_t nKlic,
-           uint32_t nKodChyby, Kopie kopie) {
-    if (cache.count(nKlic)) return;
-    bool bNalezen = false;
-    try {
-        set.Open(szDotaz + SqlInt(nKlic));
-        bNalezen = !set.IsEOF();
-        if (bNalezen) cache.emplace(nKlic, kopie(set));
-        set.Close();
-    } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
-        throw Selhani{nKodChyby};
-    }
-    if (!bNalezen) throw Selhani{78};
-}
-
-}  // namespace
+using naplneni::Nacti;
+using naplneni::NactiSkupinu;
+using naplneni::Selhani;
 
 wxString TextVysledku(const PopisSestavy& popis, int32_t nPlatnych, double dPlatne, int32_t nVyrazenych,
                       double dVyrazene) {
@@ -87,11 +63,7 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
                               return ZaznamCiselniku{s.m_ID_MISTO_MISTO, s.m_NAZEV, s.m_POPIS};
                           });
                 }
-                Nacti(skupiny, jmena.skupiny,
-                      "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ", p.nIdSkupina, 11,
-                      [](const CSetSkupina& s) {
-                          return ZaznamCiselniku{s.m_ID_SKUPINA_SKUPINA, s.m_NAZEV, s.m_POPIS};
-                      });
+                NactiSkupinu(skupiny, jmena.skupiny, p.nIdSkupina);
                 if (veci.m_VYRAZENO) {
                     ++sestava.nVyrazenych;
                     sestava.dVyrazene += p.dCena;

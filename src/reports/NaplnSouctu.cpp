@@ -5,34 +5,13 @@
 
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/db/DbException.h"
-#include "platform/db/SqlText.h"
+#include "reports/NacteniZaznamu.h"
 #include "reports/NaplnSestavy.h"
 
+using naplneni::NactiSkupinu;
+using naplneni::Selhani;
+
 namespace {
-
-// Where the fill stopped: the code it reports.
-struct Selhani {
-    uint32_t nKod;
-};
-
-// Puts the group of `nKlic` into the cache unless it is there: 78 when it has no row, 11 when reading
-// it fails.
-void NactiSkupinu(CSetSkupina& set, SkupinySouctu& skupiny, int32_t nKlic) {
-    if (skupiny.count(nKlic)) return;
-    bool bNalezena = false;
-    try {
-        set.Open("SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = " + SqlInt(nKlic));
-        bNalezena = !set.IsEOF();
-        if (bNalezena)
-            skupiny.emplace(nKlic, ZaznamCiselniku{set.m_ID_SKUPINA_SKUPINA, set.m_NAZEV, set.m_POPIS});
-        set.Close();
-    } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
-        throw Selhani{11};
-    }
-    if (!bNalezena) throw Selhani{78};
-}
 
 // The record belongs to the row: same group, same name to the byte, exactly the same price and the same
 // acquisition date.
