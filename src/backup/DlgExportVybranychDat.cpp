@@ -201,13 +201,7 @@ void CDlgExportVybranychDat::ZobrazPokrok(int nPozice, int nRozsah) {
 }
 
 void CDlgExportVybranychDat::OnZmenit() {
-    const wxString adresar = zaloha::Podadresar("Export");
-    wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno záložního souboru"), adresar, "Zaloha.sts",
-                     wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK) return;
-    // The name as chosen: no extension is added or replaced.
-    m_strSoubor = dlg.GetPath();
-    m_pSoubor->ChangeValue(m_strSoubor);
+    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor);
 }
 
 void CDlgExportVybranychDat::Rezim(int nRezim, bool bVyrazene) {

@@ -94,12 +94,7 @@ bool CDlgImportVybranychDat::OnInitDialog() {
 
 void CDlgImportVybranychDat::OnZmenit() {
     if (m_bBezi) return;
-    const wxString adresar = zaloha::Podadresar("Export");
-    wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno záložního souboru"), adresar, "Zaloha.sts",
-                     wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK) return;
-    m_strSoubor = dlg.GetPath();
-    m_pSoubor->ChangeValue(m_strSoubor);
+    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor);
 }
 
 void CDlgImportVybranychDat::NactiRezim() {

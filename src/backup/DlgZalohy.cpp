@@ -1,5 +1,6 @@
 #include "backup/DlgZalohy.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
@@ -68,6 +69,14 @@ void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int
         new wxTextCtrl(box, nIdSouboru, wxEmptyString, wxDefaultPosition, wxSize(nSirka, -1), wxTE_READONLY);
     radek->Add(pSoubor, 1, wxRIGHT, 6);
     radek->Add(NovyShadeButton(box, nIdZmenit, wxString::FromUTF8("Změnit..."), 0));
+}
+
+void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor) {
+    wxFileDialog dlg(parent, wxString::FromUTF8("Zadejte jméno záložního souboru"), Podadresar("Export"),
+                     "Zaloha.sts", wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
+    if (dlg.ShowModal() != wxID_OK) return;
+    strSoubor = dlg.GetPath();
+    pSoubor->ChangeValue(strSoubor);
 }
 
 void NavazTlacitka(wxWindow* dlg, int nIdZmenit, std::function<void()> zmenit, std::function<void()> ok,

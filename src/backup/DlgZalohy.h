@@ -140,6 +140,9 @@ void PridejStartAStorno(wxWindow* dlg, wxSizer* radek, const wxString& strStorno
 // The file's read-only text `nSirka` wide and "Změnit..." appended to the row `radek`, both in `box`.
 void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int nIdZmenit,
                   wxTextCtrl*& pSoubor);
+// Změnit of a selected-data file: the save dialog in the Export directory; OK takes the name as chosen
+// (no extension added or replaced) into `strSoubor` and the file row.
+void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor);
 // Změnit, Start and Storno bound to their handlers; Esc and the window's close button are Storno too.
 void NavazTlacitka(wxWindow* dlg, int nIdZmenit, std::function<void()> zmenit, std::function<void()> ok,
                    std::function<void()> storno);
