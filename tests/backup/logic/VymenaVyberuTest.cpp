@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Soubory.h"
@@ -27,9 +28,10 @@ wxString B(bool b) {
     return b ? "1" : "0";
 }
 
-// An asset as a user sees it in a register, its group, room and employee by their texts, not their keys.
+// An asset as a user sees it in a register, its group, room and employee by their texts, not their keys
+// (UTF-8, so that a failure prints them readably).
 struct Videny {
-    wxString strNazev, strCena, strData, strSkupina, strMisto, strZamestnanec;
+    std::string strNazev, strCena, strData, strSkupina, strMisto, strZamestnanec;
     bool operator==(const Videny&) const = default;
 };
 
@@ -39,35 +41,36 @@ std::ostream& operator<<(std::ostream& os, const Videny& v) {
 }
 
 // Every asset of the register by its INVC.
-std::map<wxString, Videny> Videno(Database& db) {
-    std::map<wxString, Videny> mapa;
+std::map<std::string, Videny> Videno(Database& db) {
+    std::map<std::string, Videny> mapa;
     CSetVeci veci(&db);
     CSetSkupina skupina(&db);
     CSetMisto misto(&db);
     CSetLide lide(&db);
     veci.Open();
     for (; !veci.IsEOF(); veci.MoveNext()) {
-        Videny v;
-        v.strNazev = veci.m_NAZEV;
-        v.strCena = wxString::Format("%.17g", veci.m_CENA);
-        v.strData = wxString::Format("%d %d %s %s %s", veci.m_DATUM_PORIZENI, veci.m_DATUM_VYRAZENI,
-                                     B(veci.m_VYRAZENO), veci.m_NABYTI, veci.m_POZNAMKA);
+        wxString nazev, cena, data, sk, mi, za;
+        nazev = veci.m_NAZEV;
+        cena = wxString::Format("%.17g", veci.m_CENA);
+        data = wxString::Format("%d %d %s %s %s", veci.m_DATUM_PORIZENI, veci.m_DATUM_VYRAZENI,
+                                B(veci.m_VYRAZENO), veci.m_NABYTI, veci.m_POZNAMKA);
         skupina.Open("SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = " +
                      SqlInt(veci.m_ID_SKUPINA_VECI));
-        if (!skupina.IsEOF())
-            v.strSkupina = skupina.m_NAZEV + "/" + skupina.m_POPIS + "/" + B(skupina.m_UKAZOVAT);
+        if (!skupina.IsEOF()) sk = skupina.m_NAZEV + "/" + skupina.m_POPIS + "/" + B(skupina.m_UKAZOVAT);
         skupina.Close();
         misto.Open("SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = " + SqlInt(veci.m_ID_MISTO_VECI));
-        if (!misto.IsEOF()) v.strMisto = misto.m_NAZEV + "/" + misto.m_POPIS + "/" + B(misto.m_UKAZOVAT);
+        if (!misto.IsEOF()) mi = misto.m_NAZEV + "/" + misto.m_POPIS + "/" + B(misto.m_UKAZOVAT);
         misto.Close();
         lide.Open("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = " + SqlInt(veci.m_ID_LIDE_VECI));
         if (!lide.IsEOF())
-            v.strZamestnanec = wxString::Format(
+            za = wxString::Format(
                 "%s/%s/%s/%s/%s/%s/%d/%s%s%s%s%s%s", lide.m_KOD, lide.m_JMENO, lide.m_PRIJMENI, lide.m_DOKLAD,
                 lide.m_ADRESA, lide.m_FUNKCE, lide.m_NAROZENI, B(lide.m_ROZSIRENE), B(lide.m_IS_DOKLAD),
                 B(lide.m_IS_NAROZENI), B(lide.m_IS_ADRESA), B(lide.m_IS_FUNKCE), B(lide.m_UKAZOVAT));
         lide.Close();
-        mapa.emplace(veci.m_INVC, v);
+        mapa.emplace(veci.m_INVC.utf8_string(),
+                     Videny{nazev.utf8_string(), cena.utf8_string(), data.utf8_string(), sk.utf8_string(),
+                            mi.utf8_string(), za.utf8_string()});
     }
     return mapa;
 }
@@ -100,15 +103,15 @@ protected:
                              "NAROZENI = 19800214, ADRESA = '%s' WHERE ID_LIDE_LIDE = %d",
                              U("Dlouhá 5, Brno"), nJan));
         const int32_t nEva = m_zdroj.AddLide("EV", "Eva", U("Šťastná"), false);
-        const int32_t nNabytek = m_zdroj.AddSkupina(U("Nábytek"), "Stoly a židle");
+        const int32_t nNabytek = m_zdroj.AddSkupina(U("Nábytek"), U("Stoly a židle"));
         const int32_t nStroje = m_zdroj.AddSkupina("Stroje", "", false);
         m_zdroj.AddVec("INV-1", U("Stůl"), 1234.5, nNabytek, nMisto, nJan, 20230101);
         m_zdroj.AddVec("INV-2", U("Židle"), 0.1, nNabytek, nSklad, nEva, 19991231);
         const int32_t nVyrazena = m_zdroj.AddVec("INV-3", U("Soustruh"), 98765.25, nStroje, nSklad, nJan);
         m_zdroj.Db().Execute(wxString::Format(
-            "UPDATE VECI SET VYRAZENO = 1, DATUM_VYRAZENI = 20240601, NABYTI = '%s', POZNAMKA = 'rozbitý' "
+            "UPDATE VECI SET VYRAZENO = 1, DATUM_VYRAZENI = 20240601, NABYTI = '%s', POZNAMKA = '%s' "
             "WHERE ID_VECI_VECI = %d",
-            U("nákup"), nVyrazena));
+            U("nákup"), U("rozbitý"), nVyrazena));
         m_zdroj.AddVec("INV-4", "Lis", 10, nStroje, nMisto, nEva, 20240229);
         m_klice = {nNabytek, nStroje};
     }
@@ -138,18 +141,18 @@ protected:
 
 TEST_F(VymenaVyberu, TheMergedRegisterShowsEveryExportedAssetAsTheSourceDid) {
     ASSERT_NO_FATAL_FAILURE(Vymen());
-    std::map<wxString, Videny> ocekavane = Videno(m_zdroj.Db());
+    std::map<std::string, Videny> ocekavane = Videno(m_zdroj.Db());
     // The discarded asset travels without its room and employee.
     ocekavane.at("INV-3").strMisto.clear();
     ocekavane.at("INV-3").strZamestnanec.clear();
-    const std::map<wxString, Videny> cil = Videno(m_cil.Db());
+    const std::map<std::string, Videny> cil = Videno(m_cil.Db());
     EXPECT_EQ(cil, ocekavane);
     ASSERT_EQ(cil.size(), 4u);
-    EXPECT_EQ(cil.at("INV-1").strSkupina, U("Nábytek/Stoly a židle/1"));
-    EXPECT_EQ(cil.at("INV-1").strMisto, U("Kancelář 12/O'Brien/0"));
-    EXPECT_EQ(cil.at("INV-1").strZamestnanec, U("JN/Jan/Novák/OP 123/Dlouhá 5, Brno//19800214/111101"));
+    EXPECT_EQ(cil.at("INV-1").strSkupina, "Nábytek/Stoly a židle/1");
+    EXPECT_EQ(cil.at("INV-1").strMisto, "Kancelář 12/O'Brien/0");
+    EXPECT_EQ(cil.at("INV-1").strZamestnanec, "JN/Jan/Novák/OP 123/Dlouhá 5, Brno//19800214/111101");
     EXPECT_EQ(cil.at("INV-2").strCena, "0.10000000000000001");
-    EXPECT_EQ(cil.at("INV-3").strData, U("20240101 20240601 1 nákup rozbitý"));
+    EXPECT_EQ(cil.at("INV-3").strData, "20240101 20240601 1 nákup rozbitý");
 }
 
 TEST_F(VymenaVyberu, TheTargetGivesNewKeysFromItsCountersAndLeavesThemOnePastTheLast) {
