@@ -121,6 +121,26 @@ void CtiPriznaky(Zaznam& z, CRecZamestnanec& r, const int32_t (&delky)[6]) {
     }
 }
 
+// `nPocet` records of a code list, each between two marks and led by its INDEX, into `mapa` by that
+// INDEX; `pole` reads the fields between. The first bad field stops the read with its code.
+template <class R, class Mapa, class Pole>
+VysledekVyberu CtiDoMapy(CVstupVyberu& f, int32_t nPocet, Mapa& mapa, Pole pole) {
+    return BezPameti([&]() -> VysledekVyberu {
+        for (int32_t i = 0; i < nPocet; ++i) {
+            Zaznam z(f);
+            R r;
+            z.Znacka(kMarkVyberu);
+            z.Cislo(r.nIndex, 0, INT32_MAX);
+            pole(z, r);
+            z.Znacka(kMarkVyberu);
+            if (!z.Ok()) return ChybaVyberu(z.Chyba());
+            const int32_t nIndex = r.nIndex;
+            if (!mapa.emplace(nIndex, std::move(r)).second) return ChybaVyberu(kPamet);
+        }
+        return {};
+    });
+}
+
 }  // namespace
 
 CVstupVyberu::CVstupVyberu() = default;
@@ -225,24 +245,13 @@ VysledekVyberu CtiHlavicku(CVstupVyberu& f, ZahlaviVyberu& zahlavi) {
 }
 
 VysledekVyberu CtiSkupiny(CVstupVyberu& f, int32_t nPocet, MapaCiselniku& mapa) {
-    return BezPameti([&]() -> VysledekVyberu {
-        for (int32_t i = 0; i < nPocet; ++i) {
-            Zaznam z(f);
-            CRecCiselnik r;
-            int32_t nNazev = 0, nPopis = 0;
-            z.Znacka(kMarkVyberu);
-            z.Cislo(r.nIndex, 0, INT32_MAX);
-            z.Cislo(nNazev, 1, 32);
-            z.Cislo(nPopis, 0, 128);
-            z.Text(nNazev, r.strNazev);
-            z.Text(nPopis, r.strPopis);
-            z.Pravda(r.bUkazovat);
-            z.Znacka(kMarkVyberu);
-            if (!z.Ok()) return ChybaVyberu(z.Chyba());
-            const int32_t nIndex = r.nIndex;
-            if (!mapa.emplace(nIndex, std::move(r)).second) return ChybaVyberu(kPamet);
-        }
-        return {};
+    return CtiDoMapy<CRecCiselnik>(f, nPocet, mapa, [](Zaznam& z, CRecCiselnik& r) {
+        int32_t nNazev = 0, nPopis = 0;
+        z.Cislo(nNazev, 1, 32);
+        z.Cislo(nPopis, 0, 128);
+        z.Text(nNazev, r.strNazev);
+        z.Text(nPopis, r.strPopis);
+        z.Pravda(r.bUkazovat);
     });
 }
 
@@ -251,29 +260,17 @@ VysledekVyberu CtiMistnosti(CVstupVyberu& f, int32_t nPocet, MapaCiselniku& mapa
 }
 
 VysledekVyberu CtiZamestnance(CVstupVyberu& f, int32_t nPocet, MapaZamestnancu& mapa) {
-    return BezPameti([&]() -> VysledekVyberu {
-        for (int32_t i = 0; i < nPocet; ++i) {
-            Zaznam z(f);
-            CRecZamestnanec r;
-            // KOD, JMENO, PRIJMENI, DOKLAD, ADRESA, FUNKCE.
-            int32_t delky[6] = {};
-            static constexpr int32_t kMez[6][2] = {{1, 32}, {1, 64},        {1, 64},
-                                                   {0, 32}, {0, INT32_MAX}, {0, 32}};
-            wxString* texty[6] = {&r.strKod,    &r.strJmeno,  &r.strPrijmeni,
-                                  &r.strDoklad, &r.strAdresa, &r.strFunkce};
-            z.Znacka(kMarkVyberu);
-            z.Cislo(r.nIndex, 0, INT32_MAX);
-            for (int k = 0; k < 6; ++k) z.Cislo(delky[k], kMez[k][0], kMez[k][1]);
-            z.Slovo(r.nNarozeni);
-            for (int k = 0; k < 6; ++k) z.Text(delky[k], *texty[k]);
-            CtiPriznaky(z, r, delky);
-            z.Pravda(r.bUkazovat);
-            z.Znacka(kMarkVyberu);
-            if (!z.Ok()) return ChybaVyberu(z.Chyba());
-            const int32_t nIndex = r.nIndex;
-            if (!mapa.emplace(nIndex, std::move(r)).second) return ChybaVyberu(kPamet);
-        }
-        return {};
+    return CtiDoMapy<CRecZamestnanec>(f, nPocet, mapa, [](Zaznam& z, CRecZamestnanec& r) {
+        // KOD, JMENO, PRIJMENI, DOKLAD, ADRESA, FUNKCE.
+        int32_t delky[6] = {};
+        static constexpr int32_t kMez[6][2] = {{1, 32}, {1, 64}, {1, 64}, {0, 32}, {0, INT32_MAX}, {0, 32}};
+        wxString* texty[6] = {&r.strKod,    &r.strJmeno,  &r.strPrijmeni,
+                              &r.strDoklad, &r.strAdresa, &r.strFunkce};
+        for (int k = 0; k < 6; ++k) z.Cislo(delky[k], kMez[k][0], kMez[k][1]);
+        z.Slovo(r.nNarozeni);
+        for (int k = 0; k < 6; ++k) z.Text(delky[k], *texty[k]);
+        CtiPriznaky(z, r, delky);
+        z.Pravda(r.bUkazovat);
     });
 }
 

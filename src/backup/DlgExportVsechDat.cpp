@@ -110,10 +110,7 @@ CDlgExportVsechDat::CDlgExportVsechDat(wxWindow* parent)
     auto* cil = new wxBoxSizer(wxHORIZONTAL);
     cil->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("&Cílový soubor")), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_pSoubor =
-        new wxTextCtrl(box, IDC_SOUBOR, wxEmptyString, wxDefaultPosition, wxSize(380, -1), wxTE_READONLY);
-    cil->Add(m_pSoubor, 1, wxRIGHT, 6);
-    cil->Add(NovyShadeButton(box, IDC_ZMENIT, wxString::FromUTF8("Změnit..."), 0));
+    zaloha::PridejSoubor(box, cil, 380, IDC_SOUBOR, IDC_ZMENIT, m_pSoubor);
     ramec->Add(cil, 0, wxEXPAND | wxALL, 4);
 
     auto panel = [&](int nIdIkony, const wxArtID& art, std::initializer_list<const char*> radky) {

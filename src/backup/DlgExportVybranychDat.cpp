@@ -107,38 +107,25 @@ CDlgExportVybranychDat::CDlgExportVybranychDat(wxWindow* parent)
     m_pExport = new CSeznamPolozek<PolozkaExportu>(this, IDC_EXPORT, velikostSeznamu, true);
     hlavni->Add(m_pExport, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
-    auto* pokrok = new wxStaticBoxSizer(wxHORIZONTAL, this, "Pokrok procesu");
-    m_pPokrok = new wxGauge(pokrok->GetStaticBox(), IDC_POKROK, 100);
-    pokrok->Add(m_pPokrok, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_pTextPokroku = new wxStaticText(pokrok->GetStaticBox(), IDC_TEXT_POKROKU, wxEmptyString,
-                                      wxDefaultPosition, wxSize(90, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    pokrok->Add(m_pTextPokroku, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    hlavni->Add(pokrok, 0, wxEXPAND | wxALL, 8);
+    hlavni->Add(
+        zaloha::NovyPruh(this, "Pokrok procesu", IDC_POKROK, IDC_TEXT_POKROKU, m_pPokrok, m_pTextPokroku), 0,
+        wxEXPAND | wxALL, 8);
 
     auto* spodni = new wxBoxSizer(wxHORIZONTAL);
     m_pVcetneVyrazenych =
         new wxCheckBox(this, IDC_VCETNE_VYRAZENYCH, wxString::FromUTF8("&Včetně vyřazeného majetku"));
     spodni->Add(m_pVcetneVyrazenych, 1, wxALIGN_CENTER_VERTICAL);
-    auto* start = NovyShadeButton(this, IDOK, "Start", CxShadeButton::kIconPotvrdit);
-    start->SetDefault();
-    spodni->Add(start, 0, wxRIGHT, 6);
-    spodni->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno));
+    zaloha::PridejStartAStorno(this, spodni, "Storno");
     hlavni->Add(spodni, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(hlavni);
     Centre();
 
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnZmenit(); }, IDC_ZMENIT);
+    zaloha::NavazTlacitka(
+        this, IDC_ZMENIT, [this] { OnZmenit(); }, [this] { OnOK(); }, [this] { OnCancel(); });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnPridat(); }, IDC_PRIDAT);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOdebrat(); }, IDC_ODEBRAT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
-    // "Storno", Esc and the window's close button.
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     Bind(
         wxEVT_CHECKBOX, [this](wxCommandEvent& e) { m_bVcetneVyrazenych = e.IsChecked(); },
         IDC_VCETNE_VYRAZENYCH);
@@ -214,13 +201,7 @@ void CDlgExportVybranychDat::ZobrazPokrok(int nPozice, int nRozsah) {
 }
 
 void CDlgExportVybranychDat::OnZmenit() {
-    const wxString adresar = zaloha::Podadresar("Export");
-    wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno záložního souboru"), adresar, "Zaloha.sts",
-                     wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK) return;
-    // The name as chosen: no extension is added or replaced.
-    m_strSoubor = dlg.GetPath();
-    m_pSoubor->ChangeValue(m_strSoubor);
+    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor);
 }
 
 void CDlgExportVybranychDat::Rezim(int nRezim, bool bVyrazene) {

@@ -68,10 +68,7 @@ CDlgImportVsechDat::CDlgImportVsechDat(wxWindow* parent)
     wxWindow* box = ramec->GetStaticBox();
     ramec->Add(new wxStaticText(box, wxID_ANY, "Importovat ze souboru"), 0, wxALL, 4);
     auto* zdroj = new wxBoxSizer(wxHORIZONTAL);
-    m_pSoubor =
-        new wxTextCtrl(box, IDC_SOUBOR, wxEmptyString, wxDefaultPosition, wxSize(400, -1), wxTE_READONLY);
-    zdroj->Add(m_pSoubor, 1, wxRIGHT, 6);
-    zdroj->Add(NovyShadeButton(box, IDC_ZMENIT, wxString::FromUTF8("Změnit..."), 0));
+    zaloha::PridejSoubor(box, zdroj, 400, IDC_SOUBOR, IDC_ZMENIT, m_pSoubor);
     ramec->Add(zdroj, 0, wxEXPAND | wxALL, 4);
     ramec->Add(NovyPokrok(box), 0, wxEXPAND | wxALL, 4);
     horni->Add(ramec, 1, wxEXPAND | wxALL, 6);

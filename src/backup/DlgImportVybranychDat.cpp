@@ -36,18 +36,6 @@ void ZobrazChybu(uint32_t nKod) {
     chyba.Zobraz();
 }
 
-// A frame with a bar and its right-aligned text.
-wxSizer* Pruh(wxWindow* parent, const wxString& strNadpis, int nIdBaru, int nIdTextu, wxGauge*& pBar,
-              wxStaticText*& pText) {
-    auto* ramec = new wxStaticBoxSizer(wxHORIZONTAL, parent, strNadpis);
-    pBar = new wxGauge(ramec->GetStaticBox(), nIdBaru, 100);
-    ramec->Add(pBar, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    pText = new wxStaticText(ramec->GetStaticBox(), nIdTextu, wxEmptyString, wxDefaultPosition,
-                             wxSize(90, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    ramec->Add(pText, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    return ramec;
-}
-
 }  // namespace
 
 CDlgImportVybranychDat::CDlgImportVybranychDat(wxWindow* parent)
@@ -59,10 +47,7 @@ CDlgImportVybranychDat::CDlgImportVybranychDat(wxWindow* parent)
     wxWindow* box = ramec->GetStaticBox();
     ramec->Add(new wxStaticText(box, wxID_ANY, wxString::FromUTF8("Záložní soubor")), 0, wxALL, 4);
     auto* zdroj = new wxBoxSizer(wxHORIZONTAL);
-    m_pSoubor =
-        new wxTextCtrl(box, IDC_SOUBOR, wxEmptyString, wxDefaultPosition, wxSize(400, -1), wxTE_READONLY);
-    zdroj->Add(m_pSoubor, 1, wxRIGHT, 6);
-    zdroj->Add(NovyShadeButton(box, IDC_ZMENIT, wxString::FromUTF8("Změnit..."), 0));
+    zaloha::PridejSoubor(box, zdroj, 400, IDC_SOUBOR, IDC_ZMENIT, m_pSoubor);
     ramec->Add(zdroj, 0, wxEXPAND | wxALL, 4);
 
     auto* duplicity =
@@ -77,32 +62,23 @@ CDlgImportVybranychDat::CDlgImportVybranychDat(wxWindow* parent)
                               wxDefaultPosition, wxDefaultSize, v.nId == IDC_PRESKOCIT ? wxRB_GROUP : 0),
             0, wxALL, 6);
     ramec->Add(duplicity, 0, wxEXPAND | wxALL, 4);
-    ramec->Add(
-        Pruh(box, wxString::FromUTF8("Čtení souboru"), IDC_CTENI, IDC_TEXT_CTENI, m_pCteni, m_pTextCteni), 0,
-        wxEXPAND | wxALL, 4);
-    ramec->Add(
-        Pruh(box, "Aktualizace", IDC_AKTUALIZACE, IDC_TEXT_AKTUALIZACE, m_pAktualizace, m_pTextAktualizace),
-        0, wxEXPAND | wxALL, 4);
+    ramec->Add(zaloha::NovyPruh(box, wxString::FromUTF8("Čtení souboru"), IDC_CTENI, IDC_TEXT_CTENI, m_pCteni,
+                                m_pTextCteni),
+               0, wxEXPAND | wxALL, 4);
+    ramec->Add(zaloha::NovyPruh(box, "Aktualizace", IDC_AKTUALIZACE, IDC_TEXT_AKTUALIZACE, m_pAktualizace,
+                                m_pTextAktualizace),
+               0, wxEXPAND | wxALL, 4);
     horni->Add(ramec, 1, wxEXPAND | wxALL, 6);
     hlavni->Add(horni, 1, wxEXPAND);
 
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* start = NovyShadeButton(this, IDOK, "Start", CxShadeButton::kIconPotvrdit);
-    start->SetDefault();
-    tlacitka->Add(start, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "  Storno", CxShadeButton::kIconStorno));
+    zaloha::PridejStartAStorno(this, tlacitka, "  Storno");
     hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
 
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnZmenit(); }, IDC_ZMENIT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
-    // Storno, Esc and the window's close button.
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+    zaloha::NavazTlacitka(
+        this, IDC_ZMENIT, [this] { OnZmenit(); }, [this] { OnOK(); }, [this] { OnCancel(); });
     OnInitDialog();
 }
 
@@ -118,12 +94,7 @@ bool CDlgImportVybranychDat::OnInitDialog() {
 
 void CDlgImportVybranychDat::OnZmenit() {
     if (m_bBezi) return;
-    const wxString adresar = zaloha::Podadresar("Export");
-    wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno záložního souboru"), adresar, "Zaloha.sts",
-                     wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK) return;
-    m_strSoubor = dlg.GetPath();
-    m_pSoubor->ChangeValue(m_strSoubor);
+    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor);
 }
 
 void CDlgImportVybranychDat::NactiRezim() {

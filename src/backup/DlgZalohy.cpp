@@ -1,10 +1,12 @@
 #include "backup/DlgZalohy.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "backup/ZahlaviZalohy.h"
 #include "core/Chyba.h"
@@ -43,20 +45,59 @@ void Odpovez(ZalohaEvent& event) {
     dotaz->odpoved.set_value(QVMessageBox(nullptr, dotaz->text, dotaz->kind, dotaz->flags));
 }
 
+wxSizer* NovyPruh(wxWindow* parent, const wxString& strNadpis, int nIdBaru, int nIdTextu, wxGauge*& pBar,
+                  wxStaticText*& pText) {
+    auto* ramec = new wxStaticBoxSizer(wxHORIZONTAL, parent, strNadpis);
+    pBar = new wxGauge(ramec->GetStaticBox(), nIdBaru, 100);
+    ramec->Add(pBar, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    pText = new wxStaticText(ramec->GetStaticBox(), nIdTextu, wxEmptyString, wxDefaultPosition,
+                             wxSize(90, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    ramec->Add(pText, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    return ramec;
+}
+
+void PridejStartAStorno(wxWindow* dlg, wxSizer* radek, const wxString& strStorno) {
+    auto* start = NovyShadeButton(dlg, IDOK, "Start", CxShadeButton::kIconPotvrdit);
+    start->SetDefault();
+    radek->Add(start, 0, wxRIGHT, 6);
+    radek->Add(NovyShadeButton(dlg, IDCANCEL, strStorno, CxShadeButton::kIconStorno));
+}
+
+void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int nIdZmenit,
+                  wxTextCtrl*& pSoubor) {
+    pSoubor =
+        new wxTextCtrl(box, nIdSouboru, wxEmptyString, wxDefaultPosition, wxSize(nSirka, -1), wxTE_READONLY);
+    radek->Add(pSoubor, 1, wxRIGHT, 6);
+    radek->Add(NovyShadeButton(box, nIdZmenit, wxString::FromUTF8("Změnit..."), 0));
+}
+
+void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor) {
+    wxFileDialog dlg(parent, wxString::FromUTF8("Zadejte jméno záložního souboru"), Podadresar("Export"),
+                     "Zaloha.sts", wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
+    if (dlg.ShowModal() != wxID_OK) return;
+    strSoubor = dlg.GetPath();
+    pSoubor->ChangeValue(strSoubor);
+}
+
+void NavazTlacitka(wxWindow* dlg, int nIdZmenit, std::function<void()> zmenit, std::function<void()> ok,
+                   std::function<void()> storno) {
+    dlg->Bind(
+        wxEVT_BUTTON, [zmenit](wxCommandEvent&) { zmenit(); }, nIdZmenit);
+    dlg->Bind(
+        wxEVT_BUTTON, [ok](wxCommandEvent&) { ok(); }, IDOK);
+    dlg->Bind(
+        wxEVT_BUTTON, [storno](wxCommandEvent&) { storno(); }, IDCANCEL);
+    dlg->Bind(wxEVT_CLOSE_WINDOW, [storno](wxCloseEvent&) { storno(); });
+}
+
 }  // namespace zaloha
 
 CDlgZalohy::CDlgZalohy(wxWindow* parent, int nIdd, const wxString& strTitulek)
     : CDialog(parent, nIdd, strTitulek, HELP_ZALOHOVANI),
       m_pSchranka(std::make_shared<CSchrankaZalohy>(this)) {
     // The handlers are called only once the dialog is whole.
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnZmenit(); }, IDC_ZMENIT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
-    // Storno, Esc and the window's close button.
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+    zaloha::NavazTlacitka(
+        this, IDC_ZMENIT, [this] { OnZmenit(); }, [this] { OnOK(); }, [this] { OnCancel(); });
     Bind(EVT_ZALOHA_HOTOVO, [this](ZalohaEvent& event) { OnZalohaHotovo(event); });
     Bind(EVT_ZALOHA_PRERUSENA, [this](ZalohaEvent& event) { OnZalohaPrerusena(event); });
     Bind(EVT_ZALOHA_CHYBA, &CDlgZalohy::OnZalohaChyba, this);
@@ -89,21 +130,12 @@ int CDlgZalohy::ShowModal() {
 }
 
 wxSizer* CDlgZalohy::NovyPokrok(wxWindow* box) {
-    auto* pokrok = new wxStaticBoxSizer(wxHORIZONTAL, box, "Pokrok procesu");
-    m_pPokrok = new wxGauge(pokrok->GetStaticBox(), IDC_POKROK, 100);
-    pokrok->Add(m_pPokrok, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_pTextPokroku = new wxStaticText(pokrok->GetStaticBox(), IDC_TEXT_POKROKU, wxEmptyString,
-                                      wxDefaultPosition, wxSize(90, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
-    pokrok->Add(m_pTextPokroku, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    return pokrok;
+    return zaloha::NovyPruh(box, "Pokrok procesu", IDC_POKROK, IDC_TEXT_POKROKU, m_pPokrok, m_pTextPokroku);
 }
 
 wxSizer* CDlgZalohy::NovaTlacitka(const wxString& strStorno) {
     auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* start = NovyShadeButton(this, IDOK, "Start", CxShadeButton::kIconPotvrdit);
-    start->SetDefault();
-    tlacitka->Add(start, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, strStorno, CxShadeButton::kIconStorno));
+    zaloha::PridejStartAStorno(this, tlacitka, strStorno);
     return tlacitka;
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -128,4 +129,21 @@ bool OtevriRegistr();
 void ZavriRegistr();
 // The question of a worker, answered through the message box.
 void Odpovez(ZalohaEvent& event);
+
+// The controls the backup and export dialogs lay out alike.
+
+// A frame captioned `strNadpis` in `parent` with a bar of 100 and its text, right-aligned beside it.
+wxSizer* NovyPruh(wxWindow* parent, const wxString& strNadpis, int nIdBaru, int nIdTextu, wxGauge*& pBar,
+                  wxStaticText*& pText);
+// Start, the default button, and Storno appended to the row `radek`.
+void PridejStartAStorno(wxWindow* dlg, wxSizer* radek, const wxString& strStorno);
+// The file's read-only text `nSirka` wide and "Změnit..." appended to the row `radek`, both in `box`.
+void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int nIdZmenit,
+                  wxTextCtrl*& pSoubor);
+// Změnit of a selected-data file: the save dialog in the Export directory; OK takes the name as chosen
+// (no extension added or replaced) into `strSoubor` and the file row.
+void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor);
+// Změnit, Start and Storno bound to their handlers; Esc and the window's close button are Storno too.
+void NavazTlacitka(wxWindow* dlg, int nIdZmenit, std::function<void()> zmenit, std::function<void()> ok,
+                   std::function<void()> storno);
 }  // namespace zaloha

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "core/Dialog.h"
+#include "reports/DlgObsahTisku.h"
 #include "reports/NastaveniTiskuSestavy.h"
 #include "reports/PopisSestavy.h"
 
-class CQVEdit;
-class wxCheckBox;
 class wxRadioButton;
 
 // The report content dialog (171), shown before a report is printed or previewed: the printed title,
 // the printed columns, grouping by employee and the fonts of the headings and rows. Title, columns and
 // grouping start from the report's descriptor every time it opens; the two fonts from the print
 // settings, so they keep the last choice. OK writes the print settings; Storno leaves them alone.
-class CDlgObsahSestavy : public CDialog {
+class CDlgObsahSestavy : public CDlgObsahTisku {
 public:
     static constexpr int IDD = 171;
     static constexpr int IDC_INVC = 1099;
@@ -23,12 +21,8 @@ public:
     static constexpr int IDC_ZAMESTNANEC = 1104;
     static constexpr int IDC_PORIZENO = 1105;
     static constexpr int IDC_VYRAZENO = 1106;
-    static constexpr int IDC_TITULEK = 1107;
     static constexpr int IDC_ANO = 1112;
     static constexpr int IDC_NE = 1113;
-    static constexpr int IDC_PISMO_ZAHLAVI = 1077;
-    static constexpr int IDC_PISMO_RADKU = 1119;
-    static constexpr unsigned kMaxTitulek = 128;
 
     explicit CDlgObsahSestavy(wxWindow* parent = nullptr);
 
@@ -36,10 +30,6 @@ public:
     // and this must be called before it is shown.
     void NastavParametry(NastaveniTiskuSestavy* pNastaveni, const PopisSestavy* pPopis);
 
-    int ShowModal() override;
-    bool Show(bool bShow = true) override;
-
-    wxString m_strTitulek;
     int m_nSeskupit = 1;  // 0 "Ano", 1 "Ne"
     bool m_bCena = false;
     bool m_bInvc = false;
@@ -51,24 +41,16 @@ public:
     bool m_bVyrazeno = false;
     NastaveniTiskuSestavy* m_pNastaveni = nullptr;
     const PopisSestavy* m_pPopis = nullptr;
-    LogFont m_lfZahlavi;
-    LogFont m_lfRadky;
 
 protected:
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void DoDataExchange(bool bSaveAndValidate);
-    void OnOK(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnPismoZahlavi(wxCommandEvent& event);
-    void OnPismoRadku(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 
 private:
     // The check boxes' members in the order of the columns.
-    bool* Sloupec(int i);
+    bool* Sloupec(int i) override;
 
-    bool m_bInicializovan = false;
-    CQVEdit* m_pTitulek;
-    wxCheckBox* m_pSloupce[8];
     wxRadioButton* m_pAno;
     wxRadioButton* m_pNe;
 };

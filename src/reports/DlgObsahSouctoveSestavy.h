@@ -1,18 +1,14 @@
 #pragma once
 
-#include "core/Dialog.h"
+#include "reports/DlgObsahTisku.h"
 #include "reports/NastaveniTiskuSouctu.h"
 #include "reports/PopisSestavy.h"
-
-class CQVEdit;
-class wxCheckBox;
-class wxCommandEvent;
 
 // The summary content dialog (197), shown before a summary is printed or previewed: the printed title,
 // the printed columns and the fonts of the headings and rows. Title and columns start from the
 // summary's descriptor every time it opens; the two fonts from the print settings, so they keep the
 // last choice. OK ("Tisk") writes the print settings; Storno leaves them alone.
-class CDlgObsahSouctoveSestavy : public CDialog {
+class CDlgObsahSouctoveSestavy : public CDlgObsahTisku {
 public:
     static constexpr int IDD = 197;
     static constexpr int IDC_NAZEV = 1100;
@@ -21,10 +17,6 @@ public:
     static constexpr int IDC_CELKEM = 1126;
     static constexpr int IDC_SKUPINA = 1102;
     static constexpr int IDC_DATUM = 1105;
-    static constexpr int IDC_TITULEK = 1107;
-    static constexpr int IDC_PISMO_ZAHLAVI = 1077;
-    static constexpr int IDC_PISMO_RADKU = 1119;
-    static constexpr unsigned kMaxTitulek = 128;
 
     explicit CDlgObsahSouctoveSestavy(wxWindow* parent = nullptr);
 
@@ -32,10 +24,6 @@ public:
     // and this must be called before it is shown.
     void NastavParametry(NastaveniTiskuSouctu* pNastaveni, const PopisSouctu* pPopis);
 
-    int ShowModal() override;
-    bool Show(bool bShow = true) override;
-
-    wxString m_strTitulek;
     bool m_bCelkem = false;
     bool m_bCena = false;
     bool m_bNazev = false;
@@ -44,23 +32,14 @@ public:
     bool m_bSkupina = false;
     NastaveniTiskuSouctu* m_pNastaveni = nullptr;
     const PopisSouctu* m_pPopis = nullptr;
-    LogFont m_lfZahlavi;
-    LogFont m_lfRadky;
 
 protected:
-    bool OnInitDialog();
+    bool OnInitDialog() override;
     void DoDataExchange(bool bSaveAndValidate);
-    void OnOK(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnPismoZahlavi(wxCommandEvent& event);
-    void OnPismoRadku(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event) override;
 
 private:
     // The check boxes' members in the order of the settings' flags: name, price, total, count, group,
     // date.
-    bool* Sloupec(int i);
-
-    bool m_bInicializovan = false;
-    CQVEdit* m_pTitulek;
-    wxCheckBox* m_pSloupce[6];
+    bool* Sloupec(int i) override;
 };

@@ -7,37 +7,12 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/db/SqlText.h"
+#include "reports/NacteniZaznamu.h"
 
 const wxChar* const kZadnyMajetek = L"Nebyl nalezen žádný odpovídající majetek";
 
-namespace {
-
-// Where the fill stopped: the code it reports.
-struct Selhani {
-    uint32_t nKod;
-};
-
-// Reads the row of `nKlic` into the cache unless it is there. A missing row is an integrity failure
-// (78); a database error while reading is `nKodChyby`.
-template <class Set, class Zaznam, class Kopie>
-void Nacti(Set& set, std::unordered_map<int32_t, Zaznam>& cache, const char* szDotaz, int32_t nKlic,
-           uint32_t nKodChyby, Kopie kopie) {
-    if (cache.count(nKlic)) return;
-    bool bNalezen = false;
-    try {
-        set.Open(szDotaz + SqlInt(nKlic));
-        bNalezen = !set.IsEOF();
-        if (bNalezen) cache.emplace(nKlic, kopie(set));
-        set.Close();
-    } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
-        throw Selhani{nKodChyby};
-    }
-    if (!bNalezen) throw Selhani{78};
-}
-
-}  // namespace
+using naplneni::Nacti;
+using naplneni::NactiSkupinu;
 
 wxString TextVysledku(const PopisSestavy& popis, int32_t nPlatnych, double dPlatne, int32_t nVyrazenych,
                       double dVyrazene) {
@@ -51,72 +26,62 @@ wxString TextVysledku(const PopisSestavy& popis, int32_t nPlatnych, double dPlat
 VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSestavy& popis,
                           JmenaSestavy& jmena, NaplnenaSestava& sestava) {
     sestava = NaplnenaSestava();
-    uint32_t nKod = 0;
-    try {
+    bool bPrazdny = false;
+    const uint32_t nKod = naplneni::Projdi([&] {
         CSetVeci veci(pDB);
         CSetSkupina skupiny(pDB);
         CSetMisto mistnosti(pDB);
         CSetLide lide(pDB);
-        try {
-            veci.Open(strDotaz);
-            if (veci.IsEOF() && veci.IsBOF()) {
-                veci.Close();
-                sestava.strVysledek = kZadnyMajetek;
-                return {};
-            }
-            while (!veci.IsEOF()) {
-                PolozkaSestavy p;
-                p.nIdVeci = veci.m_ID_VECI_VECI;
-                p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
-                p.strNazev = veci.m_NAZEV;
-                p.strInvc = veci.m_INVC;
-                p.dCena = veci.m_CENA;
-                p.nPorizeno = veci.m_DATUM_PORIZENI;
-                if (veci.m_VYRAZENO) {
-                    p.nVyrazeno = veci.m_DATUM_VYRAZENI;
-                } else {
-                    p.nIdMisto = veci.m_ID_MISTO_VECI;
-                    p.nIdLide = veci.m_ID_LIDE_VECI;
-                    Nacti(lide, jmena.zamestnanci, "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ", p.nIdLide,
-                          5, [](const CSetLide& s) {
-                              return ZaznamZamestnance{s.m_ID_LIDE_LIDE, s.m_JMENO, s.m_PRIJMENI, s.m_KOD};
-                          });
-                    Nacti(mistnosti, jmena.mistnosti,
-                          "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ", p.nIdMisto, 16,
-                          [](const CSetMisto& s) {
-                              return ZaznamCiselniku{s.m_ID_MISTO_MISTO, s.m_NAZEV, s.m_POPIS};
-                          });
-                }
-                Nacti(skupiny, jmena.skupiny,
-                      "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ", p.nIdSkupina, 11,
-                      [](const CSetSkupina& s) {
-                          return ZaznamCiselniku{s.m_ID_SKUPINA_SKUPINA, s.m_NAZEV, s.m_POPIS};
+        if (!naplneni::OtevriVeci(veci, strDotaz)) {
+            bPrazdny = true;
+            return;
+        }
+        while (!veci.IsEOF()) {
+            PolozkaSestavy p;
+            p.nIdVeci = veci.m_ID_VECI_VECI;
+            p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
+            p.strNazev = veci.m_NAZEV;
+            p.strInvc = veci.m_INVC;
+            p.dCena = veci.m_CENA;
+            p.nPorizeno = veci.m_DATUM_PORIZENI;
+            if (veci.m_VYRAZENO) {
+                p.nVyrazeno = veci.m_DATUM_VYRAZENI;
+            } else {
+                p.nIdMisto = veci.m_ID_MISTO_VECI;
+                p.nIdLide = veci.m_ID_LIDE_VECI;
+                Nacti(lide, jmena.zamestnanci, "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ", p.nIdLide, 5,
+                      [](const CSetLide& s) {
+                          return ZaznamZamestnance{s.m_ID_LIDE_LIDE, s.m_JMENO, s.m_PRIJMENI, s.m_KOD};
                       });
-                if (veci.m_VYRAZENO) {
-                    ++sestava.nVyrazenych;
-                    sestava.dVyrazene += p.dCena;
-                } else {
-                    ++sestava.nPlatnych;
-                    sestava.dPlatne += p.dCena;
-                }
-                sestava.polozky.push_back(std::move(p));
-                veci.MoveNext();
+                Nacti(mistnosti, jmena.mistnosti,
+                      "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ", p.nIdMisto, 16,
+                      [](const CSetMisto& s) {
+                          return ZaznamCiselniku{s.m_ID_MISTO_MISTO, s.m_NAZEV, s.m_POPIS};
+                      });
             }
-            veci.Close();
-        } catch (const DbException&) {
-            nKod = 79;
-        } catch (const Selhani& s) {
-            nKod = s.nKod;
+            NactiSkupinu(skupiny, jmena.skupiny, p.nIdSkupina);
+            if (veci.m_VYRAZENO) {
+                ++sestava.nVyrazenych;
+                sestava.dVyrazene += p.dCena;
+            } else {
+                ++sestava.nPlatnych;
+                sestava.dPlatne += p.dCena;
+            }
+            sestava.polozky.push_back(std::move(p));
+            veci.MoveNext();
         }
-        if (!nKod) {
-            // Each row of the original list went to the top, so the list shows the query backwards.
-            std::reverse(sestava.polozky.begin(), sestava.polozky.end());
-            sestava.strVysledek = TextVysledku(popis, sestava.nPlatnych, sestava.dPlatne, sestava.nVyrazenych,
-                                               sestava.dVyrazene);
-            return {};
-        }
-    } catch (const std::bad_alloc&) {
-        nKod = 52;
+        veci.Close();
+        // Each row of the original list went to the top, so the list shows the query backwards.
+        std::reverse(sestava.polozky.begin(), sestava.polozky.end());
+    });
+    if (bPrazdny) {
+        sestava.strVysledek = kZadnyMajetek;
+        return {};
+    }
+    if (!nKod) {
+        sestava.strVysledek =
+            TextVysledku(popis, sestava.nPlatnych, sestava.dPlatne, sestava.nVyrazenych, sestava.dVyrazene);
+        return {};
     }
     sestava = NaplnenaSestava();
     jmena.Vymaz();

@@ -5,34 +5,12 @@
 
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/db/DbException.h"
-#include "platform/db/SqlText.h"
+#include "reports/NacteniZaznamu.h"
 #include "reports/NaplnSestavy.h"
 
+using naplneni::NactiSkupinu;
+
 namespace {
-
-// Where the fill stopped: the code it reports.
-struct Selhani {
-    uint32_t nKod;
-};
-
-// Puts the group of `nKlic` into the cache unless it is there: 78 when it has no row, 11 when reading
-// it fails.
-void NactiSkupinu(CSetSkupina& set, SkupinySouctu& skupiny, int32_t nKlic) {
-    if (skupiny.count(nKlic)) return;
-    bool bNalezena = false;
-    try {
-        set.Open("SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = " + SqlInt(nKlic));
-        bNalezena = !set.IsEOF();
-        if (bNalezena)
-            skupiny.emplace(nKlic, ZaznamCiselniku{set.m_ID_SKUPINA_SKUPINA, set.m_NAZEV, set.m_POPIS});
-        set.Close();
-    } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
-        throw Selhani{11};
-    }
-    if (!bNalezena) throw Selhani{78};
-}
 
 // The record belongs to the row: same group, same name to the byte, exactly the same price and the same
 // acquisition date.
@@ -46,48 +24,42 @@ bool PatriDoRadku(const CSetVeci& veci, const RadekSouctu& r) {
 VysledekAkce NaplnSoucet(Database* pDB, const wxString& strDotaz, SkupinySouctu& skupiny,
                          NaplnenySoucet& soucet) {
     soucet = NaplnenySoucet();
-    uint32_t nKod = 0;
-    try {
+    bool bPrazdny = false;
+    const uint32_t nKod = naplneni::Projdi([&] {
         CSetVeci veci(pDB);
         CSetSkupina skupina(pDB);
-        try {
-            veci.Open(strDotaz);
-            if (veci.IsEOF() && veci.IsBOF()) {
-                veci.Close();
-                soucet.strVysledek = kZadnyMajetek;
-                return {};
-            }
-            while (!veci.IsEOF()) {
-                RadekSouctu r;
-                r.nIdSkupina = veci.m_ID_SKUPINA_VECI;
-                r.strNazev = veci.m_NAZEV;
-                r.dCena = veci.m_CENA;
-                r.nPorizeno = veci.m_DATUM_PORIZENI;
-                NactiSkupinu(skupina, skupiny, r.nIdSkupina);
-                do {
-                    ++r.nPocet;
-                    r.dCelkem += veci.m_CENA;
-                    ++soucet.nPocet;
-                    soucet.dCelkem += veci.m_CENA;
-                    veci.MoveNext();
-                } while (!veci.IsEOF() && PatriDoRadku(veci, r));
-                soucet.radky.push_back(std::move(r));
-            }
-            veci.Close();
-        } catch (const DbException&) {
-            nKod = 79;
-        } catch (const Selhani& s) {
-            nKod = s.nKod;
+        if (!naplneni::OtevriVeci(veci, strDotaz)) {
+            bPrazdny = true;
+            return;
         }
-        if (!nKod) {
-            // Each row of the original list went to the top, so the list shows the query backwards.
-            std::reverse(soucet.radky.begin(), soucet.radky.end());
-            soucet.strVysledek =
-                wxString::Format(L"Nalezeno celkem %d kusů v hodnotě %.2f Kč", soucet.nPocet, soucet.dCelkem);
-            return {};
+        while (!veci.IsEOF()) {
+            RadekSouctu r;
+            r.nIdSkupina = veci.m_ID_SKUPINA_VECI;
+            r.strNazev = veci.m_NAZEV;
+            r.dCena = veci.m_CENA;
+            r.nPorizeno = veci.m_DATUM_PORIZENI;
+            NactiSkupinu(skupina, skupiny, r.nIdSkupina);
+            do {
+                ++r.nPocet;
+                r.dCelkem += veci.m_CENA;
+                ++soucet.nPocet;
+                soucet.dCelkem += veci.m_CENA;
+                veci.MoveNext();
+            } while (!veci.IsEOF() && PatriDoRadku(veci, r));
+            soucet.radky.push_back(std::move(r));
         }
-    } catch (const std::bad_alloc&) {
-        nKod = 52;
+        veci.Close();
+        // Each row of the original list went to the top, so the list shows the query backwards.
+        std::reverse(soucet.radky.begin(), soucet.radky.end());
+    });
+    if (bPrazdny) {
+        soucet.strVysledek = kZadnyMajetek;
+        return {};
+    }
+    if (!nKod) {
+        soucet.strVysledek =
+            wxString::Format(L"Nalezeno celkem %d kusů v hodnotě %.2f Kč", soucet.nPocet, soucet.dCelkem);
+        return {};
     }
     soucet = NaplnenySoucet();
     skupiny.clear();

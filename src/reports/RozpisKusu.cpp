@@ -8,23 +8,20 @@
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetVeci.h"
-#include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
+#include "reports/NacteniZaznamu.h"
 
 namespace {
 
 const wxChar* const kNic = L"---";
 
-// A row that must exist and does not.
-struct ChybiRadek {};
-
-// Opens `set` on the key's row; ChybiRadek when there is none.
+// Opens `set` on the key's row; 78 when there is none.
 template <class Set>
 void OtevriPodleKlice(Set& set, const char* szDotaz, int32_t nKlic) {
     set.Open(szDotaz + SqlInt(nKlic));
     if (set.IsEOF()) {
         set.Close();
-        throw ChybiRadek{};
+        throw naplneni::Selhani{78};
     }
 }
 
@@ -50,50 +47,40 @@ wxString PolozkaRozpisu::Text(long nSloupec) const {
 
 VysledekAkce NaplnRozpis(Database* pDB, const wxString& strDotaz, std::vector<PolozkaRozpisu>& polozky) {
     polozky.clear();
-    uint32_t nKod = 0;
-    try {
+    bool bPrazdny = false;
+    const uint32_t nKod = naplneni::Projdi([&] {
         CSetVeci veci(pDB);
         CSetMisto misto(pDB);
         CSetLide lide(pDB);
-        try {
-            veci.Open(strDotaz);
-            if (veci.IsEOF() && veci.IsBOF()) {
-                veci.Close();
-                return SelhaniDatabaze(78);
-            }
-            for (; !veci.IsEOF(); veci.MoveNext()) {
-                PolozkaRozpisu p;
-                p.strInvc = veci.m_INVC;
-                if (veci.m_VYRAZENO) {
-                    p.strMisto = kNic;
-                    p.strZamestnanec = kNic;
-                    p.nVyrazeno = veci.m_DATUM_VYRAZENI;
-                } else {
-                    OtevriPodleKlice(misto,
-                                     "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=", veci.m_ID_MISTO_VECI);
-                    p.strMisto = misto.m_NAZEV;
-                    misto.Close();
-                    OtevriPodleKlice(lide,
-                                     "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=", veci.m_ID_LIDE_VECI);
-                    p.strZamestnanec = lide.m_PRIJMENI + " " + lide.m_JMENO + " (" + lide.m_KOD + ")";
-                    lide.Close();
-                }
-                polozky.push_back(std::move(p));
-            }
-            veci.Close();
-        } catch (const DbException&) {
-            nKod = 79;
-        } catch (const ChybiRadek&) {
-            nKod = 78;
+        if (!naplneni::OtevriVeci(veci, strDotaz)) {
+            bPrazdny = true;
+            return;
         }
-        if (!nKod) {
-            // Each row of the original list went to the top, so the list shows the query backwards.
-            std::reverse(polozky.begin(), polozky.end());
-            return {};
+        for (; !veci.IsEOF(); veci.MoveNext()) {
+            PolozkaRozpisu p;
+            p.strInvc = veci.m_INVC;
+            if (veci.m_VYRAZENO) {
+                p.strMisto = kNic;
+                p.strZamestnanec = kNic;
+                p.nVyrazeno = veci.m_DATUM_VYRAZENI;
+            } else {
+                OtevriPodleKlice(misto,
+                                 "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=", veci.m_ID_MISTO_VECI);
+                p.strMisto = misto.m_NAZEV;
+                misto.Close();
+                OtevriPodleKlice(lide, "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=", veci.m_ID_LIDE_VECI);
+                p.strZamestnanec = lide.m_PRIJMENI + " " + lide.m_JMENO + " (" + lide.m_KOD + ")";
+                lide.Close();
+            }
+            polozky.push_back(std::move(p));
         }
-    } catch (const std::bad_alloc&) {
-        nKod = 52;
-    }
+        veci.Close();
+        // Each row of the original list went to the top, so the list shows the query backwards.
+        std::reverse(polozky.begin(), polozky.end());
+    });
+    // The row's records went away since the summary was filled.
+    if (bPrazdny) return SelhaniDatabaze(78);
+    if (!nKod) return {};
     polozky.clear();
     return SelhaniDatabaze(nKod);
 }

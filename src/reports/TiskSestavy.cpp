@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "core/View.h"
-
 namespace {
 
 // The headings of the eight columns on paper and how they and the column's texts are aligned.
@@ -18,15 +16,10 @@ constexpr ZarovnaniTisku kZarovnani[8] = {
 }  // namespace
 
 CTiskSestavy::CTiskSestavy(CView* pView, ObsahTiskuSestavy obsah)
-    : m_pView(pView), m_obsah(std::move(obsah)) {}
+    : CTiskTabulky(pView), m_obsah(std::move(obsah)) {}
 
 CTiskSestavy::~CTiskSestavy() {
     ReleasePrintLayout();
-}
-
-bool CTiskSestavy::OnPreparePrinting(CPrintInfo* pInfo) {
-    pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
-    return m_pView ? m_pView->DoPreparePrinting(pInfo) : false;
 }
 
 void CTiskSestavy::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
@@ -39,12 +32,6 @@ void CTiskSestavy::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
     }
     pInfo->SetMaxPage(m_nStran);
     m_y = 0;
-}
-
-void CTiskSestavy::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
-    if (!pDC || !m_bRozvrzeno) return;
-    PlatnoDC platno(*pDC, m_pisma);
-    KresliStranu(platno, pInfo->m_nCurPage);
 }
 
 void CTiskSestavy::OnEndPrinting(wxDC*, CPrintInfo*) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/View.h"
 #include "reports/PasyStrany.h"
 
 namespace {
@@ -16,26 +15,16 @@ constexpr ZarovnaniTisku kZarovnani[6] = {ZarovnaniTisku::Vlevo,  ZarovnaniTisku
 
 }  // namespace
 
-CTiskSouctu::CTiskSouctu(CView* pView, ObsahTiskuSouctu obsah) : m_pView(pView), m_obsah(std::move(obsah)) {}
+CTiskSouctu::CTiskSouctu(CView* pView, ObsahTiskuSouctu obsah)
+    : CTiskTabulky(pView), m_obsah(std::move(obsah)) {}
 
 CTiskSouctu::~CTiskSouctu() {
     FreePrintLayout();
 }
 
-bool CTiskSouctu::OnPreparePrinting(CPrintInfo* pInfo) {
-    pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
-    return m_pView ? m_pView->DoPreparePrinting(pInfo) : false;
-}
-
 void CTiskSouctu::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
     m_nStran = InitPrintLayout(pDC, pInfo) ? CalcPageCount() : 0;
     pInfo->SetMaxPage(m_nStran);
-}
-
-void CTiskSouctu::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
-    if (!pDC || !m_bRozvrzeno) return;
-    PlatnoDC platno(*pDC, m_pisma);
-    KresliStranu(platno, pInfo->m_nCurPage);
 }
 
 void CTiskSouctu::OnEndPrinting(wxDC*, CPrintInfo*) {

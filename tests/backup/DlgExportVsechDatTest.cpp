@@ -7,6 +7,7 @@
 
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
+#include "OdmitnutaVolba.h"
 #include "ProgramovyAdresar.h"
 #include "backup/DlgExportVsechDat.h"
 #include "backup/ZapisZalohy.h"
@@ -88,16 +89,8 @@ TEST_F(Export, TheTargetBoxesAreAnEitherOrPair) {
 TEST_F(Export, ChangeAsksForASaveFileWithoutQuestionsOrADirectoryChange) {
     Shown<Dlg> dlg(nullptr);
     fs::remove_all(Dir() / "Export");
-    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT), ExpectDialog<wxFileDialog>([&](wxFileDialog* f) {
-                      EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
-                      EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
-                      EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
-                      EXPECT_EQ(f->GetMessage(), U("Zadejte jméno záložního souboru"));
-                      EXPECT_EQ(f->GetWildcard(), U("Záložní soubory (*.stm)|*.stm"));
-                      EXPECT_EQ(f->GetDirectory(), W(Dir() / "Export"));
-                      EXPECT_EQ(f->GetFilename(), "Zaloha.stm");
-                      return wxID_CANCEL;
-                  }));
+    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
+                  OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory (*.stm)|*.stm"), "Zaloha.stm"));
     // The directory is made for the dialog; a refused dialog changes nothing.
     EXPECT_TRUE(fs::is_directory(Dir() / "Export"));
     EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(VychoziZaloha()));

@@ -12,6 +12,7 @@
 #include "../backup/logic/RozlozenyVyber.h"
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
+#include "OdmitnutaVolba.h"
 #include "ProgramovyAdresar.h"
 #include "backup/DlgExportVybranychDat.h"
 #include "core/Cp1250.h"
@@ -554,16 +555,9 @@ TEST_F(ExportVyberu, AListThatCannotBeReadAtTheStartClosesTheDialogWith107) {
 TEST_F(ExportVyberu, ChangeAsksForASaveFileAndStartTakesTheNameAsChosen) {
     Shown<Dlg> dlg(nullptr);
     fs::remove_all(Dir() / "Export");
-    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT), ExpectDialog<wxFileDialog>([&](wxFileDialog* f) {
-                      EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
-                      EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
-                      EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
-                      EXPECT_EQ(f->GetMessage(), U("Zadejte jméno záložního souboru"));
-                      EXPECT_EQ(f->GetWildcard(), U("Záložní soubory výběru (*.sts)|*.sts"));
-                      EXPECT_EQ(f->GetDirectory(), W(Dir() / "Export"));
-                      EXPECT_EQ(f->GetFilename(), "Zaloha.sts");
-                      return wxID_CANCEL;
-                  }));
+    wxTEST_DIALOG(
+        driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
+        OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory výběru (*.sts)|*.sts"), "Zaloha.sts"));
     EXPECT_TRUE(fs::is_directory(Dir() / "Export"));
     EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(Cil()));
 

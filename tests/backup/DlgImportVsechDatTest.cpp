@@ -3,6 +3,7 @@
 #include <wx/stattext.h>
 
 #include "ExpectDialog.h"
+#include "OdmitnutaVolba.h"
 #include "ProgramovyAdresar.h"
 #include "backup/CteniZalohy.h"
 #include "backup/DlgImportVsechDat.h"
@@ -76,15 +77,9 @@ TEST_F(Import, StartsFromTheDefaultFileWithContext13) {
     EXPECT_TRUE(fs::is_directory(Dir() / "Temp"));
     driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
     EXPECT_EQ(help.Contexts(), std::vector<int>{13});
-    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT), ExpectDialog<wxFileDialog>([&](wxFileDialog* f) {
-                      EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
-                      EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
-                      EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
-                      EXPECT_EQ(f->GetWildcard(),
-                                U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"));
-                      EXPECT_EQ(f->GetDirectory(), W(Dir() / "Export"));
-                      return wxID_CANCEL;
-                  }));
+    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
+                  OdmitnutaVolba(W(Dir() / "Export"),
+                                 U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"), "Zaloha.stm"));
 }
 
 TEST_F(Import, ARoundTripBringsBackTheBackedUpFilesByteForByte) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ExpectDialog.h"
+#include "OdmitnutaVolba.h"
 #include "ProgramovyAdresar.h"
 #include "backup/DlgDuplicitaInvc.h"
 #include "backup/DlgImportVybranychDat.h"
@@ -86,15 +87,9 @@ TEST_F(ImportVyberu, StartsFromTheDefaultFileInSkipModeWithContext13) {
     driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
     EXPECT_EQ(help.Contexts(), std::vector<int>{13});
 
-    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT), ExpectDialog<wxFileDialog>([&](wxFileDialog* f) {
-                      EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
-                      EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
-                      EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
-                      EXPECT_EQ(f->GetWildcard(), U("Záložní soubory výběru (*.sts)|*.sts"));
-                      EXPECT_EQ(f->GetDirectory(), W(Dir() / "Export"));
-                      EXPECT_EQ(f->GetFilename(), "Zaloha.sts");
-                      return wxID_CANCEL;
-                  }));
+    wxTEST_DIALOG(
+        driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
+        OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory výběru (*.sts)|*.sts"), "Zaloha.sts"));
     EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(Soubor())) << "a cancelled choice changes nothing";
 }
 

@@ -1,34 +1,14 @@
 #pragma once
 
-// The bytes of a selected-data file as the tests see them: a builder of the expected bytes and a strict
-// parser of a written file into its records (texts kept as their code page 1250 bytes).
+// The bytes of a selected-data file as the tests see them: a strict parser of a written file into its
+// records (texts kept as their code page 1250 bytes); the expected bytes are built with StavitelVyberu.
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-class Bajty {
-public:
-    Bajty& Slovo(uint32_t n) {
-        for (int i = 0; i < 4; ++i) m_s.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bajty& Cislo(double d) {
-        uint64_t n;
-        std::memcpy(&n, &d, 8);
-        for (int i = 0; i < 8; ++i) m_s.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bajty& Text(const std::string& s) {
-        m_s += s;
-        return *this;
-    }
-    const std::string& Str() const { return m_s; }
-
-private:
-    std::string m_s;
-};
+#include "StavitelVyberu.h"
 
 struct CiselnikVSouboru {
     int32_t index;

@@ -22,6 +22,8 @@ public:
         return *this;
     }
     StavitelVyberu& Cislo(int32_t n) { return Slovo(static_cast<uint32_t>(n)); }
+    // A price goes through Double, never cut to a whole number.
+    StavitelVyberu& Cislo(double) = delete;
     StavitelVyberu& Double(double d) {
         uint64_t bity;
         std::memcpy(&bity, &d, sizeof bity);

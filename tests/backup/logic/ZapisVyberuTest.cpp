@@ -66,33 +66,33 @@ DataVyberu Vzor() {
 
 // The same file written out by hand.
 std::string VzorBajty() {
-    Bajty b;
+    StavitelVyberu b;
     b.Slovo(0x01010101).Slovo(20240305).Slovo(1).Slovo(1).Slovo(1).Slovo(2);
     // The group, hidden.
     b.Slovo(0x02020202)
         .Slovo(0)
         .Slovo(7)
         .Slovo(13)
-        .Text(
+        .Bajty(
             "N\xE1"
             "bytek")
-        .Text(
+        .Bajty(
             "Stoly a \x9E"
             "idle");
     b.Slovo(0).Slovo(0x02020202);
     // The room, its POPIS empty: length 0 and no bytes.
-    b.Slovo(0x02020202).Slovo(0).Slovo(11).Slovo(0).Text("Kancel\xE1\xF8 12").Slovo(1).Slovo(0x02020202);
+    b.Slovo(0x02020202).Slovo(0).Slovo(11).Slovo(0).Bajty("Kancel\xE1\xF8 12").Slovo(1).Slovo(0x02020202);
     b.Slovo(0x02020202).Slovo(0).Slovo(2).Slovo(3).Slovo(5).Slovo(5).Slovo(14).Slovo(0).Slovo(19800214);
-    b.Text("JN").Text("Jan").Text("Nov\xE1k").Text("OP123").Text("Dlouh\xE1 5, Brno");
+    b.Bajty("JN").Bajty("Jan").Bajty("Nov\xE1k").Bajty("OP123").Bajty("Dlouh\xE1 5, Brno");
     b.Slovo(1).Slovo(1).Slovo(1).Slovo(0).Slovo(0).Slovo(1).Slovo(0x02020202);
-    b.Slovo(0x02020202).Slovo(0).Slovo(0).Slovo(0).Slovo(20230101).Slovo(0xFFFFFFFF).Cislo(1234.5);
+    b.Slovo(0x02020202).Slovo(0).Slovo(0).Slovo(0).Slovo(20230101).Slovo(0xFFFFFFFF).Double(1234.5);
     b.Slovo(5)
         .Slovo(4)
         .Slovo(5)
         .Slovo(0)
-        .Text("INV-1")
-        .Text("St\xF9l")
-        .Text("n\xE1kup")
+        .Bajty("INV-1")
+        .Bajty("St\xF9l")
+        .Bajty("n\xE1kup")
         .Slovo(0)
         .Slovo(0x02020202);
     b.Slovo(0x02020202)
@@ -101,19 +101,19 @@ std::string VzorBajty() {
         .Slovo(0)
         .Slovo(20230101)
         .Slovo(20240101)
-        .Cislo(-0.25);
+        .Double(-0.25);
     b.Slovo(5)
         .Slovo(5)
         .Slovo(0)
         .Slovo(7)
-        .Text("INV-2")
-        .Text(
+        .Bajty("INV-2")
+        .Bajty(
             "\x8E"
             "idle")
-        .Text("rozbit\xE1");
+        .Bajty("rozbit\xE1");
     b.Slovo(1).Slovo(0x02020202);
     b.Slovo(0x01010101);
-    return b.Str();
+    return b.Bajty();
 }
 
 class ZapisVyberu : public ::testing::Test {
@@ -142,16 +142,16 @@ TEST_F(ZapisVyberu, ATextIsItsCodePageBytesAndALengthCountsThemWithAMissingChara
         CRecCiselnik r{4, true, U(p.text), U(p.text)};
         std::string out;
         PridejCiselnik(out, r);
-        const std::string ocekavane = Bajty()
+        const std::string ocekavane = StavitelVyberu()
                                           .Slovo(0x02020202)
                                           .Slovo(4)
                                           .Slovo(uint32_t(p.bajty.size()))
                                           .Slovo(uint32_t(p.bajty.size()))
-                                          .Text(p.bajty)
-                                          .Text(p.bajty)
+                                          .Bajty(p.bajty)
+                                          .Bajty(p.bajty)
                                           .Slovo(1)
                                           .Slovo(0x02020202)
-                                          .Str();
+                                          .Bajty();
         EXPECT_TRUE(out == ocekavane) << p.text;
     }
 }
@@ -168,11 +168,11 @@ TEST_F(ZapisVyberu, AFileLongerThanTheBufferIsWholeAndInOrder) {
         d.m_vecMajetek.push_back(m);
         PridejMajetek(ocekavane, m);
     }
-    Bajty hlavicka;
+    StavitelVyberu hlavicka;
     hlavicka.Slovo(0x01010101).Slovo(20240305).Slovo(1).Slovo(1).Slovo(1).Slovo(3002);
     d.m_zahlavi.pocetMajetku = 3002;
-    ocekavane.replace(0, 24, hlavicka.Str());
-    ocekavane += Bajty().Slovo(0x01010101).Str();
+    ocekavane.replace(0, 24, hlavicka.Bajty());
+    ocekavane += StavitelVyberu().Slovo(0x01010101).Bajty();
     ASSERT_GT(ocekavane.size(), 3 * kBufferVyberu);
     ASSERT_EQ(::ZapisVyberu(d, W(Cil()), {}), KonecZapisu::Zapsano);
     EXPECT_EQ(Obsah(Cil()).size(), ocekavane.size());

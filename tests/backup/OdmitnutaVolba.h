@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+
+#include "ExpectDialog.h"
+
+// Změnit's save dialog as every backup and export dialog opens it: no overwrite question, no change of
+// the working directory, the program's prompt, the files of `strMaska`, `strJmeno` in `strAdresar`.
+// The dialog is refused.
+inline ExpectDialog<wxFileDialog> OdmitnutaVolba(const wxString& strAdresar, const wxString& strMaska,
+                                                 const wxString& strJmeno) {
+    return ExpectDialog<wxFileDialog>([=](wxFileDialog* f) {
+        EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
+        EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
+        EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
+        EXPECT_EQ(f->GetMessage(), wxString::FromUTF8("Zadejte jméno záložního souboru"));
+        EXPECT_EQ(f->GetWildcard(), strMaska);
+        EXPECT_EQ(f->GetDirectory(), strAdresar);
+        EXPECT_EQ(f->GetFilename(), strJmeno);
+        return wxID_CANCEL;
+    });
+}
