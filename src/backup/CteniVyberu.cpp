@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -21,20 +20,6 @@ void ObsahVyberu::Vyprazdni() {
 }
 
 namespace {
-
-// The code page's characters byte by byte, as FromCp1250 gives them, made once: a file of many records
-// decodes its texts without converting each byte through the toolkit.
-const std::array<wchar_t, 256>& Znaky() {
-    static const std::array<wchar_t, 256> znaky = [] {
-        std::array<wchar_t, 256> z{};
-        for (int b = 0; b < 256; ++b) {
-            const wxString s = FromCp1250(std::string(1, static_cast<char>(b)));
-            z[static_cast<size_t>(b)] = s.empty() ? wchar_t(0xFFFD) : static_cast<wchar_t>(s[0].GetValue());
-        }
-        return z;
-    }();
-    return znaky;
-}
 
 uint32_t Slovo(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -221,10 +206,7 @@ uint32_t CVstupVyberu::CtiText(int32_t nDelka, wxString& strText) {
     if (nDelka < 0 || static_cast<uint64_t>(nDelka) > m_nZbyva) return kKratke;
     m_bajty.resize(static_cast<size_t>(nDelka));
     if (!Cti(m_bajty.data(), m_bajty.size())) return kKratke;
-    const std::array<wchar_t, 256>& znaky = Znaky();
-    std::wstring w(m_bajty.size(), L'\0');
-    for (size_t i = 0; i < m_bajty.size(); ++i) w[i] = znaky[static_cast<unsigned char>(m_bajty[i])];
-    strText = wxString(w);
+    strText = FromCp1250(m_bajty);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <vector>
 
 #include "backup/SberVyberu.h"
 #include "core/Cp1250.h"
@@ -32,44 +31,6 @@ void Cislo(std::string& out, double d) {
     Slovo(out, static_cast<uint32_t>(n >> 32));
 }
 
-// ToCp1250 converts character by character; its answer for each character is kept, so that a large
-// export asks it once per distinct character.
-class Cp1250Znaky {
-public:
-    Cp1250Znaky() : m_bajt(0x10000, -1) {}
-
-    void Pridej(std::string& out, const wxString& text) {
-        // The characters as the string keeps them, one per index.
-        static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
-        const wxStringCharType* p = text.wx_str();
-        const size_t n = text.length();
-        const size_t zacatek = out.size();
-        out.resize(zacatek + n);
-        char* cil = out.data() + zacatek;
-        for (size_t i = 0; i < n; ++i) {
-            const auto c = static_cast<uint32_t>(p[i]);
-            if (c < 0x80) {
-                cil[i] = static_cast<char>(c);
-            } else if (c < 0x10000) {
-                int16_t& b = m_bajt[c];
-                if (b < 0) b = static_cast<uint8_t>(ToCp1250(wxString(wxUniChar(c)))[0]);
-                cil[i] = static_cast<char>(b);
-            } else {
-                // Beyond the code page's reach in any case.
-                cil[i] = ToCp1250(wxString(wxUniChar(c)))[0];
-            }
-        }
-    }
-
-private:
-    std::vector<int16_t> m_bajt;
-};
-
-Cp1250Znaky& Znaky() {
-    static thread_local Cp1250Znaky znaky;
-    return znaky;
-}
-
 // The lengths of the texts, then their bytes; the lengths are filled in once the bytes are out.
 void Texty(std::string& out, std::initializer_list<const wxString*> texty, const int32_t* pMezi = nullptr) {
     const size_t nDelky = out.size();
@@ -79,7 +40,7 @@ void Texty(std::string& out, std::initializer_list<const wxString*> texty, const
     size_t i = 0;
     for (const wxString* t : texty) {
         const size_t zacatek = out.size();
-        Znaky().Pridej(out, *t);
+        out += ToCp1250(*t);
         const auto n = static_cast<uint32_t>(out.size() - zacatek);
         for (int k = 0; k < 4; ++k) out[nDelky + 4 * i + k] = static_cast<char>((n >> (8 * k)) & 0xFF);
         ++i;

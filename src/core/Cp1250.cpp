@@ -8,11 +8,11 @@
 
 namespace {
 
-// The code page both ways, read once from the toolkit's converter: texts of a large file are then
-// converted by table, not a converter call per character.
+// The code page both ways, read once from the toolkit's converter: the texts of a large file are then
+// converted by table, not by a converter call per character.
 struct Tabulky {
-    std::array<wxUniChar, 256> znak;  // byte -> character; U+FFFD for the five undefined bytes
-    std::vector<int16_t> bajt;        // character below U+10000 -> byte, -1 when the page lacks it
+    std::array<wchar_t, 256> znak;  // byte -> character; U+FFFD for the five undefined bytes
+    std::vector<int16_t> bajt;      // character below U+10000 -> byte, -1 when the page lacks it
 
     Tabulky() : bajt(0x10000, -1) {
         wxCSConv conv("cp1250");
@@ -20,7 +20,7 @@ struct Tabulky {
             const char c = static_cast<char>(b);
             wchar_t wide[2];
             const size_t n = conv.ToWChar(wide, 2, &c, 1);
-            znak[b] = n == 1 ? wxUniChar(wide[0]) : wxUniChar(0xFFFD);
+            znak[b] = n == 1 ? wide[0] : wchar_t(0xFFFD);
             if (n == 1 && static_cast<uint32_t>(wide[0]) < bajt.size() && bajt[wide[0]] < 0)
                 bajt[wide[0]] = static_cast<int16_t>(b);
         }
@@ -35,21 +35,22 @@ const Tabulky& Tabulka() {
 }  // namespace
 
 std::string ToCp1250(const wxString& text) {
+    // The characters as the string keeps them, one per index.
+    static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
     const Tabulky& t = Tabulka();
-    std::string out;
-    out.reserve(text.length());
-    for (wxUniChar ch : text) {
-        const uint32_t c = ch.GetValue();
+    const wxStringCharType* p = text.wx_str();
+    std::string out(text.length(), '?');
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<uint32_t>(p[i]);
         const int16_t b = c < t.bajt.size() ? t.bajt[c] : -1;
-        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+        if (b >= 0) out[i] = static_cast<char>(b);
     }
     return out;
 }
 
 wxString FromCp1250(const std::string& bytes) {
     const Tabulky& t = Tabulka();
-    wxString out;
-    out.reserve(bytes.size());
-    for (char c : bytes) out += t.znak[static_cast<unsigned char>(c)];
-    return out;
+    std::wstring w(bytes.size(), L'\0');
+    for (size_t i = 0; i < bytes.size(); ++i) w[i] = t.znak[static_cast<unsigned char>(bytes[i])];
+    return wxString(w);
 }
