@@ -58,17 +58,7 @@ CDlgPresun::CDlgPresun(wxWindow* pParent, const RodinaPresunu& rodina)
         wxEVT_BUTTON, [this](wxCommandEvent&) { Invertovat(m_pSeznam2); }, IDC_INVERTOVAT2);
 
     for (Seznam* seznam : {m_pSeznam1, m_pSeznam2}) {
-        // A virtual list does not report every change of a range of rows: the arrows read the selection
-        // whenever it may have changed.
-        auto precti = [this](auto& event) {
-            event.Skip();
-            CallAfter([this] { Sipky(); });
-        };
-        seznam->Bind(wxEVT_LIST_ITEM_SELECTED, precti);
-        seznam->Bind(wxEVT_LIST_ITEM_DESELECTED, precti);
-        seznam->Bind(wxEVT_LIST_ITEM_FOCUSED, precti);
-        seznam->Bind(wxEVT_LEFT_UP, precti);
-        seznam->Bind(wxEVT_KEY_UP, precti);
+        seznam->SledujVyber([this] { Sipky(); });
         seznam->Bind(wxEVT_LIST_COL_CLICK, [this, seznam](wxListEvent& event) {
             SCekanim([&] { seznam->Serad(event.GetColumn()); });
             Sipky();
@@ -272,23 +262,13 @@ int CDlgPresun::OnEditEnter(CQVEdit* pEdit) {
 }
 
 void CDlgPresun::VybratVse(Seznam* pSeznam) {
-    SCekanim([&] {
-        if (pSeznam->GetItemCount() > 0)
-            pSeznam->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    });
+    SCekanim([&] { pSeznam->VyberVse(); });
     pSeznam->SetFocus();
     Sipky();
 }
 
 void CDlgPresun::Invertovat(Seznam* pSeznam) {
-    SCekanim([&] {
-        for (long i = 0; i < pSeznam->GetItemCount(); ++i)
-            pSeznam->SetItemState(i,
-                                  (pSeznam->GetItemState(i, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED)
-                                      ? 0
-                                      : wxLIST_STATE_SELECTED,
-                                  wxLIST_STATE_SELECTED);
-    });
+    SCekanim([&] { pSeznam->InvertujVyber(); });
     pSeznam->SetFocus();
     Sipky();
 }

@@ -55,6 +55,33 @@ public:
     void ZrusVyber() {
         if (GetItemCount() > 0) SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
+    // Calls `zmena` after whatever may have changed the selection: a virtual list does not report every
+    // change of a range of rows, so clicks and keys count too.
+    template <class Zmena>
+    void SledujVyber(Zmena zmena) {
+        auto precti = [this, zmena](auto& event) {
+            event.Skip();
+            CallAfter(zmena);
+        };
+        Bind(wxEVT_LIST_ITEM_SELECTED, precti);
+        Bind(wxEVT_LIST_ITEM_DESELECTED, precti);
+        Bind(wxEVT_LIST_ITEM_FOCUSED, precti);
+        Bind(wxEVT_LEFT_UP, precti);
+        Bind(wxEVT_KEY_UP, precti);
+    }
+
+    // Selects every row (a multi-selection list).
+    void VyberVse() {
+        if (GetItemCount() > 0) SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    // Selects exactly the rows that were not selected.
+    void InvertujVyber() {
+        for (long i = 0; i < GetItemCount(); ++i)
+            SetItemState(
+                i,
+                (GetItemState(i, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED) ? 0 : wxLIST_STATE_SELECTED,
+                wxLIST_STATE_SELECTED);
+    }
     // Deletes the selected rows, the highest index first so that the lower ones still name their rows.
     void OdeberVybrane() {
         const std::vector<long> vybrane = Vybrane();

@@ -90,11 +90,8 @@ int CDlgRozmeryStitku::ShowModal() {
 }
 
 bool CDlgRozmeryStitku::OnInitDialog() {
-    m_bmpPriklad = NactiObrazekStitku("Label.dat");
-    if (!m_bmpPriklad.IsOk()) {
-        ZobrazChybu(Odmitnuto(91));
-        return false;
-    }
+    // The example sheet.
+    if (!NactiPriklad("Label.dat")) return false;
     // The frame grows to the picture drawn inside it.
     VyhradMisto(m_pMistoObrazku, wxRect(wxPoint(kObrazekX, kObrazekY), m_bmpPriklad.GetSize()));
     if (!NactiTyp()) return false;
@@ -118,27 +115,15 @@ bool CDlgRozmeryStitku::NactiTyp() {
 }
 
 void CDlgRozmeryStitku::UpdateData(bool bSaveAndValidate) {
-    const struct {
-        CQVEdit* edit;
-        wxString* text;
-    } vazby[] = {{m_pNazev, &m_strNazev}, {m_pA, &m_strA}, {m_pB, &m_strB}, {m_pC, &m_strC}, {m_pD, &m_strD},
-                 {m_pE, &m_strE},         {m_pF, &m_strF}, {m_pM, &m_strM}, {m_pN, &m_strN}};
-    for (const auto& v : vazby) {
-        if (bSaveAndValidate)
-            *v.text = v.edit->GetValue();
-        else if (v.edit->GetValue() != *v.text)
-            v.edit->ChangeValue(*v.text);
-    }
-}
-
-bool CDlgRozmeryStitku::Proved(const VysledekAkce& v) {
-    ZobrazChybu(v);
-    if (v.Ok()) return true;
-    if (wxWindow* pole = v.nPole ? FindWindow(v.nPole) : nullptr) {
-        pole->SetFocus();
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(pole)) edit->SelectAll();
-    }
-    return false;
+    VymenTexty(bSaveAndValidate, {{m_pNazev, &m_strNazev},
+                                  {m_pA, &m_strA},
+                                  {m_pB, &m_strB},
+                                  {m_pC, &m_strC},
+                                  {m_pD, &m_strD},
+                                  {m_pE, &m_strE},
+                                  {m_pF, &m_strF},
+                                  {m_pM, &m_strM},
+                                  {m_pN, &m_strN}});
 }
 
 bool CDlgRozmeryStitku::Zkontroluj() {

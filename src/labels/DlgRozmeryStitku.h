@@ -1,7 +1,5 @@
 #pragma once
 
-#include <wx/bitmap.h>
-
 #include <cstdint>
 
 #include "labels/DlgStitky.h"
@@ -9,7 +7,6 @@
 
 class CQVEdit;
 class CxShadeButton;
-class Database;
 class EditEnterEvent;
 class wxDC;
 class wxPaintEvent;
@@ -28,12 +25,8 @@ public:
 
     int ShowModal() override;
 
-    // The open label database; set by the caller before the dialog runs.
-    Database* m_pDb = nullptr;
     // The type edited, -1 for a new one; after a new type is saved, its key.
     int32_t m_nKlic = -1;
-    // The example sheet, Label.dat of the current directory.
-    wxBitmap m_bmpPriklad;
 
     bool NactiTyp();
     bool Zkontroluj();
@@ -49,8 +42,6 @@ protected:
 private:
     void UpdateData(bool bSaveAndValidate);
     void OnPaint(wxPaintEvent& event);
-    // Shows the error of a result and moves the focus to its field; false for an error.
-    bool Proved(const VysledekAkce& v);
 
     CQVEdit* m_pNazev = nullptr;
     CQVEdit* m_pA = nullptr;

@@ -32,8 +32,6 @@ public:
 
     CDlgSpravce(wxWindow* parent, const RodinaSpravce& rodina);
 
-    // The open label database; set by the caller before the dialog runs.
-    Database* m_pDb = nullptr;
     int m_nVolba = 0;      // 0 add, 1 edit, 2 remove
     int32_t m_nKlic = -1;  // the chosen row for edit or remove
     bool m_bZive = false;  // there are live rows to choose from

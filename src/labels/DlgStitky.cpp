@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/Chyba.h"
+#include "platform/controls/QVEdit.h"
 
 bool CDlgStitky::Inicializuj() {
     if (!m_bInicializovan) {
@@ -43,6 +44,36 @@ void CDlgStitky::ZobrazChybu(const VysledekAkce& v) {
     CChyba chyba;
     chyba.SetKod(v.nChyba);
     chyba.Zobraz();
+}
+
+bool CDlgStitky::Proved(const VysledekAkce& v) {
+    ZobrazChybu(v);
+    if (v.Ok()) return true;
+    if (v.bKonec) {
+        EndDialog(IDCANCEL);
+        return false;
+    }
+    if (wxWindow* pole = v.nPole ? FindWindow(v.nPole) : nullptr) {
+        pole->SetFocus();
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(pole)) edit->SelectAll();
+    }
+    return false;
+}
+
+bool CDlgStitky::NactiPriklad(const wxString& strSoubor) {
+    m_bmpPriklad = NactiObrazekStitku(strSoubor);
+    if (m_bmpPriklad.IsOk()) return true;
+    ZobrazChybu(Odmitnuto(91));
+    return false;
+}
+
+void CDlgStitky::VymenTexty(bool bSaveAndValidate, std::initializer_list<VazbaTextu> vazby) {
+    for (const auto& [edit, text] : vazby) {
+        if (bSaveAndValidate)
+            *text = edit->GetValue();
+        else if (edit->GetValue() != *text)
+            edit->ChangeValue(*text);
+    }
 }
 
 wxBitmap NactiObrazekStitku(const wxString& strSoubor) {

@@ -131,11 +131,8 @@ int CDlgStylStitku::ShowModal() {
 }
 
 bool CDlgStylStitku::OnInitDialog() {
-    m_bmpPriklad = NactiObrazekStitku("Label2.dat");
-    if (!m_bmpPriklad.IsOk()) {
-        ZobrazChybu(Odmitnuto(91));
-        return false;
-    }
+    // The example label.
+    if (!NactiPriklad("Label2.dat")) return false;
     // The picture and the samples to its right.
     const wxRect obrazek(wxPoint(kObrazekX, kObrazekY), m_bmpPriklad.GetSize());
     const wxRect vzorky(kVzorekX, kVzorekZahlaviY, kVzorekSirka,
@@ -168,14 +165,6 @@ void CDlgStylStitku::VytvorVzorky() {
 
 void CDlgStylStitku::UpdateData(bool bSaveAndValidate) {
     const struct {
-        CQVEdit* edit;
-        wxString* text;
-    } texty[] = {{m_pNazev, &m_strNazev},
-                 {m_pZahlavi, &m_strZahlavi},
-                 {m_pZapati, &m_strZapati},
-                 {m_pA, &m_strA},
-                 {m_pB, &m_strB}};
-    const struct {
         wxCheckBox* box;
         bool* hodnota;
     } boxy[] = {{m_pTiskZahlavi, &m_bTiskZahlavi},
@@ -183,12 +172,11 @@ void CDlgStylStitku::UpdateData(bool bSaveAndValidate) {
                 {m_pStinovat, &m_bStinovat},
                 {m_pVnitrniRam, &m_bVnitrniRam},
                 {m_pVnejsiRam, &m_bVnejsiRam}};
-    for (const auto& t : texty) {
-        if (bSaveAndValidate)
-            *t.text = t.edit->GetValue();
-        else if (t.edit->GetValue() != *t.text)
-            t.edit->ChangeValue(*t.text);
-    }
+    VymenTexty(bSaveAndValidate, {{m_pNazev, &m_strNazev},
+                                  {m_pZahlavi, &m_strZahlavi},
+                                  {m_pZapati, &m_strZapati},
+                                  {m_pA, &m_strA},
+                                  {m_pB, &m_strB}});
     for (const auto& b : boxy) {
         if (bSaveAndValidate)
             *b.hodnota = b.box->GetValue();
@@ -244,20 +232,6 @@ void CDlgStylStitku::OnPismoStitku() {
     m_lfStitek.lfFaceName = styly::JmenoPisma(m_lfStitek.lfFaceName);
     VytvorVzorky();
     Refresh();
-}
-
-bool CDlgStylStitku::Proved(const VysledekAkce& v) {
-    ZobrazChybu(v);
-    if (v.Ok()) return true;
-    if (v.bKonec) {
-        EndDialog(IDCANCEL);
-        return false;
-    }
-    if (wxWindow* pole = v.nPole ? FindWindow(v.nPole) : nullptr) {
-        pole->SetFocus();
-        if (auto* edit = dynamic_cast<wxTextCtrl*>(pole)) edit->SelectAll();
-    }
-    return false;
 }
 
 bool CDlgStylStitku::Zkontroluj() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/bitmap.h>
 #include <wx/font.h>
 
 #include <cstdint>
@@ -9,7 +8,6 @@
 #include "labels/StylyStitku.h"
 
 class CQVEdit;
-class Database;
 class EditEnterEvent;
 class wxButton;
 class wxCheckBox;
@@ -35,12 +33,8 @@ public:
 
     int ShowModal() override;
 
-    // The open label database; set by the caller before the dialog runs.
-    Database* m_pDb = nullptr;
     // The style edited, -1 for a new one; after a new style is saved, its key.
     int32_t m_nKlic = -1;
-    // The example label, Label2.dat of the current directory.
-    wxBitmap m_bmpPriklad;
     // The screen fonts of the two samples.
     wxFont m_fntZahlavi;
     wxFont m_fntStitek;
@@ -68,7 +62,6 @@ private:
     void VytvorVzorky();
     void OnPaint(wxPaintEvent& event);
     void PoZmenePasu(bool bZahlavi);
-    bool Proved(const VysledekAkce& v);
 
     CQVEdit* m_pNazev = nullptr;
     CQVEdit* m_pZahlavi = nullptr;

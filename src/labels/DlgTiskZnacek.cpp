@@ -237,24 +237,8 @@ void CDlgTiskZnacek::VytvorOvladace() {
 
     m_pTisk->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskZnacek::OnColumnClick1, this);
     m_pData->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskZnacek::OnColumnClick2, this);
-    for (Seznam* seznam : {m_pTisk, m_pData}) {
-        // A virtual list does not report every change of a range of rows: the buttons read the selection
-        // whenever it may have changed.
-        auto zmena = [this, seznam](auto& event) {
-            event.Skip();
-            CallAfter([this, seznam] {
-                if (seznam == m_pTisk)
-                    OnItemChanged1();
-                else
-                    OnItemChanged2();
-            });
-        };
-        seznam->Bind(wxEVT_LIST_ITEM_SELECTED, zmena);
-        seznam->Bind(wxEVT_LIST_ITEM_DESELECTED, zmena);
-        seznam->Bind(wxEVT_LIST_ITEM_FOCUSED, zmena);
-        seznam->Bind(wxEVT_LEFT_UP, zmena);
-        seznam->Bind(wxEVT_KEY_UP, zmena);
-    }
+    m_pTisk->SledujVyber([this] { OnItemChanged1(); });
+    m_pData->SledujVyber([this] { OnItemChanged2(); });
 }
 
 void CDlgTiskZnacek::UkazChybu(uint32_t nKod, wxWindow* pPole) {
@@ -409,24 +393,14 @@ void CDlgTiskZnacek::OnItemChanged2() {
 }
 
 void CDlgTiskZnacek::OznacVse(Seznam* pSeznam) {
-    SCekanim([&] {
-        if (pSeznam->GetItemCount() > 0)
-            pSeznam->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    });
+    SCekanim([&] { pSeznam->VyberVse(); });
     pSeznam->SetFocus();
     OnItemChanged1();
     OnItemChanged2();
 }
 
 void CDlgTiskZnacek::InvertujVyber(Seznam* pSeznam) {
-    SCekanim([&] {
-        for (long i = 0; i < pSeznam->GetItemCount(); ++i)
-            pSeznam->SetItemState(i,
-                                  (pSeznam->GetItemState(i, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED)
-                                      ? 0
-                                      : wxLIST_STATE_SELECTED,
-                                  wxLIST_STATE_SELECTED);
-    });
+    SCekanim([&] { pSeznam->InvertujVyber(); });
     pSeznam->SetFocus();
     OnItemChanged1();
     OnItemChanged2();
@@ -468,10 +442,10 @@ int32_t CDlgTiskZnacek::Klic(const wxChoice* pCombo) {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(pCombo->GetClientData(static_cast<unsigned>(n))));
 }
 
-void CDlgTiskZnacek::Napln(wxChoice* pCombo, const std::vector<NabidkaStitku>& nabidka, int32_t nKlic) {
+void CDlgTiskZnacek::Napln(wxChoice* pCombo, const std::vector<NazevStitku>& nabidka, int32_t nKlic) {
     pCombo->SetSelection(wxNOT_FOUND);
     pCombo->Clear();
-    for (const NabidkaStitku& n : nabidka)
+    for (const NazevStitku& n : nabidka)
         pCombo->Append(n.strNazev, reinterpret_cast<void*>(static_cast<intptr_t>(n.nKlic)));
     if (nKlic == -1) return;
     for (int i = static_cast<int>(pCombo->GetCount()) - 1; i >= 0; --i) {
@@ -483,15 +457,15 @@ void CDlgTiskZnacek::Napln(wxChoice* pCombo, const std::vector<NabidkaStitku>& n
 }
 
 void CDlgTiskZnacek::NaplnTypy(int32_t nKlic) {
-    std::vector<NabidkaStitku> nabidka;
-    const VysledekAkce v = SCekanim([&] { return NactiNabidkuTypu(&m_dbStitky, nabidka); });
+    std::vector<NazevStitku> nabidka;
+    const VysledekAkce v = SCekanim([&] { return NactiZiveTypy(&m_dbStitky, nabidka); });
     Napln(m_pTypy, nabidka, v.Ok() ? nKlic : -1);
     if (!v.Ok()) UkazChybu(v.nChyba);
 }
 
 void CDlgTiskZnacek::NaplnStyly(int32_t nKlic) {
-    std::vector<NabidkaStitku> nabidka;
-    const VysledekAkce v = SCekanim([&] { return NactiNabidkuStylu(&m_dbStitky, nabidka); });
+    std::vector<NazevStitku> nabidka;
+    const VysledekAkce v = SCekanim([&] { return NactiZiveStyly(&m_dbStitky, nabidka); });
     Napln(m_pStyly, nabidka, v.Ok() ? nKlic : -1);
     if (!v.Ok()) UkazChybu(v.nChyba);
 }

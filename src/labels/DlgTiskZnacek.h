@@ -9,6 +9,7 @@
 #include "core/ModelessDialog.h"
 #include "labels/ParametryTiskuStitku.h"
 #include "labels/PolozkaTisku.h"
+#include "labels/TypyStitku.h"
 #include "labels/ZnackyLogika.h"
 #include "platform/db/Database.h"
 
@@ -135,7 +136,7 @@ private:
     void UkazChybu(uint32_t nKod, wxWindow* pPole = nullptr);
     // The key of the combo's selected row, -1 when none.
     static int32_t Klic(const wxChoice* pCombo);
-    static void Napln(wxChoice* pCombo, const std::vector<NabidkaStitku>& nabidka, int32_t nKlic);
+    static void Napln(wxChoice* pCombo, const std::vector<NazevStitku>& nabidka, int32_t nKlic);
 
     std::unordered_set<int32_t> m_klicTisku;  // the print list's ID_VECI_VECI
 };

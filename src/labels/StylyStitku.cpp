@@ -2,25 +2,15 @@
 
 #include <new>
 
-#include "data/NovyKlic.h"
 #include "data/StitkyKalibraceSet.h"
 #include "data/StitkyVzhledSet.h"
+#include "labels/RadekStitku.h"
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/Transaction.h"
 
 namespace styly {
 
 namespace {
-
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
-wxString DotazZivehoStylu(int32_t nKlic) {
-    return wxString::Format("SELECT * FROM VZHLED WHERE VZHLED.ID_VZHLED_VZHLED=%d AND VZHLED.UKAZOVAT",
-                            nKlic);
-}
 
 // The fourteen columns of one font, in the table's order.
 struct SloupcePisma {
@@ -128,6 +118,14 @@ wxString JmenoPisma(const wxString& strJmeno) {
     return strJmeno.length() > kMaxJmenoPisma ? strJmeno.Left(kMaxJmenoPisma) : strJmeno;
 }
 
+LogFont PismoZahlavi(const CStitkyVzhledSet& rs) {
+    return CtiPismo(rs, kZahlavi);
+}
+
+LogFont PismoStitku(const CStitkyVzhledSet& rs) {
+    return CtiPismo(rs, kStitek);
+}
+
 StylStitku NovyStyl() {
     StylStitku s;
     s.m_lfZahlavi = VychoziPismoZahlavi();
@@ -188,8 +186,8 @@ VysledekAkce NactiStyl(Database* pDB, int32_t nKlic, StylStitku& s) {
             n.m_strA = wxString::Format("%.2f", n.m_A);
             n.m_strB = wxString::Format("%.2f", n.m_B);
         }
-        n.m_lfZahlavi = CtiPismo(rs, kZahlavi);
-        n.m_lfStitek = CtiPismo(rs, kStitek);
+        n.m_lfZahlavi = PismoZahlavi(rs);
+        n.m_lfStitek = PismoStitku(rs);
         s = n;
         return {.bZobrazit = true, .nId = nKlic};
     } catch (const DbException&) {
@@ -222,38 +220,8 @@ VysledekAkce Zkontroluj(Database* pDB, int32_t nKlic, StylStitku& s) {
 }
 
 VysledekAkce Uloz(Database* pDB, int32_t nKlic, const StylStitku& s) {
-    try {
-        // Leaving the scope without the commit rolls back; the recordsets go first with their pending
-        // additions and edits.
-        Transaction transakce(pDB);
-        if (nKlic == -1) {
-            V rs(pDB);
-            CStitkyKalibraceSet kalibrace(pDB);
-            rs.Open();
-            kalibrace.Open();
-            rs.AddNew();
-            Vypln(rs, s);
-            rs.m_ID_VZHLED_VZHLED = NovyKlic(kalibrace, &CStitkyKalibraceSet::m_ID_VZHLED_FIRSTFREE);
-            nKlic = rs.m_ID_VZHLED_VZHLED;
-            rs.Update();
-            rs.Close();
-            kalibrace.Close();
-        } else {
-            V rs(pDB);
-            rs.Open(DotazZivehoStylu(nKlic));
-            if (Prazdny(rs)) return SelhaniDatabaze(89);
-            rs.Edit();
-            Vypln(rs, s);
-            rs.Update();
-            rs.Close();
-        }
-        transakce.Commit();
-    } catch (const DbException&) {
-        return SelhaniDatabaze(90);
-    } catch (const std::bad_alloc&) {
-        return SelhaniDatabaze(90);
-    }
-    return {.nId = nKlic};
+    return UlozRadekStitku(pDB, nKlic, DotazZivehoStylu(nKlic), &V::m_ID_VZHLED_VZHLED,
+                           &CStitkyKalibraceSet::m_ID_VZHLED_FIRSTFREE, [&](V& rs) { Vypln(rs, s); });
 }
 
 wxString PrepisCislo(const wxString& strText) {

@@ -8,6 +8,7 @@
 #include "core/VysledekAkce.h"
 #include "reports/LogFont.h"
 
+class CStitkyVzhledSet;
 class Database;
 
 // The values of the label-style dialog (206): the five check boxes, the texts as typed, the frame insets
@@ -53,6 +54,10 @@ LogFont VychoziPismoStitku();
 
 // A face name as a font record can hold it: at most kMaxJmenoPisma characters.
 wxString JmenoPisma(const wxString& strJmeno);
+
+// The header and label fonts of a VZHLED row, the face names cut by JmenoPisma.
+LogFont PismoZahlavi(const CStitkyVzhledSet& rs);
+LogFont PismoStitku(const CStitkyVzhledSet& rs);
 
 // A new style: the default fonts, every box off, every text empty.
 StylStitku NovyStyl();

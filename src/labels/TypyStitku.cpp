@@ -3,19 +3,14 @@
 #include <limits>
 #include <new>
 
-#include "data/NovyKlic.h"
 #include "data/StitkyKalibraceSet.h"
 #include "data/StitkySet.h"
 #include "data/StitkyVzhledSet.h"
+#include "labels/RadekStitku.h"
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/Transaction.h"
 
 namespace {
-
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
 
 template <class Set, class Klic>
 VysledekAkce NactiZive(Database* pDB, const char* szSql, Klic klic, std::vector<NazevStitku>& seznam) {
@@ -81,11 +76,6 @@ void Vypln(CStitkySet& rs, const TypStitku& t) {
     rs.m_UKAZOVAT = true;
 }
 
-wxString DotazZivehoTypu(int32_t nKlic) {
-    return wxString::Format("SELECT * FROM STITKY WHERE STITKY.ID_STITKY_STITKY=%d AND STITKY.UKAZOVAT",
-                            nKlic);
-}
-
 }  // namespace
 
 TypStitku NovyTyp() {
@@ -144,38 +134,9 @@ VysledekAkce Zkontroluj(Database* pDB, int32_t nKlic, TypStitku& t) {
 }
 
 VysledekAkce Uloz(Database* pDB, int32_t nKlic, const TypStitku& t) {
-    try {
-        // Leaving the scope without the commit rolls back; the recordsets go first with their pending
-        // additions and edits.
-        Transaction transakce(pDB);
-        if (nKlic == -1) {
-            CStitkySet rs(pDB);
-            CStitkyKalibraceSet kalibrace(pDB);
-            rs.Open();
-            kalibrace.Open();
-            rs.AddNew();
-            Vypln(rs, t);
-            rs.m_ID_STITKY_STITKY = NovyKlic(kalibrace, &CStitkyKalibraceSet::m_ID_STITKY_FIRSTFREE);
-            nKlic = rs.m_ID_STITKY_STITKY;
-            rs.Update();
-            rs.Close();
-            kalibrace.Close();
-        } else {
-            CStitkySet rs(pDB);
-            rs.Open(DotazZivehoTypu(nKlic));
-            if (Prazdny(rs)) return SelhaniDatabaze(89);
-            rs.Edit();
-            Vypln(rs, t);
-            rs.Update();
-            rs.Close();
-        }
-        transakce.Commit();
-    } catch (const DbException&) {
-        return SelhaniDatabaze(90);
-    } catch (const std::bad_alloc&) {
-        return SelhaniDatabaze(90);
-    }
-    return {.nId = nKlic};
+    return UlozRadekStitku(pDB, nKlic, DotazZivehoTypu(nKlic), &CStitkySet::m_ID_STITKY_STITKY,
+                           &CStitkyKalibraceSet::m_ID_STITKY_FIRSTFREE,
+                           [&](CStitkySet& rs) { Vypln(rs, t); });
 }
 
 wxString PrepisCislo(int nPole, const wxString& strText) {

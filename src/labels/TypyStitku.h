@@ -16,7 +16,8 @@ struct NazevStitku {
 };
 
 // The live rows of a list query ("SELECT * FROM STITKY WHERE STITKY.UKAZOVAT" or the styles' twin) in the
-// order it returns them. A database failure gives 90 with bKonec and leaves `seznam` empty.
+// order it returns them, for the managers' lists and the marks dialog's combos. A database failure gives
+// 90 with bKonec and leaves `seznam` empty.
 VysledekAkce NactiZiveTypy(Database* pDB, std::vector<NazevStitku>& seznam);
 VysledekAkce NactiZiveStyly(Database* pDB, std::vector<NazevStitku>& seznam);
 

@@ -11,6 +11,8 @@
 #include "data/StitkyKalibraceSet.h"
 #include "data/StitkySet.h"
 #include "data/StitkyVzhledSet.h"
+#include "labels/RadekStitku.h"
+#include "labels/StylyStitku.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -44,31 +46,6 @@ void Zavri(Recordset& rs) {
         if (rs.IsOpen()) rs.Close();
     } catch (const DbException&) {
     }
-}
-
-int32_t KlicRadku(const CStitkySet& s) {
-    return s.m_ID_STITKY_STITKY;
-}
-int32_t KlicRadku(const CStitkyVzhledSet& s) {
-    return s.m_ID_VZHLED_VZHLED;
-}
-
-template <class Set>
-VysledekAkce NactiNabidku(Database* pDb, const char* szDotaz, std::vector<NabidkaStitku>& nabidka) {
-    nabidka.clear();
-    Set set(pDb);
-    try {
-        set.Open(szDotaz);
-        while (!set.IsEOF()) {
-            nabidka.push_back({set.m_NAZEV, KlicRadku(set)});
-            set.MoveNext();
-        }
-        set.Close();
-    } catch (const DbException&) {
-        Zavri(set);
-        return SelhaniDatabaze(90);
-    }
-    return {};
 }
 
 // Hides the live row the query finds: the edit, the rollback and the close of a failure are undone
@@ -106,28 +83,6 @@ VysledekAkce SkryjRadek(Database* pDb, const wxString& strDotaz) {
         Zavri(set);
         return SelhaniDatabaze(90);
     }
-}
-
-// A font record of the style's columns; the face cut to what the record holds.
-LogFont Pismo(int32_t nVyska, int32_t nSirka, int32_t nEscapement, int32_t nOrientace, int32_t nTloustka,
-              uint8_t nKurziva, uint8_t nPodtrzeni, uint8_t nPreskrtnuti, uint8_t nZnaky, uint8_t nVystup,
-              uint8_t nOrez, uint8_t nKvalita, uint8_t nRodina, const wxString& strFace) {
-    LogFont lf;
-    lf.lfHeight = nVyska;
-    lf.lfWidth = nSirka;
-    lf.lfEscapement = nEscapement;
-    lf.lfOrientation = nOrientace;
-    lf.lfWeight = nTloustka;
-    lf.lfItalic = nKurziva != 0;
-    lf.lfUnderline = nPodtrzeni != 0;
-    lf.lfStrikeOut = nPreskrtnuti != 0;
-    lf.lfCharSet = nZnaky;
-    lf.lfOutPrecision = nVystup;
-    lf.lfClipPrecision = nOrez;
-    lf.lfQuality = nKvalita;
-    lf.lfPitchAndFamily = nRodina;
-    lf.lfFaceName = strFace.Left(kDelkaNazvuPisma);
-    return lf;
 }
 
 }  // namespace
@@ -276,22 +231,12 @@ VysledekAkce NactiKalibraciZnacek(Database* pDb, KalibraceZnacek& kalibrace) {
     return {};
 }
 
-VysledekAkce NactiNabidkuTypu(Database* pDb, std::vector<NabidkaStitku>& nabidka) {
-    return NactiNabidku<CStitkySet>(pDb, "SELECT * FROM STITKY WHERE STITKY.UKAZOVAT", nabidka);
-}
-
-VysledekAkce NactiNabidkuStylu(Database* pDb, std::vector<NabidkaStitku>& nabidka) {
-    return NactiNabidku<CStitkyVzhledSet>(pDb, "SELECT * FROM VZHLED WHERE VZHLED.UKAZOVAT", nabidka);
-}
-
 VysledekAkce SkryjTypStitku(Database* pDb, int32_t nKlic) {
-    return SkryjRadek<CStitkySet>(
-        pDb, "SELECT * FROM STITKY WHERE STITKY.ID_STITKY_STITKY=" + SqlInt(nKlic) + " AND STITKY.UKAZOVAT");
+    return SkryjRadek<CStitkySet>(pDb, DotazZivehoTypu(nKlic));
 }
 
 VysledekAkce SkryjStylStitku(Database* pDb, int32_t nKlic) {
-    return SkryjRadek<CStitkyVzhledSet>(
-        pDb, "SELECT * FROM VZHLED WHERE VZHLED.ID_VZHLED_VZHLED=" + SqlInt(nKlic) + " AND VZHLED.UKAZOVAT");
+    return SkryjRadek<CStitkyVzhledSet>(pDb, DotazZivehoStylu(nKlic));
 }
 
 VysledekAkce NactiTypDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku& blok) {
@@ -337,16 +282,8 @@ VysledekAkce NactiStylDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku
         blok.bTiskZapati = s.m_TISK_ZAPATI;
         blok.strZahlavi = s.m_TEXT_ZAHLAVI;
         blok.strZapati = s.m_TEXT_ZAPATI;
-        blok.lfZahlavi =
-            Pismo(s.m_FHEADER_HEIGHT, s.m_FHEADER_WIDTH, s.m_FHEADER_ESCAPEMENT, s.m_FHEADER_ORIENTATION,
-                  s.m_FHEADER_WEIGHT, s.m_FHEADER_ITALIC, s.m_FHEADER_UNDERLINE, s.m_FHEADER_STRIKEOUT,
-                  s.m_FHEADER_CHARSET, s.m_FHEADER_OUTPRECISION, s.m_FHEADER_CLIPPRECISION,
-                  s.m_FHEADER_QUALITY, s.m_FHEADER_PITCHANDFAMILY, s.m_FHEADER_FACENAME);
-        blok.lfStitek =
-            Pismo(s.m_FSTITEK_HEIGHT, s.m_FSTITEK_WIDTH, s.m_FSTITEK_ESCAPEMENT, s.m_FSTITEK_ORIENTATION,
-                  s.m_FSTITEK_WEIGHT, s.m_FSTITEK_ITALIC, s.m_FSTITEK_UNDERLINE, s.m_FSTITEK_STRIKEOUT,
-                  s.m_FSTITEK_CHARSET, s.m_FSTITEK_OUTPRECISION, s.m_FSTITEK_CLIPPRECISION,
-                  s.m_FSTITEK_QUALITY, s.m_FSTITEK_PITCHANDFAMILY, s.m_FSTITEK_FACENAME);
+        blok.lfZahlavi = styly::PismoZahlavi(s);
+        blok.lfStitek = styly::PismoStitku(s);
         s.Close();
     } catch (const DbException&) {
         Zavri(s);

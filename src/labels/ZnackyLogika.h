@@ -78,14 +78,7 @@ struct KalibraceZnacek {
 };
 VysledekAkce NactiKalibraciZnacek(Database* pDb, KalibraceZnacek& kalibrace);
 
-// A row a combo offers: its NAZEV and key.
-struct NabidkaStitku {
-    wxString strNazev;
-    int32_t nKlic = -1;
-};
-// The live types or styles in the query's order; a database error is 90 with the rows read so far.
-VysledekAkce NactiNabidkuTypu(Database* pDb, std::vector<NabidkaStitku>& nabidka);
-VysledekAkce NactiNabidkuStylu(Database* pDb, std::vector<NabidkaStitku>& nabidka);
+// The live types and styles a combo offers: NactiZiveTypy and NactiZiveStyly (labels/TypyStitku.h).
 
 // Hides a live type or style in a transaction of its own: 89 when it is not live any more, 90 on a
 // database error; nothing is changed then.
@@ -97,6 +90,3 @@ VysledekAkce SkryjStylStitku(Database* pDb, int32_t nKlic);
 VysledekAkce NactiTypDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku& blok);
 // The block's look from the style of the key, hidden or not: 90 when it cannot be read.
 VysledekAkce NactiStylDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku& blok);
-
-// The longest typeface name a font record takes.
-constexpr size_t kDelkaNazvuPisma = 31;

@@ -12,6 +12,7 @@
 #include "../StitkyRegistr.h"
 #include "TestRegister.h"
 #include "data/LabelSchema.h"
+#include "labels/TypyStitku.h"
 #include "labels/ZnackyLogika.h"
 
 namespace {
@@ -189,31 +190,31 @@ TEST_F(TiskZnacekLogika, HidingATypeOrStyleTakesItOutOfTheOffersOnce) {
     PridejStyl(m_stitky, 4, "Firma");
     PridejStyl(m_stitky, 5, W("Šedý"));
 
-    std::vector<NabidkaStitku> nabidka;
+    std::vector<NazevStitku> nabidka;
     auto klice = [&] {
         std::vector<int32_t> k;
-        for (const NabidkaStitku& n : nabidka) k.push_back(n.nKlic);
+        for (const NazevStitku& n : nabidka) k.push_back(n.nKlic);
         return k;
     };
-    ASSERT_TRUE(NactiNabidkuTypu(&m_stitky, nabidka).Ok());
+    ASSERT_TRUE(NactiZiveTypy(&m_stitky, nabidka).Ok());
     EXPECT_EQ(klice(), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(nabidka[1].strNazev, "Obalky");
 
     EXPECT_TRUE(SkryjTypStitku(&m_stitky, 1).Ok());
     EXPECT_EQ(SkryjTypStitku(&m_stitky, 1).nChyba, 89u) << "no longer live";
     EXPECT_EQ(SkryjTypStitku(&m_stitky, 2).nChyba, 89u);
-    ASSERT_TRUE(NactiNabidkuTypu(&m_stitky, nabidka).Ok());
+    ASSERT_TRUE(NactiZiveTypy(&m_stitky, nabidka).Ok());
     EXPECT_EQ(klice(), (std::vector<int32_t>{3}));
     EXPECT_EQ(Cislo(m_stitky, "SELECT COUNT(*) FROM STITKY"), 3) << "the row stays";
 
     EXPECT_TRUE(SkryjStylStitku(&m_stitky, 5).Ok());
-    ASSERT_TRUE(NactiNabidkuStylu(&m_stitky, nabidka).Ok());
+    ASSERT_TRUE(NactiZiveStyly(&m_stitky, nabidka).Ok());
     EXPECT_EQ(klice(), (std::vector<int32_t>{4}));
     EXPECT_FALSE(m_stitky.InTransaction());
 
     // A type the database cannot read: 90, and nothing offered that was not read.
     m_stitky.Execute("UPDATE STITKY SET M = 'x' WHERE ID_STITKY_STITKY = 3");
-    EXPECT_EQ(NactiNabidkuTypu(&m_stitky, nabidka).nChyba, 90u);
+    EXPECT_EQ(NactiZiveTypy(&m_stitky, nabidka).nChyba, 90u);
     EXPECT_TRUE(nabidka.empty());
 
     // A write that fails leaves the row live and no transaction open.

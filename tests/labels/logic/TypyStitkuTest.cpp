@@ -235,6 +235,14 @@ TEST_F(TypyStitkuTest, ListsOfferTheLiveRowsInTheQuerysOrder) {
     const VysledekAkce v = NactiZiveStyly(&db, seznam);
     EXPECT_EQ(v.nChyba, 90u);
     EXPECT_TRUE(seznam.empty());
+
+    // A live row the database cannot read, after one it can: 90, and the marks dialog's combo is offered
+    // nothing rather than a part of the types.
+    Execute("UPDATE STITKY SET M = 'x' WHERE ID_STITKY_STITKY = " + std::to_string(b));
+    const VysledekAkce w = NactiZiveTypy(&db, seznam);
+    EXPECT_EQ(w.nChyba, 90u);
+    EXPECT_TRUE(w.bKonec);
+    EXPECT_TRUE(seznam.empty());
 }
 
 TEST(TypyStitku, EnterRewritesNumbersOfTheirField) {
