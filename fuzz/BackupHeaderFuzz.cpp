@@ -2,34 +2,17 @@
 // written as a medium file and opened and copied as the restore does, every question answered "no".
 // Whatever it accepts must lie within what its header declares, and it must never ask twice.
 
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <wx/init.h>
 
-#include <clocale>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <string>
 
+#include "FuzzSoubor.h"
 #include "FuzzTarget.h"
 #include "backup/CteniZalohy.h"
 #include "backup/ZahlaviZalohy.h"
 
 namespace {
-
-std::filesystem::path g_dir;
-
-void RemoveDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(g_dir, ec);
-}
-
-bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
 
 uint64_t FileSize(const std::filesystem::path& path) {
     struct stat st {};
@@ -39,18 +22,12 @@ uint64_t FileSize(const std::filesystem::path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::setlocale(LC_ALL, "C.UTF-8");
-    static wxInitializer wx;
-    std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) FuzzFail("mkdtemp");
-    g_dir = pattern;
-    std::atexit(RemoveDir);
+    PripravSouborovyFuzz();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::filesystem::path file = g_dir / "Zaloha.stm";
-    if (!WriteFile(file, data, size)) FuzzFail("cannot write the input file");
+    const std::filesystem::path file = ZapisVstup("Zaloha.stm", data, size);
 
     if (size >= kVelikostZahlavi) {
         const ZahlaviZalohy z = DekodujZahlavi(data);
@@ -77,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uint64_t(z.offLabels) + z.lenLabels > z.celkem || z.pocetMedii == 0)
         FuzzFail("a taken header reaches past its total");
 
-    const std::filesystem::path tmpMain = g_dir / "stavarn.tmp", tmpLabels = g_dir / "Labels.tmp";
+    const std::filesystem::path tmpMain = AdresarFuzzu() / "stavarn.tmp",
+                                tmpLabels = AdresarFuzzu() / "Labels.tmp";
     {
         CSouborZalohy main, labels;
         if (!main.Vytvor(wxString::FromUTF8(tmpMain.string())) ||

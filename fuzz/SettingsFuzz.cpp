@@ -1,32 +1,13 @@
 // The settings file comes from the user's folder, so its reader must take any bytes: the input is
 // written as stset.dat and loaded as the program loads it. What loads must save and load back the same.
 
-#include <stdlib.h>
-#include <wx/init.h>
-
-#include <clocale>
-#include <cstdio>
 #include <filesystem>
-#include <string>
 
+#include "FuzzSoubor.h"
 #include "FuzzTarget.h"
 #include "core/Nastaveni.h"
 
 namespace {
-
-std::filesystem::path g_dir;
-
-void RemoveDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(g_dir, ec);
-}
-
-bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
 
 // The first field in which the two differ, or nullptr.
 const char* Difference(const CNastaveni& a, const CNastaveni& b) {
@@ -42,18 +23,12 @@ const char* Difference(const CNastaveni& a, const CNastaveni& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::setlocale(LC_ALL, "C.UTF-8");
-    static wxInitializer wx;
-    std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) FuzzFail("mkdtemp");
-    g_dir = pattern;
-    std::atexit(RemoveDir);
+    PripravSouborovyFuzz();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::filesystem::path file = g_dir / "stset.dat";
-    if (!WriteFile(file, data, size)) FuzzFail("cannot write the input file");
+    const std::filesystem::path file = ZapisVstup("stset.dat", data, size);
     const wxString name = wxString::FromUTF8(file.string());
 
     CNastaveni loaded;
@@ -62,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!loaded.m_bHesloPriStartu && !loaded.m_bUzamykani && !loaded.m_strHeslo.empty())
         FuzzFail("a password was read without a security option");
 
-    const wxString againName = wxString::FromUTF8((g_dir / "stset2.dat").string());
+    const wxString againName = wxString::FromUTF8((AdresarFuzzu() / "stset2.dat").string());
     CNastaveni reloaded;
     if (!loaded.Save(againName)) FuzzFail("settings that loaded do not save");
     if (!reloaded.Load(againName)) FuzzFail("saved settings do not load");

@@ -3,48 +3,19 @@
 // header, the lengths of the columns, every asset's group (and room and employee unless discarded) in the
 // file, and nothing left over after the closing MAGIC.
 
-#include <stdlib.h>
-#include <wx/init.h>
-
-#include <clocale>
-#include <cstdio>
 #include <filesystem>
-#include <string>
 
+#include "FuzzSoubor.h"
 #include "FuzzTarget.h"
 #include "backup/CteniVyberu.h"
 
-namespace {
-
-std::filesystem::path g_dir;
-
-void RemoveDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(g_dir, ec);
-}
-
-bool WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::setlocale(LC_ALL, "C.UTF-8");
-    static wxInitializer wx;
-    std::string pattern = (std::filesystem::temp_directory_path() / "stavarin-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) FuzzFail("mkdtemp");
-    g_dir = pattern;
-    std::atexit(RemoveDir);
+    PripravSouborovyFuzz();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::filesystem::path file = g_dir / "Zaloha.sts";
-    if (!WriteFile(file, data, size)) FuzzFail("cannot write the input file");
+    const std::filesystem::path file = ZapisVstup("Zaloha.sts", data, size);
     CVstupVyberu f;
     if (!f.Otevri(wxString::FromUTF8(file.string()))) FuzzFail("cannot open the input file");
     ObsahVyberu o;
