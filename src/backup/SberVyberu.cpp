@@ -47,13 +47,9 @@ int32_t Index(Database* pDB, std::map<int32_t, Rec>& mapa, int32_t nKlic, const 
     return mapa.emplace(nKlic, std::move(rec)).first->second.nIndex;
 }
 
-void VyplnCiselnik(const CSetSkupina& s, CRecCiselnik& r) {
-    r.bUkazovat = s.m_UKAZOVAT;
-    r.strNazev = s.m_NAZEV;
-    r.strPopis = s.m_POPIS;
-}
-
-void VyplnMistnost(const CSetMisto& s, CRecCiselnik& r) {
+// A group or a room: the two tables have the same columns.
+template <class Set>
+void VyplnCiselnik(const Set& s, CRecCiselnik& r) {
     r.bUkazovat = s.m_UKAZOVAT;
     r.strNazev = s.m_NAZEV;
     r.strPopis = s.m_POPIS;
@@ -213,11 +209,11 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
             m.bVyrazeno = Logicka(st, c.vyrazeno);
             m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, Cele(st, c.skupina),
                                             "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = %d",
-                                            nSkupin, VyplnCiselnik);
+                                            nSkupin, VyplnCiselnik<CSetSkupina>);
             if (!m.bVyrazeno) {
                 m.nMistnost = Index<CSetMisto>(pDB, data.m_mapMistnosti, Cele(st, c.misto),
                                                "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = %d",
-                                               nMistnosti, VyplnMistnost);
+                                               nMistnosti, VyplnCiselnik<CSetMisto>);
                 m.nZamestnanec = Index<CSetLide>(pDB, data.m_mapZamestnanci, Cele(st, c.lide),
                                                  "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = %d",
                                                  nZamestnancu, VyplnZamestnance);
