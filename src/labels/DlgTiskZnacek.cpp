@@ -477,24 +477,30 @@ void CDlgTiskZnacek::OnSpravceStitku(wxCommandEvent&) {
     ProvedVolbuTypu(dlg.m_nVolba, dlg.m_nKlic);
 }
 
-void CDlgTiskZnacek::ProvedVolbuTypu(int nVolba, int32_t nKlic) {
+template <class DlgUpravy>
+void CDlgTiskZnacek::ProvedVolbu(int nVolba, int32_t nKlic, const wchar_t* szOtazka,
+                                 VysledekAkce (*skryj)(Database*, int32_t),
+                                 void (CDlgTiskZnacek::*napln)(int32_t)) {
     if (nVolba == 0 || nVolba == 1) {
-        CDlgRozmeryStitku dlg(this);
+        DlgUpravy dlg(this);
         dlg.m_pDb = &m_dbStitky;
         dlg.m_nKlic = nVolba == 0 ? -1 : nKlic;
-        if (dlg.ShowModal() == IDOK) NaplnTypy(dlg.m_nKlic);
+        if (dlg.ShowModal() == IDOK) (this->*napln)(dlg.m_nKlic);
         return;
     }
     if (nVolba != 2) return;
-    if (QVMessageBox(nullptr, L"Pozor, skutečně si přejete odstranit zvolený typ štítků?", QVMB_QUESTION,
-                     QVMB_YESNO) != QVMB_IDYES)
-        return;
-    const VysledekAkce v = SCekanim([&] { return SkryjTypStitku(&m_dbStitky, nKlic); });
+    if (QVMessageBox(nullptr, szOtazka, QVMB_QUESTION, QVMB_YESNO) != QVMB_IDYES) return;
+    const VysledekAkce v = SCekanim([&] { return skryj(&m_dbStitky, nKlic); });
     if (!v.Ok()) {
         UkazChybu(v.nChyba);
         return;
     }
-    NaplnTypy(-1);
+    (this->*napln)(-1);
+}
+
+void CDlgTiskZnacek::ProvedVolbuTypu(int nVolba, int32_t nKlic) {
+    ProvedVolbu<CDlgRozmeryStitku>(nVolba, nKlic, L"Pozor, skutečně si přejete odstranit zvolený typ štítků?",
+                                   &SkryjTypStitku, &CDlgTiskZnacek::NaplnTypy);
 }
 
 void CDlgTiskZnacek::OnSpravceStylu(wxCommandEvent&) {
@@ -505,23 +511,8 @@ void CDlgTiskZnacek::OnSpravceStylu(wxCommandEvent&) {
 }
 
 void CDlgTiskZnacek::ProvedVolbuStylu(int nVolba, int32_t nKlic) {
-    if (nVolba == 0 || nVolba == 1) {
-        CDlgStylStitku dlg(this);
-        dlg.m_pDb = &m_dbStitky;
-        dlg.m_nKlic = nVolba == 0 ? -1 : nKlic;
-        if (dlg.ShowModal() == IDOK) NaplnStyly(dlg.m_nKlic);
-        return;
-    }
-    if (nVolba != 2) return;
-    if (QVMessageBox(nullptr, L"Pozor, skutečně si přejete odstranit zvolený styl štítků?", QVMB_QUESTION,
-                     QVMB_YESNO) != QVMB_IDYES)
-        return;
-    const VysledekAkce v = SCekanim([&] { return SkryjStylStitku(&m_dbStitky, nKlic); });
-    if (!v.Ok()) {
-        UkazChybu(v.nChyba);
-        return;
-    }
-    NaplnStyly(-1);
+    ProvedVolbu<CDlgStylStitku>(nVolba, nKlic, L"Pozor, skutečně si přejete odstranit zvolený styl štítků?",
+                                &SkryjStylStitku, &CDlgTiskZnacek::NaplnStyly);
 }
 
 void CDlgTiskZnacek::OnPrekalibrovat(wxCommandEvent&) {

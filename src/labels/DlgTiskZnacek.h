@@ -90,6 +90,9 @@ public:
     void ProvedVolbuTypu(int nVolba, int32_t nKlic);
     // The same for the style manager, dialog 206.
     void ProvedVolbuStylu(int nVolba, int32_t nKlic);
+    template <class DlgUpravy>
+    void ProvedVolbu(int nVolba, int32_t nKlic, const wchar_t* szOtazka,
+                     VysledekAkce (*skryj)(Database*, int32_t), void (CDlgTiskZnacek::*napln)(int32_t));
 
     bool NactiKalibraci();
     // Runs the picker of m_nRezim and loads its assets; false after a failed load (its error shown).
