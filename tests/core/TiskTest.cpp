@@ -14,7 +14,9 @@
 
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "HlavniOkno.h"
 #include "TestRegister.h"
+#include "TiskDoPdf.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -103,21 +105,7 @@ public:
 
 private:
     // As a user who picks GTK's file printer (named in the user's language) and a PDF file.
-    void ToFile(wxPrintData& data) {
-        const char* printer = g_dgettext("gtk30", "Print to File");
-        data.SetPrinterName(wxString::FromUTF8(printer));
-        data.SetFilename(wxString::FromUTF8(m_pdf));
-        data.ConvertToNative();
-        auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
-        ASSERT_NE(native, nullptr);
-        GtkPrintSettings* settings = native->GetPrintConfig();
-        gtk_print_settings_set_printer(settings, printer);
-        gchar* uri = g_filename_to_uri(m_pdf.c_str(), nullptr, nullptr);
-        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
-        g_free(uri);
-        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-        data.ConvertFromNative();
-    }
+    void ToFile(wxPrintData& data) { TiskDoSouboru(data, m_pdf); }
 
     std::string m_pdf;
     std::vector<bool> m_answers;
@@ -125,19 +113,6 @@ private:
     uint32_t m_flags = 0;
     TiskovyDialogHook m_previous;
 };
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The pages of a PDF file as cairo writes them: one "/Type /Page" object each.
-int PdfPages(const std::string& pdf) {
-    int n = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++n;
-    return n;
-}
 
 // The main frame with the real entry view on a register of its own, and the test's job registered
 // for kind 7.
@@ -153,13 +128,7 @@ protected:
             TISK_KALIBRACE, [](CView* pView, void* p, int32_t) -> std::unique_ptr<KrokyTisku> {
                 return std::make_unique<TestovaUloha>(pView, *static_cast<ParametryTestu*>(p));
             });
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_view = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
-        m_frame->SetActiveView(m_view);
-        m_view->SetSize(m_frame->GetClientSize());
-        m_frame->Show();
-        PumpEvents();
+        OtevriHlavniOkno(m_frame, m_view);
     }
     void TearDown() override {
         if (wxWindow* preview = OtevrenyNahled()) preview->Close(true);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../reports/TiskSestavyZaznam.h"
+#include "../reports/StrankaTisku.h"
 #include "labels/RozvrzeniStitku.h"
 #include "labels/TiskKalibrace.h"
 #include "labels/TiskStitku.h"
@@ -23,28 +23,9 @@ std::ostream& operator<<(std::ostream& os, const RamecTisku& r) {
 
 namespace {
 
-wxString U(const char* s) {
-    return wxString::FromUTF8(s);
-}
-
-// A page the job draws on: a white bitmap, the resolution it stands for.
-struct Stranka {
-    wxBitmap bmp;
-    wxMemoryDC dc;
-    CPrintInfo info;
-
-    explicit Stranka(int ppi = 254, int w = 2100, int h = 2970) : bmp(w, h, 24), dc(bmp) {
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        info.m_velikostStrany = wxSize(w, h);
-        info.m_ppi = wxSize(ppi, ppi);
-    }
-    wxImage Obraz() {
-        dc.SelectObject(wxNullBitmap);
-        wxImage obraz = bmp.ConvertToImage();
-        dc.SelectObject(bmp);
-        return obraz;
-    }
+// A sheet the job draws on: A4 at the label printer's resolution unless told otherwise.
+struct Stranka : StrankaTisku {
+    explicit Stranka(int ppi = 254, int w = 2100, int h = 2970) : StrankaTisku(w, h, ppi) {}
 };
 
 // The columns of the image that hold any dark pixel: first and last, -1 for none.

@@ -15,7 +15,9 @@
 
 #include "DialogDriver.h"
 #include "GuiTestApp.h"
+#include "HlavniOkno.h"
 #include "TestRegister.h"
+#include "TiskDoPdf.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -30,19 +32,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The pages of a PDF file as cairo writes them: one "/Type /Page" object each.
-int PdfPages(const std::string& pdf) {
-    int n = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++n;
-    return n;
-}
-
 // The main frame with the real entry view on a register of its own; the print dialog answered as a user
 // who prints to a PDF file.
 class TiskStitkuPresView : public ::testing::Test {
@@ -52,13 +41,9 @@ protected:
         app.m_pDB = &m_reg.Db();
         app.GetPrintData() = wxPrintData();
         RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        CView* view = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
-        m_frame->SetActiveView(view);
-        view->SetSize(m_frame->GetClientSize());
-        m_frame->Show();
-        PumpEvents();
+        CView* view = nullptr;
+        OtevriHlavniOkno(m_frame, view);
+        if (HasFatalFailure()) return;
         m_previous = SetTiskovyDialogHook([this](wxPrintData& data, const CPrintInfo& info) {
             ++m_nDialogu;
             m_nFlags = info.m_nFlags;
@@ -80,21 +65,7 @@ protected:
         app.GetPrintData() = wxPrintData();
     }
 
-    void NaSoubor(wxPrintData& data) {
-        const char* printer = g_dgettext("gtk30", "Print to File");
-        data.SetPrinterName(wxString::FromUTF8(printer));
-        data.SetFilename(wxString::FromUTF8(m_pdf));
-        data.ConvertToNative();
-        auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
-        ASSERT_NE(native, nullptr);
-        GtkPrintSettings* settings = native->GetPrintConfig();
-        gtk_print_settings_set_printer(settings, printer);
-        gchar* uri = g_filename_to_uri(m_pdf.c_str(), nullptr, nullptr);
-        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
-        g_free(uri);
-        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-        data.ConvertFromNative();
-    }
+    void NaSoubor(wxPrintData& data) { TiskDoSouboru(data, m_pdf); }
     bool Vytisteno(int nStran) {
         return PumpUntil([&] {
             const std::string pdf = ReadFile(m_pdf);

@@ -22,6 +22,7 @@
 #include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "HlavniOkno.h"
 #include "StitkyRegistr.h"
 #include "TestRegister.h"
 #include "core/Chyba.h"
@@ -126,13 +127,8 @@ protected:
             return false;
         });
         RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_view = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
-        m_frame->SetActiveView(m_view);
-        m_view->SetSize(m_frame->GetClientSize());
-        m_frame->Show();
-        PumpEvents();
+        OtevriHlavniOkno(m_frame, m_view);
+        if (HasFatalFailure()) return;
 
         m_nNabytek = m_reg.AddSkupina(W("Nábytek"));
         m_nStroje = m_reg.AddSkupina(W("Stroje"), "", false);

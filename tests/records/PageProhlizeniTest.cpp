@@ -5,6 +5,7 @@
 
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "HlavniOkno.h"
 #include "codelists/DlgZmenaMistnosti.h"
 #include "codelists/DlgZmenaSkupiny.h"
 #include "core/Chyba.h"
@@ -36,13 +37,8 @@ protected:
     void SetUp() override {
         wxGetApp().m_pDB = &Db();
         RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_view = static_cast<CViewZadavani*>(MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
-        m_frame->SetActiveView(m_view);
-        m_view->SetSize(m_frame->GetClientSize());
-        m_frame->Show();
-        PumpEvents();
+        OtevriHlavniOkno(m_frame, m_view);
+        if (HasFatalFailure()) return;
         m_page = m_view->m_pPageProhlizeni;
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "HlavniOkno.h"
 #include "TestRegister.h"
 #include "codelists/DlgNovaSkupina.h"
 #include "codelists/DlgPresun.h"
@@ -23,13 +24,7 @@ protected:
     void SetUp() override {
         wxGetApp().m_pDB = &m_reg.Db();
         RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_view = static_cast<CViewZadavani*>(MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
-        m_frame->SetActiveView(m_view);
-        m_view->SetSize(m_frame->GetClientSize());
-        m_frame->Show();
-        PumpEvents();
+        OtevriHlavniOkno(m_frame, m_view);
     }
     void TearDown() override {
         m_frame->Destroy();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DlgObsahTisku.h"
 #include "ExpectDialog.h"
 #include "core/Chyba.h"
 #include "platform/controls/QVMessageBox.h"
@@ -18,10 +19,6 @@ namespace {
 
 using driver::Shown;
 using D = CDlgObsahSestavy;
-
-wxString U(const char* s) {
-    return wxString::FromUTF8(s);
-}
 
 // The dialog as the report view runs it: parameters set before it is shown.
 class Obsah171 : public CDlgObsahSestavy {
@@ -47,10 +44,6 @@ NastaveniTiskuSestavy Nastaveni(const PopisSestavy& popis) {
     for (bool& b : n.abSloupce) b = !b;
     n.bPodleZamestnance = !popis.bPodleZamestnance;
     return n;
-}
-
-bool Zaskrtnuto(wxWindow* dlg, int id) {
-    return driver::Control<wxCheckBox>(dlg, id)->GetValue();
 }
 
 class Obsah171Otevreni : public ::testing::TestWithParam<bool> {};
@@ -158,22 +151,6 @@ TEST_P(Obsah171OK, OkChecksTheTitleThenTheColumnsAndWritesTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Pripady, Obsah171OK, ::testing::ValuesIn(kPripadyOK),
                          [](const auto& info) { return std::string(info.param.nazev); });
-
-// Answers the font dialog with a font, noting the size it was opened at.
-ExpectDialog<wxFontDialog> Vybere(const wxFont& pismo, int& nOtevrenoBodu) {
-    return ExpectDialog<wxFontDialog>([pismo, &nOtevrenoBodu](wxFontDialog* d) {
-        nOtevrenoBodu = d->GetFontData().GetInitialFont().GetPointSize();
-        d->GetFontData().SetChosenFont(pismo);
-        return wxID_OK;
-    });
-}
-
-ExpectDialog<wxFontDialog> Zrusi(int& nOtevrenoBodu) {
-    return ExpectDialog<wxFontDialog>([&nOtevrenoBodu](wxFontDialog* d) {
-        nOtevrenoBodu = d->GetFontData().GetInitialFont().GetPointSize();
-        return wxID_CANCEL;
-    });
-}
 
 TEST(Obsah171Pisma, TheChosenFontsAreKeptInTenthsAndReopeningKeepsThemButNotTheTitle) {
     ScriptedMessageBoxes boxes;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DlgObsahTisku.h"
 #include "ExpectDialog.h"
 #include "core/Chyba.h"
 #include "platform/controls/QVMessageBox.h"
@@ -21,10 +22,6 @@ namespace {
 
 using driver::Shown;
 using D = CDlgObsahSouctoveSestavy;
-
-wxString U(const char* s) {
-    return wxString::FromUTF8(s);
-}
 
 // The check box of each flag of the settings: name, price, total, count, group, date.
 constexpr int kIdPriznaku[6] = {D::IDC_NAZEV, D::IDC_CENA,    D::IDC_CELKEM,
@@ -54,10 +51,6 @@ NastaveniTiskuSouctu Nastaveni(const PopisSouctu& popis) {
     n.strTitulek = U("Jiný titulek");
     for (bool& b : n.abSloupce) b = !b;
     return n;
-}
-
-bool Zaskrtnuto(wxWindow* dlg, int id) {
-    return driver::Control<wxCheckBox>(dlg, id)->GetValue();
 }
 
 TEST(Obsah197, OpensWithTheDescriptorsTitleAndColumnsAndItsControls) {
@@ -179,22 +172,6 @@ TEST_P(Obsah197OK, OkChecksTheTitleThenTheColumnsAndWritesTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Pripady, Obsah197OK, ::testing::ValuesIn(kPripadyOK),
                          [](const auto& info) { return std::string(info.param.nazev); });
-
-// Answers the font dialog with a font, noting the size it was opened at.
-ExpectDialog<wxFontDialog> Vybere(const wxFont& pismo, int& nOtevrenoBodu) {
-    return ExpectDialog<wxFontDialog>([pismo, &nOtevrenoBodu](wxFontDialog* d) {
-        nOtevrenoBodu = d->GetFontData().GetInitialFont().GetPointSize();
-        d->GetFontData().SetChosenFont(pismo);
-        return wxID_OK;
-    });
-}
-
-ExpectDialog<wxFontDialog> Zrusi(int& nOtevrenoBodu) {
-    return ExpectDialog<wxFontDialog>([&nOtevrenoBodu](wxFontDialog* d) {
-        nOtevrenoBodu = d->GetFontData().GetInitialFont().GetPointSize();
-        return wxID_CANCEL;
-    });
-}
 
 TEST(Obsah197Pisma, ReopenedAfterAChangeItShowsTheDescriptorsTitleAndColumnsAndTheLastFonts) {
     ScriptedMessageBoxes boxes;

@@ -8,12 +8,11 @@
 #include <numeric>
 #include <vector>
 
-#include "GuiTestApp.h"
+#include "OknoSestavy.h"
 #include "core/Chyba.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
-#include "logic/SestavaRegistr.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/help/Help.h"
 #include "reports/RadkySestavy.h"
@@ -21,20 +20,14 @@
 
 namespace {
 
-class SestavaViewTest : public ::testing::Test, public SestavaRegistr {
+class SestavaViewTest : public OknoSestavy {
 protected:
     void SetUp() override {
         g_nPosledniSloupec = 0;
-        wxGetApp().m_pDB = &Db();
-        RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_frame->Show();
+        OtevriOkno();
     }
     void TearDown() override {
-        m_frame->Destroy();
-        PumpEvents();
-        wxGetApp().m_pDB = nullptr;
+        ZavriOkno();
         g_nPosledniSloupec = 0;
     }
     // Shows a report through the frame, as a report command does.
@@ -45,23 +38,7 @@ protected:
         PumpEvents();
         return m_view;
     }
-    std::vector<wxString> Sloupec(int n) const {
-        std::vector<wxString> texty;
-        for (long i = 0; i < m_view->m_list->GetItemCount(); ++i)
-            texty.push_back(m_view->m_list->GetItemText(i, n));
-        return texty;
-    }
-    void Prikaz(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
-    bool Povoleno(int id) {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        return event.GetEnabled();
-    }
+    std::vector<wxString> Sloupec(int n) const { return TextySloupce(m_view->m_list, n); }
     void KlikNaZahlavi(int nSloupec) {
         wxListEvent e(wxEVT_LIST_COL_CLICK, IDC_SEZNAM_SESTAVY);
         e.m_col = nSloupec;
@@ -69,7 +46,6 @@ protected:
         m_view->m_list->GetEventHandler()->ProcessEvent(e);
     }
 
-    CMainFrame* m_frame = nullptr;
     CSestavaView* m_view = nullptr;
 };
 

@@ -11,12 +11,11 @@
 
 #include "../platform/controls/NaObrazovce.h"
 #include "ExpectDialog.h"
-#include "GuiTestApp.h"
+#include "OknoSestavy.h"
 #include "core/Chyba.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
-#include "logic/SestavaRegistr.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/help/Help.h"
@@ -29,20 +28,10 @@
 
 namespace {
 
-class SumViewTest : public ::testing::Test, public SestavaRegistr {
+class SumViewTest : public OknoSestavy {
 protected:
-    void SetUp() override {
-        wxGetApp().m_pDB = &Db();
-        RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_frame->Show();
-    }
-    void TearDown() override {
-        m_frame->Destroy();
-        PumpEvents();
-        wxGetApp().m_pDB = nullptr;
-    }
+    void SetUp() override { OtevriOkno(); }
+    void TearDown() override { ZavriOkno(); }
     // Shows a summary through the frame with the queries the summary command of the row builds.
     CSumView* Ukaz(RadekSestavy radek = RadekSestavy::VsePlatne,
                    const PopisSouctu& popis = SOUCET_VSE_PLATNE) {
@@ -56,23 +45,7 @@ protected:
     int32_t Kus(const wxString& invc, const wxString& nazev, double cena, int32_t datum = 20240105) {
         return reg.AddVec(invc, nazev, cena, idSkupina, idMisto, idLide, datum);
     }
-    std::vector<wxString> Sloupec(int n) const {
-        std::vector<wxString> texty;
-        for (long i = 0; i < m_view->m_list->GetItemCount(); ++i)
-            texty.push_back(m_view->m_list->GetItemText(i, n));
-        return texty;
-    }
-    void Prikaz(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
-    bool Povoleno(int id) {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        return event.GetEnabled();
-    }
+    std::vector<wxString> Sloupec(int n) const { return TextySloupce(m_view->m_list, n); }
     void Seznam(wxEventType typ, long nRadek, int nSloupec) {
         wxListEvent e(typ, IDC_SEZNAM_SESTAVY);
         e.m_itemIndex = nRadek;
@@ -81,7 +54,6 @@ protected:
         m_view->m_list->GetEventHandler()->ProcessEvent(e);
     }
 
-    CMainFrame* m_frame = nullptr;
     CSumView* m_view = nullptr;
 };
 

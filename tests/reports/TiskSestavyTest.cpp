@@ -12,37 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "TiskSestavyZaznam.h"
+#include "StrankaTisku.h"
 #include "core/Datum.h"
 #include "platform/controls/QVMessageBox.h"
 #include "reports/TiskSestavy.h"
 
 namespace {
 
-wxString U(const char* s) {
-    return wxString::FromUTF8(s);
-}
-
-// A page the job draws on: a white bitmap of the page's size, the resolution it stands for.
-struct Stranka {
-    wxBitmap bmp;
-    wxMemoryDC dc;
-    CPrintInfo info;
-
-    Stranka(int w = 1240, int h = 1754, int ppi = 150) : bmp(w, h, 24), dc(bmp) {
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        info.m_velikostStrany = wxSize(w, h);
-        info.m_ppi = wxSize(ppi, ppi);
-    }
-    // The bitmap as it is now.
-    wxImage Obraz() {
-        dc.SelectObject(wxNullBitmap);
-        wxImage obraz = bmp.ConvertToImage();
-        dc.SelectObject(bmp);
-        return obraz;
-    }
-};
+using Stranka = StrankaTisku;
 
 // A row of the copy: the employee column holds the code, as paper shows it.
 RadekTiskuSestavy Radek(int i, int32_t nZamestnanec, double dCena) {
@@ -86,12 +63,6 @@ std::vector<RadekTiskuSestavy> Radky(int n, int32_t nZamestnanec = 7, double dCe
     return v;
 }
 
-ZaznamPlatna Nakresli(CTiskSestavy& job, unsigned nStrana) {
-    ZaznamPlatna z;
-    job.KresliStranu(z, nStrana);
-    return z;
-}
-
 // The inventory numbers a page draws, in order.
 std::vector<wxString> Inventarni(const ZaznamPlatna& z) {
     std::vector<wxString> v;
@@ -102,13 +73,8 @@ std::vector<wxString> Inventarni(const ZaznamPlatna& z) {
 
 // The rows a page of the default fonts holds on the test page.
 size_t RadkuNaStranu() {
-    Stranka s;
     CTiskSestavy job(nullptr, Obsah(Radky(1)));
-    job.OnBeginPrinting(&s.dc, &s.info);
-    const RozvrzeniSestavy& r = *job.Rozvrzeni();
-    size_t n = 0;
-    for (int y = r.y0; r.RowFits(y); y += r.m.Lr) ++n;
-    return n;
+    return RadkuNaTestovaciStranu(job);
 }
 
 class TiskPrazdneSestavy : public ::testing::TestWithParam<bool> {};
@@ -418,16 +384,6 @@ TEST(TiskSestavy, FontsAreMadeForThePrintersResolution) {
     EXPECT_NEAR(double(b.RadkuNaStranu()), double(a.RadkuNaStranu()), 1.0);
     EXPECT_EQ(a.Rozvrzeni()->m.cm, 59);
     EXPECT_EQ(b.Rozvrzeni()->m.cm, 118);
-}
-
-// The darkest pixel of an image area, 255 when it is all white.
-int Nejtmavsi(const wxImage& obraz, int x1, int y1, int x2, int y2) {
-    int nMin = 255;
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            nMin = std::min(
-                {nMin, int(obraz.GetRed(x, y)), int(obraz.GetGreen(x, y)), int(obraz.GetBlue(x, y))});
-    return nMin;
 }
 
 TEST(TiskSestavy, APageOnTheBitmapHasItsRulesTextsAndClippedColumns) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "GuiTestApp.h"
-#include "TiskSestavyZaznam.h"
+#include "StrankaTisku.h"
 #include "core/Datum.h"
 #include "core/Stavarn2App.h"
 #include "core/View.h"
@@ -25,32 +25,10 @@
 
 namespace {
 
-wxString U(const char* s) {
-    return wxString::FromUTF8(s);
-}
-
 constexpr int kW = 1240;
 constexpr int kH = 1754;
 
-// A page the job draws on: a white bitmap of the page's size, the resolution it stands for.
-struct Stranka {
-    wxBitmap bmp;
-    wxMemoryDC dc;
-    CPrintInfo info;
-
-    Stranka(int w = kW, int h = kH, int ppi = 150) : bmp(w, h, 24), dc(bmp) {
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        info.m_velikostStrany = wxSize(w, h);
-        info.m_ppi = wxSize(ppi, ppi);
-    }
-    wxImage Obraz() {
-        dc.SelectObject(wxNullBitmap);
-        wxImage obraz = bmp.ConvertToImage();
-        dc.SelectObject(bmp);
-        return obraz;
-    }
-};
+using Stranka = StrankaTisku;  // kW by kH at 150 pixels per inch
 
 // A row as the summary list shows it: name, price, count, total, group, date.
 RadekTiskuSouctu Radek(int i, int nPocet = 3, double dCena = 12.5) {
@@ -87,12 +65,6 @@ ObsahTiskuSouctu Obsah(std::vector<RadekTiskuSouctu> radky, std::vector<bool> pr
     return o;
 }
 
-ZaznamPlatna Nakresli(CTiskSouctu& job, unsigned nStrana) {
-    ZaznamPlatna z;
-    job.KresliStranu(z, nStrana);
-    return z;
-}
-
 // The names of the rows a page draws, in order.
 std::vector<wxString> Nazvy(const ZaznamPlatna& z) {
     std::vector<wxString> v;
@@ -103,13 +75,8 @@ std::vector<wxString> Nazvy(const ZaznamPlatna& z) {
 
 // The rows a page of the default fonts holds on the test page.
 size_t RadkuNaStranu() {
-    Stranka s;
     CTiskSouctu job(nullptr, Obsah(Radky(1)));
-    job.OnBeginPrinting(&s.dc, &s.info);
-    const RozvrzeniSestavy& r = *job.Rozvrzeni();
-    size_t n = 0;
-    for (int y = r.y0; r.RowFits(y); y += r.m.Lr) ++n;
-    return n;
+    return RadkuNaTestovaciStranu(job);
 }
 
 TEST(TiskSouctu, AnEmptySummaryPrintsOnePageWithTheFrameAndTheBandUnderTheRule) {
@@ -266,16 +233,6 @@ TEST_P(TiskSouctuJedinySloupec, TheOneColumnLeftRunsAcrossThePage) {
 
 INSTANTIATE_TEST_SUITE_P(Pripady, TiskSouctuJedinySloupec, ::testing::ValuesIn(kJedine),
                          [](const auto& info) { return std::string(info.param.nazev); });
-
-// The darkest pixel of an image area, 255 when it is all white.
-int Nejtmavsi(const wxImage& obraz, int x1, int y1, int x2, int y2) {
-    int nMin = 255;
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            nMin = std::min(
-                {nMin, int(obraz.GetRed(x, y)), int(obraz.GetGreen(x, y)), int(obraz.GetBlue(x, y))});
-    return nMin;
-}
 
 TEST(TiskSouctu, OnPaperTheCountAloneStandsAtTheRightEdge) {
     Stranka s;

@@ -11,7 +11,7 @@
 
 #include "DialogDriver.h"
 #include "ExpectDialog.h"
-#include "GuiTestApp.h"
+#include "OknoSestavy.h"
 #include "SpolecnePrikazy.h"
 #include "codelists/DlgVyberMistnosti.h"
 #include "codelists/DlgVyberSkupiny.h"
@@ -21,7 +21,6 @@
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
-#include "logic/SestavaRegistr.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
@@ -35,52 +34,29 @@
 
 namespace {
 
-class VyhledavaniViewTest : public ::testing::Test, public SestavaRegistr {
+class VyhledavaniViewTest : public OknoSestavy {
 protected:
     void SetUp() override {
-        wxGetApp().m_pDB = &Db();
-        RegisterProgramViews();
-        m_frame = new CMainFrame;
-        ASSERT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        CView* zadavani = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
-        m_frame->SetActiveView(zadavani);
-        zadavani->SetSize(m_frame->GetClientSize());
-        m_frame->Show();
-        PumpEvents();
+        OtevriOkno(true);
+        if (HasFatalFailure()) return;
         Prikaz(ID_ZOBRAZIT_VYHLEDAVANI);
         m_view = dynamic_cast<CVyhledavaniView*>(m_frame->GetActiveView());
         ASSERT_NE(m_view, nullptr);
         PumpEvents();
     }
     void TearDown() override {
-        m_frame->Destroy();
-        PumpEvents();
-        wxGetApp().m_pDB = nullptr;
+        ZavriOkno();
         wxGetApp().m_nDruhTisku = 0;
     }
 
-    void Prikaz(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
-    bool Povoleno(int id) {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        return event.GetEnabled();
-    }
     wxString Text(int id) { return driver::Text(m_view, id); }
     bool Zaskrtnuto(int id) { return driver::Control<wxCheckBox>(m_view, id)->GetValue(); }
     bool Zvoleno(int id) { return driver::Control<wxRadioButton>(m_view, id)->GetValue(); }
     bool Povolen(int id) { return driver::Enabled(m_view, id); }
     CSestavaView* Sestava() const { return dynamic_cast<CSestavaView*>(m_frame->GetActiveView()); }
     std::vector<wxString> Radky(int nSloupec) const {
-        std::vector<wxString> texty;
         CSestavaView* v = Sestava();
-        for (long i = 0; v && i < v->m_list->GetItemCount(); ++i)
-            texty.push_back(v->m_list->GetItemText(i, nSloupec));
-        return texty;
+        return TextySloupce(v ? v->m_list : nullptr, nSloupec);
     }
 
     // The form as every switch to the view leaves it.
@@ -103,7 +79,6 @@ protected:
         EXPECT_EQ(driver::FocusId(), IDC_HLEDANI_INVC);
     }
 
-    CMainFrame* m_frame = nullptr;
     CVyhledavaniView* m_view = nullptr;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// Printing to a PDF file as a user does it in the print dialog, and reading what was printed; for the
+// window tests of the program's printing.
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/cmndata.h>
+#include <wx/gtk/print.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The pages of a PDF file as cairo writes them: one "/Type /Page" object each.
+inline int PdfPages(const std::string& pdf) {
+    int n = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++n;
+    return n;
+}
+
+// As a user who picks GTK's file printer (named in the user's language) and the PDF file at pdf.
+inline void TiskDoSouboru(wxPrintData& data, const std::string& pdf) {
+    const char* printer = g_dgettext("gtk30", "Print to File");
+    data.SetPrinterName(wxString::FromUTF8(printer));
+    data.SetFilename(wxString::FromUTF8(pdf));
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    ASSERT_NE(native, nullptr);
+    GtkPrintSettings* settings = native->GetPrintConfig();
+    gtk_print_settings_set_printer(settings, printer);
+    gchar* uri = g_filename_to_uri(pdf.c_str(), nullptr, nullptr);
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    g_free(uri);
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    data.ConvertFromNative();
+}
