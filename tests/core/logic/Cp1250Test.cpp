@@ -24,7 +24,9 @@ TEST(Cp1250, TextsBecomeTheirCodePageBytes) {
     };
     for (const Pripad& p : pripady) {
         EXPECT_EQ(ToCp1250(U(p.text)), p.bajty) << p.text;
-        if (p.bajty.find('?') == std::string::npos) EXPECT_EQ(FromCp1250(p.bajty), U(p.text)) << p.text;
+        if (p.bajty.find('?') == std::string::npos) {
+            EXPECT_EQ(FromCp1250(p.bajty), U(p.text)) << p.text;
+        }
     }
 }
 
