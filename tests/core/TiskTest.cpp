@@ -61,8 +61,11 @@ public:
         g_kroky.push_back("page " + std::to_string(pInfo->m_nCurPage));
         // Printing is modal: no window takes input while a page is drawn.
         if (!pInfo->m_bPreview) {
-            for (wxWindow* w : wxTopLevelWindows)
-                if (w->IsShown()) EXPECT_FALSE(w->IsEnabled()) << w->GetLabel();
+            for (wxWindow* w : wxTopLevelWindows) {
+                if (w->IsShown()) {
+                    EXPECT_FALSE(w->IsEnabled()) << w->GetLabel();
+                }
+            }
         }
         // Printer pixels: the line sits m_p.x millimetres in, whatever the context.
         const int x = int(m_p.x * m_ppi.x / 25.4 + 0.5), y = int(m_p.y * m_ppi.y / 25.4 + 0.5);
