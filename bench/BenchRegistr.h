@@ -1,7 +1,8 @@
 #pragma once
 
-// A register of the program's schema for the benchmarks of the asset pages: one group, room and employee
-// and kPocetMajetku assets (every tenth discarded), in a temporary directory of its own.
+// Registers of the program's schema for the benchmarks, each in a temporary directory of its own: the one
+// of the asset pages (one group, room and employee and kPocetMajetku assets, every tenth discarded) and
+// generated ones, with the bare reads the benchmarks set against the program's.
 
 #include <sqlite3.h>
 #include <stdlib.h>
