@@ -1,7 +1,8 @@
 #pragma once
 
-// A register of the program's schema for the benchmarks of the asset pages: one group, room and employee
-// and kPocetMajetku assets (every tenth discarded), in a temporary directory of its own.
+// Registers of the program's schema for the benchmarks, each in a temporary directory of its own: the one
+// of the asset pages (one group, room and employee and kPocetMajetku assets, every tenth discarded) and
+// generated ones, with the bare reads the benchmarks set against the program's.
 
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "data/RegisterSchema.h"
 #include "platform/db/Collation.h"
+#include "platform/db/Database.h"
 
 namespace bench {
 
@@ -75,6 +78,79 @@ inline sqlite3* OtevriHole(const std::string& soubor) {
     Proved(db, "PRAGMA locking_mode=EXCLUSIVE");
     Proved(db, "PRAGMA journal_mode=DELETE");
     return db;
+}
+
+// A register opened on the program's connection for the benchmarks that read it, analysed so that the
+// planner sees its real sizes; removed with the object.
+class OtevrenyRegistr {
+public:
+    // The register of NaplnRegistr.
+    OtevrenyRegistr() {
+        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
+        NaplnRegistr(soubor);
+        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
+        m_db.Execute("ANALYZE");
+    }
+    // A new register whose rows `napln` inserts on the open connection, in one transaction.
+    template <class Napln>
+    explicit OtevrenyRegistr(Napln napln) {
+        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
+        CreateRegisterFile(wxString::FromUTF8(soubor));
+        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
+        m_db.BeginTrans();
+        napln(m_db);
+        m_db.CommitTrans();
+        m_db.Execute("ANALYZE");
+    }
+    ~OtevrenyRegistr() { m_db.Close(); }
+    Database& Db() { return m_db; }
+
+private:
+    Adresar m_adresar;  // first, so that it is removed after the connection closed
+    Database m_db;
+};
+
+// Generated rows of the name tables: 12 groups; 40 rooms and 25 employees.
+inline void VlozSkupiny(Database& db) {
+    db.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+        "INSERT INTO SKUPINA SELECT i, 'Skupina ' || i, 'popis', 1 FROM n");
+}
+inline void VlozMistaALidi(Database& db) {
+    db.Execute(
+        wxString::FromUTF8("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+                           "INSERT INTO MISTO SELECT i, 'Místnost ' || i, '', 1, 1 FROM n"));
+    db.Execute(wxString::FromUTF8(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25) INSERT INTO LIDE "
+        "SELECT i, 'K' || i, 'Jan', 'Novák ' || i, 0, 0, 0, 0, 0, NULL, -1, NULL, NULL, 1 FROM n"));
+}
+
+// kPocetMajetku assets, i from 1, whose columns `sloupce` works out of i.
+inline void VlozMajetek(Database& db, const std::string& sloupce) {
+    db.Execute(wxString::FromUTF8(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(kPocetMajetku) + ") INSERT INTO VECI SELECT " + sloupce + " FROM n"));
+}
+
+// Asset names with accents and "ch" that differ early and late, for the Czech rules to work on.
+constexpr const char* kPestryNazev =
+    "CASE i % 6 WHEN 0 THEN 'Chladnička ' WHEN 1 THEN 'Čistička ' WHEN 2 THEN 'Hrnec ' "
+    "WHEN 3 THEN 'Stůl psací ' WHEN 4 THEN 'židle ' ELSE 'Cukřenka ' END || ((i * 31) % 1000)";
+
+// A text column of the current row as the recordsets read it.
+inline wxString Text(sqlite3_stmt* s, int c) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    const int n = sqlite3_column_bytes(s, c);
+    return t && n ? wxString::FromUTF8(t, static_cast<size_t>(n)) : wxString();
+}
+
+// One keyed read of a name table's row into a cache, on a statement prepared once.
+template <class Zaznam, class Kopie>
+void NactiHole(sqlite3_stmt* s, std::unordered_map<int32_t, Zaznam>& cache, int32_t klic, Kopie kopie) {
+    if (cache.count(klic)) return;
+    sqlite3_bind_int(s, 1, klic);
+    if (sqlite3_step(s) == SQLITE_ROW) cache.emplace(klic, kopie(s));
+    sqlite3_reset(s);
 }
 
 }  // namespace bench

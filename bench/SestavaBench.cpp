@@ -12,14 +12,13 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchRegistr.h"
+#include "HolaSestava.h"
 #include "core/Stavarn2App.h"
-#include "data/RegisterSchema.h"
 #include "platform/db/Database.h"
-#include "platform/db/Statement.h"
 #include "reports/NaplnSestavy.h"
 #include "reports/RadkySestavy.h"
 
@@ -36,43 +35,15 @@ const char* const kHolyDotaz =
 
 // kPocetMajetku valid assets over 12 groups, 40 rooms and 25 employees, with names that differ early
 // and late, accents and "ch" included, so the Czech rules have work to do.
-class Registr {
-public:
-    Registr() {
-        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
-        CreateRegisterFile(wxString::FromUTF8(soubor));
-        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
-        m_db.BeginTrans();
-        m_db.Execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
-            "INSERT INTO SKUPINA SELECT i, 'Skupina ' || i, 'popis', 1 FROM n");
-        m_db.Execute(
-            wxString::FromUTF8("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-                               "INSERT INTO MISTO SELECT i, 'Místnost ' || i, '', 1, 1 FROM n"));
-        m_db.Execute(wxString::FromUTF8(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25) INSERT INTO LIDE "
-            "SELECT i, 'K' || i, 'Jan', 'Novák ' || i, 0, 0, 0, 0, 0, NULL, -1, NULL, NULL, 1 FROM n"));
-        m_db.Execute(wxString::FromUTF8(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-            std::to_string(bench::kPocetMajetku) +
-            ") "
-            "INSERT INTO VECI SELECT i, printf('INV-%06d', (i * 7919) % 100003), 10.0 + i % 977, "
-            "CASE i % 6 WHEN 0 THEN 'Chladnička ' WHEN 1 THEN 'Čistička ' WHEN 2 THEN 'Hrnec ' "
-            "WHEN 3 THEN 'Stůl psací ' WHEN 4 THEN 'židle ' ELSE 'Cukřenka ' END || ((i * 31) % 1000), "
-            "20240101 + i % 28, -1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0 FROM n"));
-        m_db.CommitTrans();
-        m_db.Execute("ANALYZE");
-    }
-    ~Registr() { m_db.Close(); }
-    Database& Db() { return m_db; }
-
-private:
-    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
-    Database m_db;
-};
-
-Registr& Reg() {
-    static Registr reg;
+bench::OtevrenyRegistr& Reg() {
+    static bench::OtevrenyRegistr reg([](Database& db) {
+        bench::VlozSkupiny(db);
+        bench::VlozMistaALidi(db);
+        bench::VlozMajetek(
+            db, std::string("i, printf('INV-%06d', (i * 7919) % 100003), 10.0 + i % 977, ") +
+                    bench::kPestryNazev +
+                    ", 20240101 + i % 28, -1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0");
+    });
     return reg;
 }
 
@@ -90,62 +61,9 @@ void BM_NaplnSestavu(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
 }
 
-wxString Text(sqlite3_stmt* s, int c) {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-    const int n = sqlite3_column_bytes(s, c);
-    return t && n ? wxString::FromUTF8(t, static_cast<size_t>(n)) : wxString();
-}
-
-// One keyed read of a name table's row into a cache, on a statement prepared once.
-template <class Zaznam, class Kopie>
-void NactiHole(sqlite3_stmt* s, std::unordered_map<int32_t, Zaznam>& cache, int32_t klic, Kopie kopie) {
-    if (cache.count(klic)) return;
-    sqlite3_bind_int(s, 1, klic);
-    if (sqlite3_step(s) == SQLITE_ROW) cache.emplace(klic, kopie(s));
-    sqlite3_reset(s);
-}
-
 void BM_HolySqliteStep(benchmark::State& state) {
     sqlite3* db = Reg().Db().Handle();
-    for (auto _ : state) {
-        JmenaSestavy jmena;
-        std::vector<PolozkaSestavy> polozky;
-        int32_t nPlatnych = 0;
-        double dPlatne = 0;
-        Statement veci(db, kHolyDotaz);
-        Statement lide(db, "SELECT * FROM LIDE WHERE ID_LIDE_LIDE = ?");
-        Statement misto(db, "SELECT * FROM MISTO WHERE ID_MISTO_MISTO = ?");
-        Statement skupina(db, "SELECT * FROM SKUPINA WHERE ID_SKUPINA_SKUPINA = ?");
-        sqlite3_stmt* s = veci.Get();
-        while (veci.Step()) {
-            PolozkaSestavy p;
-            p.nIdVeci = sqlite3_column_int(s, 0);
-            p.strInvc = Text(s, 1);
-            p.dCena = sqlite3_column_double(s, 2);
-            p.strNazev = Text(s, 3);
-            p.nPorizeno = sqlite3_column_int(s, 4);
-            p.nIdMisto = sqlite3_column_int(s, 6);
-            p.nIdLide = sqlite3_column_int(s, 7);
-            p.nIdSkupina = sqlite3_column_int(s, 9);
-            NactiHole(lide.Get(), jmena.zamestnanci, p.nIdLide, [](sqlite3_stmt* r) {
-                return ZaznamZamestnance{sqlite3_column_int(r, 0), Text(r, 2), Text(r, 3), Text(r, 1)};
-            });
-            NactiHole(misto.Get(), jmena.mistnosti, p.nIdMisto, [](sqlite3_stmt* r) {
-                return ZaznamCiselniku{sqlite3_column_int(r, 0), Text(r, 1), Text(r, 2)};
-            });
-            NactiHole(skupina.Get(), jmena.skupiny, p.nIdSkupina, [](sqlite3_stmt* r) {
-                return ZaznamCiselniku{sqlite3_column_int(r, 0), Text(r, 1), Text(r, 2)};
-            });
-            ++nPlatnych;
-            dPlatne += p.dCena;
-            polozky.push_back(std::move(p));
-        }
-        std::reverse(polozky.begin(), polozky.end());
-        const wxString vysledek =
-            wxString::Format(L"Nalezeno celkem %d kusů v hodnotě %.2f Kč", nPlatnych, dPlatne);
-        benchmark::DoNotOptimize(polozky.data());
-        benchmark::DoNotOptimize(vysledek.length());
-    }
+    for (auto _ : state) bench::HoleNaplnSestavu(db, kHolyDotaz);
     state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
 }
 
@@ -225,10 +143,5 @@ BENCHMARK(BM_StableSortIcuKlice)->Unit(benchmark::kMillisecond);
 // Like the other benchmarks of the program library, without starting wx: the application object it
 // links would want a display.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Radky();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustBenchmarkyBezWx(argc, argv, [] { Radky(); });
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchRegistr.h"
 #include "core/Stavarn2App.h"
-#include "data/RegisterSchema.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "reports/DotazySestav.h"
@@ -31,38 +31,14 @@ const char* const kHolyDotaz =
 
 // kPocetMajetku assets over 12 groups, every twentieth discarded, in about 3000 runs of like pieces:
 // names with accents and "ch" that differ early and late, five prices, three acquisition dates.
-class Registr {
-public:
-    Registr() {
-        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
-        CreateRegisterFile(wxString::FromUTF8(soubor));
-        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
-        m_db.BeginTrans();
-        m_db.Execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
-            "INSERT INTO SKUPINA SELECT i, 'Skupina ' || i, 'popis', 1 FROM n");
-        m_db.Execute(wxString::FromUTF8(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-            std::to_string(bench::kPocetMajetku) +
-            ") "
-            "INSERT INTO VECI SELECT i, printf('INV-%06d', i), 10.25 + i % 5, "
-            "CASE i % 6 WHEN 0 THEN 'Chladnička ' WHEN 1 THEN 'Čistička ' WHEN 2 THEN 'Hrnec ' "
-            "WHEN 3 THEN 'Stůl psací ' WHEN 4 THEN 'židle ' ELSE 'Cukřenka ' END || ((i * 31) % 1000), "
-            "20240101 + i % 3, CASE WHEN i % 20 = 0 THEN 20250101 ELSE -1 END, 1, 1, 'nákup', 1 + i % 12, "
-            "NULL, i % 20 = 0 FROM n"));
-        m_db.CommitTrans();
-        m_db.Execute("ANALYZE");
-    }
-    ~Registr() { m_db.Close(); }
-    Database& Db() { return m_db; }
-
-private:
-    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
-    Database m_db;
-};
-
-Registr& Reg() {
-    static Registr reg;
+bench::OtevrenyRegistr& Reg() {
+    static bench::OtevrenyRegistr reg([](Database& db) {
+        bench::VlozSkupiny(db);
+        bench::VlozMajetek(db,
+                           std::string("i, printf('INV-%06d', i), 10.25 + i % 5, ") + bench::kPestryNazev +
+                               ", 20240101 + i % 3, CASE WHEN i % 20 = 0 THEN 20250101 ELSE -1 END, 1, 1, "
+                               "'nákup', 1 + i % 12, NULL, i % 20 = 0");
+    });
     return reg;
 }
 
@@ -79,12 +55,6 @@ void BM_NaplnSoucet(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(nRadku);
     state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
-}
-
-wxString Text(sqlite3_stmt* s, int c) {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-    const int n = sqlite3_column_bytes(s, c);
-    return t && n ? wxString::FromUTF8(t, static_cast<size_t>(n)) : wxString();
 }
 
 void BM_HolySqliteStep(benchmark::State& state) {
@@ -108,14 +78,9 @@ void BM_HolySqliteStep(benchmark::State& state) {
             nazev.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)),
                          static_cast<size_t>(sqlite3_column_bytes(s, 3)));
             r.strNazev = wxString::FromUTF8(nazev.data(), nazev.size());
-            if (!skupiny.count(r.nIdSkupina)) {
-                sqlite3_stmt* k = skupina.Get();
-                sqlite3_bind_int(k, 1, r.nIdSkupina);
-                if (sqlite3_step(k) == SQLITE_ROW)
-                    skupiny.emplace(r.nIdSkupina,
-                                    ZaznamCiselniku{sqlite3_column_int(k, 0), Text(k, 1), Text(k, 2)});
-                sqlite3_reset(k);
-            }
+            bench::NactiHole(skupina.Get(), skupiny, r.nIdSkupina, [](sqlite3_stmt* k) {
+                return ZaznamCiselniku{sqlite3_column_int(k, 0), bench::Text(k, 1), bench::Text(k, 2)};
+            });
             for (;;) {
                 const double dCena = sqlite3_column_double(s, 2);
                 ++r.nPocet;
@@ -151,10 +116,5 @@ BENCHMARK(BM_HolySqliteStep)->Unit(benchmark::kMillisecond);
 // Like the other benchmarks of the program library, without starting wx: the application object it
 // links would want a display.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reg();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustBenchmarkyBezWx(argc, argv, [] { Reg(); });
 }

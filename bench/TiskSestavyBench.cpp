@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
 
 #include <memory>
 
+#include "BenchMain.h"
 #include "core/Stavarn2App.h"
 #include "reports/TiskSestavy.h"
 
@@ -120,14 +120,6 @@ BENCHMARK(SeskupenaPosledni)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxInitializer wx;
-    if (!wx.IsOk()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Priprav();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     // Fonts and bitmaps go before the toolkit does.
-    Sdileny() = Tisk{};
-    return 0;
+    return SpustBenchmarky(argc, argv, Priprav, [] { Sdileny() = Tisk{}; });
 }

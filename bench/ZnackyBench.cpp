@@ -14,8 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchRegistr.h"
-#include "data/RegisterSchema.h"
 #include "labels/ZnackyLogika.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -34,49 +34,16 @@ const char* const kHolyDotaz =
     "ORDER BY VECI.INVC DESC, VECI.INVC COLLATE BINARY DESC";
 
 // kPocetMajetku valid assets over 12 groups, 40 rooms and 25 employees.
-class Registr {
-public:
-    Registr() {
-        const std::string soubor = m_adresar.Soubor("stavarn.mdb");
-        CreateRegisterFile(wxString::FromUTF8(soubor));
-        m_db.Open(wxString::FromUTF8(soubor), RegisterTables());
-        m_db.BeginTrans();
-        m_db.Execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
-            "INSERT INTO SKUPINA SELECT i, 'Skupina ' || i, 'popis', 1 FROM n");
-        m_db.Execute(
-            wxString::FromUTF8("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-                               "INSERT INTO MISTO SELECT i, 'Místnost ' || i, '', 1, 1 FROM n"));
-        m_db.Execute(wxString::FromUTF8(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25) INSERT INTO LIDE "
-            "SELECT i, 'K' || i, 'Jan', 'Novák ' || i, 0, 0, 0, 0, 0, NULL, -1, NULL, NULL, 1 FROM n"));
-        m_db.Execute(
-            wxString::FromUTF8("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                               std::to_string(bench::kPocetMajetku) +
-                               ") "
-                               "INSERT INTO VECI SELECT i, printf('INV-%06d', (i * 7919) % 100003), 10.0, "
-                               "'Psací stůl ' || i, 20240101 + i % 28, -1, 1 + i % 40, 1 + i % 25, "
-                               "'nákup', 1 + i % 12, NULL, 0 FROM n"));
-        m_db.CommitTrans();
-        m_db.Execute("ANALYZE");
-    }
-    ~Registr() { m_db.Close(); }
-    Database& Db() { return m_db; }
-
-private:
-    bench::Adresar m_adresar;  // first, so that it is removed after the connection closed
-    Database m_db;
-};
-
-Registr& Reg() {
-    static Registr reg;
+bench::OtevrenyRegistr& Reg() {
+    static bench::OtevrenyRegistr reg([](Database& db) {
+        bench::VlozSkupiny(db);
+        bench::VlozMistaALidi(db);
+        bench::VlozMajetek(
+            db,
+            "i, printf('INV-%06d', (i * 7919) % 100003), 10.0, 'Psací stůl ' || i, 20240101 + i % 28, "
+            "-1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0");
+    });
     return reg;
-}
-
-wxString Text(sqlite3_stmt* s, int c) {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-    const int n = sqlite3_column_bytes(s, c);
-    return t && n ? wxString::FromUTF8(t, static_cast<size_t>(n)) : wxString();
 }
 
 void BM_NaplnSeznam(benchmark::State& state) {
@@ -102,17 +69,17 @@ void BM_HolySqliteStepSJmeny(benchmark::State& state) {
         while (veci.Step()) {
             PolozkaTisku p;
             p.nIdVeci = sqlite3_column_int(s, 0);
-            p.strInvc = Text(s, 1);
-            p.strNazev = Text(s, 2);
+            p.strInvc = bench::Text(s, 1);
+            p.strNazev = bench::Text(s, 2);
             p.nIdSkupina = sqlite3_column_int(s, 3);
             p.nIdMisto = sqlite3_column_int(s, 4);
             p.nIdLide = sqlite3_column_int(s, 5);
             if (!nazvy.skupiny.count(p.nIdSkupina))
-                nazvy.skupiny.emplace(p.nIdSkupina, CNazevId{Text(s, 6), p.nIdSkupina});
+                nazvy.skupiny.emplace(p.nIdSkupina, CNazevId{bench::Text(s, 6), p.nIdSkupina});
             if (!nazvy.mistnosti.count(p.nIdMisto))
-                nazvy.mistnosti.emplace(p.nIdMisto, CNazevId{Text(s, 7), p.nIdMisto});
+                nazvy.mistnosti.emplace(p.nIdMisto, CNazevId{bench::Text(s, 7), p.nIdMisto});
             if (!nazvy.zamestnanci.count(p.nIdLide))
-                nazvy.zamestnanci.emplace(p.nIdLide, CNazevId{Text(s, 8), p.nIdLide});
+                nazvy.zamestnanci.emplace(p.nIdLide, CNazevId{bench::Text(s, 8), p.nIdLide});
             polozky.push_back(std::move(p));
         }
         std::reverse(polozky.begin(), polozky.end());
@@ -175,10 +142,5 @@ BENCHMARK(BM_HolaHashovaMnozina)->Unit(benchmark::kMillisecond);
 
 // Only the logic is linked; wx's strings need no start.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Nacteno();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustBenchmarkyBezWx(argc, argv, [] { Nacteno(); });
 }
