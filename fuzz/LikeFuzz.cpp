@@ -1,7 +1,8 @@
 // like() patterns come from the user's search fields. The input is
 //   <flags byte> <pattern> NUL <text> [NUL <escape>]
 // and is run as SQL on an in-memory database with the register's functions: once per statement over a
-// few rows, so a pattern compiled for the statement is reused, and compared with JetLike called directly.
+// few rows, so a pattern compiled for the statement is reused, and compared with LikeMatches called
+// directly.
 
 #include <sqlite3.h>
 
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (sqlite3_column_type(st, 1) != SQLITE_INTEGER) FuzzFail("like() gave no integer");
         const bool sql = sqlite3_column_int(st, 1) != 0;
         if (!withEscape) {
-            if (sql != JetLike(pattern, t)) FuzzFail("like() in SQL differs from JetLike");
+            if (sql != LikeMatches(pattern, t)) FuzzFail("like() in SQL differs from LikeMatches");
             if (t == pattern && !HasWildcard(pattern) && !sql) FuzzFail("a plain pattern misses itself");
             if (pattern == "*" && !sql) FuzzFail("'*' misses a text");
         }

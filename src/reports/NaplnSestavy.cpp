@@ -71,7 +71,7 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
             veci.MoveNext();
         }
         veci.Close();
-        // Each row of the original list went to the top, so the list shows the query backwards.
+        // The list shows each row read above the ones read before it, so it runs backwards to the query.
         std::reverse(sestava.polozky.begin(), sestava.polozky.end());
     });
     if (bPrazdny) {

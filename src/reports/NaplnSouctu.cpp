@@ -49,7 +49,7 @@ VysledekAkce NaplnSoucet(Database* pDB, const wxString& strDotaz, SkupinySouctu&
             soucet.radky.push_back(std::move(r));
         }
         veci.Close();
-        // Each row of the original list went to the top, so the list shows the query backwards.
+        // The list shows each row read above the ones read before it, so it runs backwards to the query.
         std::reverse(soucet.radky.begin(), soucet.radky.end());
     });
     if (bPrazdny) {

@@ -75,7 +75,7 @@ VysledekAkce NaplnRozpis(Database* pDB, const wxString& strDotaz, std::vector<Po
             polozky.push_back(std::move(p));
         }
         veci.Close();
-        // Each row of the original list went to the top, so the list shows the query backwards.
+        // The list shows each row read above the ones read before it, so it runs backwards to the query.
         std::reverse(polozky.begin(), polozky.end());
     });
     // The row's records went away since the summary was filled.

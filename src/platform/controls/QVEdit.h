@@ -89,11 +89,11 @@ QVEditZmena QVEditRozdil(const wxString& pred, const wxString& po);
 
 // The program's text field. Enter (single-line fields only) and Ctrl+Space raise the two events above;
 // they travel from the field up to the window that handles them, stopping at the dialog.
-// It keeps a single-level undo as the original's edit control did: undo brings back the text before the
-// last change (a run of typed characters, or of deleted ones, is one change), and undo again redoes it;
-// text set by the program (SetValue, ChangeValue) cannot be undone. Ctrl+Z and Alt+Backspace undo where
-// no accelerator takes them first. A read-only field is drawn as one: the window's face colour and no
-// caret; its text can still be selected and copied.
+// It keeps a single-level undo: undo brings back the text before the last change (a run of typed
+// characters, or of deleted ones, is one change), and undo again redoes it; text set by the program
+// (SetValue, ChangeValue) cannot be undone. Ctrl+Z and Alt+Backspace undo where no accelerator takes
+// them first. A read-only field is drawn as one: the window's face colour and no caret; its text can
+// still be selected and copied.
 class CQVEdit : public wxTextCtrl {
 public:
     CQVEdit();

@@ -233,7 +233,7 @@ private:
 
 }  // namespace
 
-bool JetLike(std::string_view pattern, std::string_view value, char32_t escape) {
+bool LikeMatches(std::string_view pattern, std::string_view value, char32_t escape) {
     return CompiledLike(pattern, escape).Matches(value);
 }
 

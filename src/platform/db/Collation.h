@@ -36,7 +36,7 @@ private:
 // LIKE as the register's queries write it: `*` any run of characters, `?` one character, `#` one digit;
 // `_` and `%` are plain characters. Letters compare without regard to case (ICU case folding). A non-zero
 // `escape` makes the character after it literal.
-bool JetLike(std::string_view pattern, std::string_view value, char32_t escape = 0);
+bool LikeMatches(std::string_view pattern, std::string_view value, char32_t escape = 0);
 
 // Registers the collation CZECH and like() with two and three arguments; returns a SQLite result code.
 int RegisterCzechRules(sqlite3* db);

@@ -38,7 +38,7 @@ TEST(CzechCollation, CzechOrderIgnoringCaseOnly) {
     }
 }
 
-TEST(JetLike, WildcardsAndLiterals) {
+TEST(LikeMatches, WildcardsAndLiterals) {
     const struct {
         const char* pattern;
         const char* value;
@@ -71,15 +71,15 @@ TEST(JetLike, WildcardsAndLiterals) {
         {"Praha", "Praha 4", false},
     };
     for (const auto& t : cases)
-        EXPECT_EQ(JetLike(t.pattern, t.value), t.match) << t.pattern << " ~ " << t.value;
+        EXPECT_EQ(LikeMatches(t.pattern, t.value), t.match) << t.pattern << " ~ " << t.value;
 }
 
-TEST(JetLike, EscapeMakesWildcardLiteral) {
-    EXPECT_TRUE(JetLike("100!*", "100*", U'!'));
-    EXPECT_FALSE(JetLike("100!*", "1000", U'!'));
-    EXPECT_TRUE(JetLike("*!?", "proč?", U'!'));
-    EXPECT_FALSE(JetLike("*!?", "proč", U'!'));
-    EXPECT_TRUE(JetLike("a!!b", "a!b", U'!'));
+TEST(LikeMatches, EscapeMakesWildcardLiteral) {
+    EXPECT_TRUE(LikeMatches("100!*", "100*", U'!'));
+    EXPECT_FALSE(LikeMatches("100!*", "1000", U'!'));
+    EXPECT_TRUE(LikeMatches("*!?", "proč?", U'!'));
+    EXPECT_FALSE(LikeMatches("*!?", "proč", U'!'));
+    EXPECT_TRUE(LikeMatches("a!!b", "a!b", U'!'));
 }
 
 namespace {

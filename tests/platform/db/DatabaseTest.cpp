@@ -85,7 +85,8 @@ TEST(DatabaseOpen, MissingFileIsRefusedAndNotCreated) {
 TEST(DatabaseOpen, GarbageAndIncompleteFilesAreRefused) {
     TempDir dir;
     const std::string garbage = dir.File("garbage.mdb");
-    const std::string content = "Standard Jet DB\n" + std::string(4096, 'x');
+    // Some other file under the register's name: a zip archive's first bytes.
+    const std::string content = std::string("PK\x03\x04", 4) + std::string(4096, 'x');
     std::ofstream(garbage, std::ios::binary) << content;
 
     Database db;

@@ -96,7 +96,7 @@ TEST_F(Rooms, NothingFoundIsBofAndEof) {
     EXPECT_THROW(rs.Delete(), DbException);
 }
 
-TEST_F(Rooms, MovesAndEndsBehaveAsDynasets) {
+TEST_F(Rooms, MovesStopAtBothEndsAndMovingPastThemThrows) {
     CSetMisto rs(&db());
     rs.Open(byName);
     ASSERT_FALSE(rs.IsBOF());
