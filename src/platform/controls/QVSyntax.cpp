@@ -15,6 +15,31 @@ bool IsDigit(wxUniChar c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsGroupSeparator(wxUniChar c) {
+    return c == ' ' || c == 0x00A0 || c == 0x202F;
+}
+
+// Appends the digits at pos to `digits`, stepping over the separators of a thousands grouping; stops at
+// the first other character. False when a separator stands anywhere but between whole groups.
+bool ReadGroupedDigits(const wxString& s, size_t& pos, std::string& digits) {
+    size_t group = 0;  // digits since the last separator
+    bool grouped = false;
+    for (; pos < s.length(); ++pos) {
+        const wxUniChar c = s[pos];
+        if (IsDigit(c)) {
+            digits += static_cast<char>(c.GetValue());
+            ++group;
+            continue;
+        }
+        if (!IsGroupSeparator(c)) break;
+        if (group == 0 || group > 3 || (grouped && group != 3)) return false;
+        if (pos + 1 == s.length() || !IsDigit(s[pos + 1])) return false;
+        grouped = true;
+        group = 0;
+    }
+    return !grouped || group == 3;
+}
+
 wxString WithoutBlanks(const wxString& text) {
     size_t begin = 0, end = text.length();
     while (begin < end && IsBlank(text[begin])) ++begin;
@@ -43,11 +68,11 @@ bool ParseQVLong(const wxString& text, int32_t& value) {
     size_t i = 0;
     bool negative = false;
     if (i < s.length() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i == s.length()) return false;
+    std::string digits;
+    if (!ReadGroupedDigits(s, i, digits) || i != s.length() || digits.empty()) return false;
     int64_t v = 0;
-    for (; i < s.length(); ++i) {
-        if (!IsDigit(s[i])) return false;
-        v = v * 10 + (s[i].GetValue() - '0');
+    for (const char d : digits) {
+        v = v * 10 + (d - '0');
         if (v > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
     }
     if (negative) v = -v;
@@ -64,20 +89,17 @@ bool ParseQVDouble(const wxString& text, double& value) {
         if (s[i] == '-') ascii += '-';
         ++i;
     }
-    bool separator = false, digit = false;
-    for (; i < s.length(); ++i) {
-        const wxUniChar c = s[i];
-        if (IsDigit(c)) {
-            ascii += static_cast<char>(c.GetValue());
+    const size_t sign = ascii.size();
+    if (!ReadGroupedDigits(s, i, ascii)) return false;
+    bool digit = ascii.size() > sign;
+    if (i < s.length() && (s[i] == '.' || s[i] == ',')) {
+        ascii += '.';
+        for (++i; i < s.length() && IsDigit(s[i]); ++i) {
+            ascii += static_cast<char>(s[i].GetValue());
             digit = true;
-        } else if ((c == '.' || c == ',') && !separator) {
-            ascii += '.';
-            separator = true;
-        } else {
-            return false;
         }
     }
-    if (!digit) return false;
+    if (!digit || i != s.length()) return false;
     // from_chars reads in the C locale whatever the user's locale is.
     double v = 0;
     const auto [end, ec] =

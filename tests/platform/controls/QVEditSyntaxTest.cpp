@@ -103,7 +103,22 @@ void CheckDoubles(CQVEdit& edit) {
         {huge.c_str(), false},
         {"abc", false},
         {"12abc", false},
-        {"1 500", false},
+        // Thousands parted as Czech users type them, by a blank or a no-break space of either width;
+        // a blank that parts no whole groups of three is no grouping.
+        {"1 234,50", true, 1234.5},
+        {"1 234 567", true, 1234567},
+        {"-1\u00A0234.5", true, -1234.5},
+        {" 12\u202F345\u00A0678,9 ", true, 12345678.9},
+        {"999 999,99", true, 999999.99},
+        {"12 34,5x", false},
+        {"12 34,5", false},
+        {"1234 567", false},
+        {"1 2345", false},
+        {"1  234", false},
+        {"1\t234", false},
+        {"1 234,5 0", false},
+        {"1 234 ,5", false},
+        {"- 1 234", false},
         {"1.2.3", false},
         {"1,5.0", false},
         {"-", false},
@@ -112,7 +127,7 @@ void CheckDoubles(CQVEdit& edit) {
     };
     for (const DoubleCase& c : cases) {
         SCOPED_TRACE(c.text);
-        edit.ChangeValue(c.text);
+        edit.ChangeValue(wxString::FromUTF8(c.text));
         double v = 42;
         ASSERT_EQ(edit.GetAsDouble(v), c.ok);
         if (c.ok)
@@ -157,12 +172,16 @@ TEST_F(QVEditSyntax, WholeNumbersFit32Bits) {
         {"1,0", false},
         {"12a", false},
         {"1 2", false},
+        {"1 234 567", true, 1234567},
+        {"-2\u00A0147\u202F483 648", true, -2147483647 - 1},
+        {"2 147 483 648", false},
+        {"12 34", false},
         {"-", false},
         {"", false},
     };
     for (const LongCase& c : cases) {
         SCOPED_TRACE(c.text);
-        m_edit->ChangeValue(c.text);
+        m_edit->ChangeValue(wxString::FromUTF8(c.text));
         int32_t v = 99;
         ASSERT_EQ(m_edit->GetAsLong(v), c.ok);
         EXPECT_EQ(v, c.ok ? c.value : 99);

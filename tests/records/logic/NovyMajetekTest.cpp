@@ -72,6 +72,7 @@ TEST_F(NovyMajetekTest, ValidationCodesAndFocusInTheirOrder) {
         {"infinite price", [](NovyMajetek& m) { m.m_strCena = "inf"; }, 30, F::IDC_CENA},
         {"price as not-a-number", [](NovyMajetek& m) { m.m_strCena = "nan"; }, 30, F::IDC_CENA},
         {"price with an exponent", [](NovyMajetek& m) { m.m_strCena = "1e999"; }, 30, F::IDC_CENA},
+        {"grouped price with a letter", [](NovyMajetek& m) { m.m_strCena = "12 34,5x"; }, 30, F::IDC_CENA},
         {"no 30th of February", [](NovyMajetek& m) { m.m_strDatum = "30.2.2024"; }, 31, F::IDC_DATUM},
         {"month 13", [](NovyMajetek& m) { m.m_strDatum = "1.13.2024"; }, 31, F::IDC_DATUM},
         {"not a date", [](NovyMajetek& m) { m.m_strDatum = "dnes"; }, 31, F::IDC_DATUM},
@@ -103,12 +104,14 @@ TEST_F(NovyMajetekTest, PassingValidationTrimsAndReadsPriceAndDate) {
         {"0", " 5. 3.2024", 0.0, 20240305},
         {" 1500,50 ", "29.2.2024", 1500.5, 20240229},
         {"9999999.99", "31.12.1999", 9999999.99, 19991231},
+        {"1 234,50", "1.1.2024", 1234.5, 20240101},
+        {"1\u00A0234\u00A0567", "1.1.2024", 1234567, 20240101},
     };
     for (const Pripad& p : pripady) {
         NovyMajetek m = Vyplneny();
         m.m_strInvc = "  INV-001 ";
         m.m_strNazev = W(" Psací stůl\t");
-        m.m_strCena = p.cena;
+        m.m_strCena = W(p.cena);
         m.m_strDatum = p.datum;
         const VysledekAkce v = novy::ZkontrolujUdaje(m);
         ASSERT_EQ(v.nChyba, 0u) << p.cena << " " << p.datum;
