@@ -1,7 +1,8 @@
 // The recordsets take query texts from the program's views and from saved report settings. The input is
 // such a text: what ParseSelectAll accepts must read back the same when rebuilt, and the ORDER BY that
 // AddTieBreaks writes must still be SQL that SQLite takes and gives the same rows, whenever the text it
-// was given was.
+// was given was. A text ends at its first NUL for both, as it does for SQLite: the query as rewritten
+// gives the rows SQLite gives for the input itself.
 
 #include <sqlite3.h>
 
@@ -94,11 +95,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (again.table != q.table || again.source != q.source || again.tail != q.tail)
         FuzzFail("a rebuilt query reads differently");
 
+    if (q.tail.find('\0') != std::string::npos) FuzzFail("a tail holds a NUL");
+
     const std::string tail = AddTieBreaks(q.tail, IsCzech);
     if (q.tail.find_first_not_of(" \t\r\n") == std::string::npos && tail != q.tail)
         FuzzFail("an empty tail was changed");
+    const size_t nul = sql.find('\0');
+    if (nul != std::string_view::npos && AddTieBreaks(q.tail + std::string(sql.substr(nul)), IsCzech) != tail)
+        FuzzFail("the tie-breaks read past a NUL");
     std::string before, after;
-    if (!Run("SELECT * FROM " + q.source + q.tail, &before)) return 0;
+    // The input as SQLite reads it, when it is SQL at all (a bare table name is not); else the query
+    // rebuilt from its parts.
+    if (!Run(std::string(sql), &before) && !Run("SELECT * FROM " + q.source + q.tail, &before)) return 0;
     if (!Run("SELECT * FROM " + q.source + tail, &after)) FuzzFail("the tie-breaks broke a query that ran");
     // A LIMIT may pick other rows once ties are broken, and random() differs on every run, so rows are
     // compared only without them.

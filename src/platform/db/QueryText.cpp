@@ -12,6 +12,11 @@ bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80);
 }
 
+// The text as SQLite reads it: up to its first NUL.
+std::string_view UpToNul(std::string_view s) {
+    return s.substr(0, s.find('\0'));
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
@@ -137,6 +142,28 @@ std::string BlankComments(std::string_view s) {
     return out;
 }
 
+// True when the text ends inside a block comment that is never closed. SQLite takes such a comment as
+// white space, but a bare "/*" at the very end as a syntax error, so the blanks behind it must stay.
+bool EndsInOpenComment(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t q = SkipQuoted(s, i);
+        if (q != i) {
+            i = q;
+        } else if (s.compare(i, 2, "--") == 0) {
+            const size_t end = s.find('\n', i);
+            i = end == std::string_view::npos ? s.size() : end;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const size_t end = s.find("*/", i + 2);
+            if (end == std::string_view::npos) return true;
+            i = end + 2;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
 // One ORDER BY term that sorts by a column as it stands: "[T.]C [COLLATE X] [ASC|DESC] [NULLS FIRST|LAST]".
 struct ColumnTerm {
     std::string_view ref;        // "[T.]C" as written
@@ -189,8 +216,12 @@ bool ParseColumnTerm(std::string_view term, ColumnTerm& out) {
 }  // namespace
 
 bool ParseSelectAll(std::string_view sql, SelectAllQuery& out) {
-    std::string_view s = Trim(sql);
-    while (!s.empty() && s.back() == ';') s = Trim(s.substr(0, s.size() - 1));
+    std::string_view s = UpToNul(sql);
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    if (!EndsInOpenComment(s)) {
+        s = Trim(s);
+        while (!s.empty() && s.back() == ';') s = Trim(s.substr(0, s.size() - 1));
+    }
     if (s.empty()) return false;
 
     // A table name alone: the whole table.
@@ -217,9 +248,12 @@ bool ParseSelectAll(std::string_view sql, SelectAllQuery& out) {
     return !out.table.empty();
 }
 
-std::string AddTieBreaks(const std::string& original,
+std::string AddTieBreaks(const std::string& given,
                          const std::function<bool(std::string_view column)>& isCzech) {
-    const std::string tail = BlankComments(original);
+    // SQLite stops at a NUL, also inside a comment: a tie-break written behind one would add to the query
+    // an ORDER BY that SQLite never read.
+    const std::string_view asRead = UpToNul(given);
+    const std::string tail = BlankComments(asRead);
     const std::vector<Word> words = Words(tail);
     size_t listBegin = std::string::npos;
     size_t wordAfter = 0;
@@ -233,7 +267,7 @@ std::string AddTieBreaks(const std::string& original,
             wordAfter = w + 2;
         }
     }
-    if (listBegin == std::string::npos) return original;
+    if (listBegin == std::string::npos) return std::string(asRead);
 
     // The list ends at a LIMIT, if any.
     size_t listEnd = tail.size();
@@ -285,7 +319,7 @@ std::string AddTieBreaks(const std::string& original,
             extra += t.direction;
         }
     }
-    if (extra.empty()) return original;
+    if (extra.empty()) return std::string(asRead);
 
     std::string listPart(Trim(list));
     std::string out = tail.substr(0, listBegin);

@@ -15,7 +15,7 @@ wxString SqlInt(long value) {
 }
 
 wxString SqlQuote(const wxString& text) {
-    wxString out(text);
+    wxString out = text.Left(text.find(wxUniChar(0)));
     out.Replace("'", "''");
     return out;
 }

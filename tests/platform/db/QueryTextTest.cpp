@@ -21,6 +21,32 @@ bool IsCzechColumn(std::string_view column) {
 
 // The tie-break follows every CZECH term once, with the term's direction, after the terms as given; the
 // rest of the text stays as written. Every result is also a query SQLite takes on a real register.
+// A text ends at its first NUL, as SQLite reads it: what follows is neither parsed nor sorted by, also
+// when the NUL stands in a comment that SQLite then never sees closed.
+TEST(QueryText, EndsAtTheFirstNul) {
+    using namespace std::string_literals;
+    const struct {
+        std::string tail;
+        const char* out;
+    } tieBreaks[] = {
+        {" ORDER BY NAZEV /* \0 */ DESC"s, " ORDER BY NAZEV, NAZEV COLLATE BINARY"},
+        {" /* \0*/ ORDER BY NAZEV"s, " /* "},
+        {" ORDER BY INVC DESC\0, NAZEV"s, " ORDER BY INVC DESC, INVC COLLATE BINARY DESC"},
+        {" WHERE NAZEV = 'a\0' ORDER BY NAZEV"s, " WHERE NAZEV = 'a"},
+        {"\0 ORDER BY NAZEV"s, ""},
+    };
+    for (const auto& c : tieBreaks) EXPECT_EQ(AddTieBreaks(c.tail, IsCzechColumn), c.out) << c.tail.c_str();
+
+    SelectAllQuery q;
+    ASSERT_TRUE(ParseSelectAll("SELECT * FROM VECI /* \0*/ ORDER BY NAZEV"s, q));
+    EXPECT_EQ(q.table, "VECI");
+    EXPECT_EQ(q.tail, " /* ");
+    ASSERT_TRUE(ParseSelectAll("[VECI]\0 WHERE 0"s, q));
+    EXPECT_EQ(q.source, "[VECI]");
+    EXPECT_EQ(q.tail, "");
+    EXPECT_FALSE(ParseSelectAll("SELECT * FR\0OM VECI"s, q));
+}
+
 TEST(AddTieBreaks, TableOfOrderByForms) {
     const struct {
         const char* tail;

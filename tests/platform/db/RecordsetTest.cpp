@@ -188,6 +188,39 @@ TEST_F(Rooms, QueryTextsOfTheProgramRunAsTheyStand) {
     EXPECT_EQ(Names(db(), "[MISTO]").size(), 12u);
 }
 
+// SQLite reads a query text up to its first NUL, also one inside a comment or a literal; the recordset
+// and its tie-breaks read the same query, and nothing behind the NUL is run or sorted by.
+TEST_F(Rooms, AQueryTextEndsAtItsFirstNul) {
+    using namespace std::string_literals;
+    const std::vector<wxString> all = List({"Archiv", "Bufet", "Cvičebna", "Dílna", "Expedice"});
+    const std::vector<wxString> backwards(all.rbegin(), all.rend());
+    const struct {
+        std::string sql;
+        std::vector<wxString> names;  // in order when the text up to the NUL has an ORDER BY
+        bool sorted;
+    } cases[] = {
+        {"SELECT * FROM MISTO /* \0*/ ORDER BY NAZEV"s, all, false},
+        {"SELECT * FROM MISTO ORDER BY NAZEV /* \0 */ DESC"s, all, true},
+        {"SELECT * FROM MISTO ORDER BY NAZEV DESC\0, NIC"s, backwards, true},
+        {"SELECT * FROM MISTO WHERE UKAZOVAT ORDER BY MISTO.NAZEV -- \0\n DESC"s, all, true},
+        {"[MISTO]\0 WHERE NIC"s, all, false},
+    };
+    for (const auto& c : cases) {
+        const wxString text = wxString::FromUTF8(c.sql.data(), c.sql.size());
+        ASSERT_NE(text.find(wxUniChar(0)), wxString::npos) << "the NUL reaches the recordset";
+        std::vector<wxString> got = Names(db(), text);
+        if (!c.sorted) std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.names) << c.sql.c_str();
+    }
+    // A text placed in a literal ends at its NUL, so the literal stays closed and the search runs.
+    const wxString typed = wxString::FromUTF8("íln") + wxUniChar(0) + "x'";
+    EXPECT_EQ(Names(db(), "SELECT * FROM MISTO WHERE NAZEV LIKE '*" + SqlQuote(typed) + "*'"),
+              List({"Dílna"}));
+    // A statement run directly stops there too: nothing behind the NUL runs.
+    EXPECT_EQ(Raw(db(), "SELECT COUNT(*) FROM MISTO;\0 DELETE FROM MISTO"s), "5");
+    EXPECT_EQ(Names(db(), "[MISTO]").size(), 5u);
+}
+
 TEST_F(Rooms, OtherStatementsAreRefused) {
     for (const char* sql :
          {"DELETE FROM MISTO", "SELECT NAZEV FROM MISTO", "UPDATE MISTO SET NAZEV = 'x'",
