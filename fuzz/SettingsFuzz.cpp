@@ -1,5 +1,6 @@
 // The settings file comes from the user's folder, so its reader must take any bytes: the input is
-// written as stset.dat and loaded as the program loads it. What loads must save and load back the same.
+// written as stset.dat and loaded as the program loads it. What loads must save and load back the same,
+// and no text read holds a NUL.
 
 #include <filesystem>
 
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A password is kept only with a security option; without one it must not survive a load.
     if (!loaded.m_bHesloPriStartu && !loaded.m_bUzamykani && !loaded.m_strHeslo.empty())
         FuzzFail("a password was read without a security option");
+    if (loaded.m_strJmeno.find(wxUniChar(0)) != wxString::npos) FuzzFail("a name was read with a NUL");
+    if (loaded.m_strHeslo.find(wxUniChar(0)) != wxString::npos) FuzzFail("a password was read with a NUL");
 
     const wxString againName = wxString::FromUTF8((AdresarFuzzu() / "stset2.dat").string());
     CNastaveni reloaded;

@@ -23,7 +23,8 @@ public:
     bool Save(const wxString& strSoubor) const;
     void Reset();
 
-    // The file's bytes for these settings, and the settings read from bytes.
+    // The file's bytes for these settings, and the settings read from bytes; a name or password read is
+    // cut at its first NUL byte.
     std::string Zapis() const;
     bool Cti(const std::string& data);
 

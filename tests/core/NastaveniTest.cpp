@@ -138,6 +138,31 @@ TEST(NastaveniFile, NegativeNameLengthReadsNoName) {
     EXPECT_EQ(n.m_strJmeno, "");
 }
 
+// A NUL byte in the name or the password of a file (written by hand, or damaged) ends that text: the
+// settings dialog's fields could not show what follows, nor a query use it.
+TEST(NastaveniLoad, NameAndPasswordEndAtTheirFirstNul) {
+    TempDir dir;
+    const std::string path = dir.File("stset.dat");
+    CNastaveni n = Sample();
+    n.m_strJmeno = wxString::FromUTF8("Účtárna") + wxUniChar(0) + "x";
+    n.m_strHeslo = wxString("abc") + wxUniChar(0) + "def";
+    const std::string bytes = n.Zapis();
+    ASSERT_NE(bytes.find(std::string("\xDA\xE8t\xE1rna\0x", 9)), std::string::npos) << Hex(bytes);
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    CNastaveni back;
+    ASSERT_TRUE(back.Load(path));
+    EXPECT_EQ(back.m_strJmeno, wxString::FromUTF8("Účtárna"));
+    EXPECT_EQ(back.m_strHeslo, "abc");
+    EXPECT_TRUE(back.m_bHesloPriStartu) << "the fields after the texts are read as they stand";
+    EXPECT_EQ(back.m_nSestava, 1);
+
+    // A name that is only a NUL is no name.
+    n.m_strJmeno = wxString(wxUniChar(0));
+    ASSERT_TRUE(back.Cti(n.Zapis()));
+    EXPECT_EQ(back.m_strJmeno, "");
+}
+
 TEST(HesloKod, EveryByteRoundTripsAtEveryPosition) {
     for (int pos = 0; pos < CHesloKod::kDelka; ++pos) {
         for (int b = 0; b < 256; ++b) {

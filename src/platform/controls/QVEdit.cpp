@@ -112,6 +112,10 @@ void CQVEdit::SetEditable(bool editable) {
     if (bZmena) NastavVzhled();
 }
 
+void CQVEdit::WriteText(const wxString& text) {
+    wxTextCtrl::WriteText(UpToNul(text));
+}
+
 void CQVEdit::ShowPosition(long pos) {
     if (!IsMultiLine() && pos == GetInsertionPoint()) return;
     wxTextCtrl::ShowPosition(pos);
@@ -119,7 +123,7 @@ void CQVEdit::ShowPosition(long pos) {
 
 void CQVEdit::DoSetValue(const wxString& value, int flags) {
     m_bVlastniZmena = true;
-    wxTextCtrl::DoSetValue(value, flags);
+    wxTextCtrl::DoSetValue(UpToNul(value), flags);
     m_bVlastniZmena = false;
     if (m_nMaxLength && GetValue().length() > m_nMaxLength) EnforceMaxLength();
     m_strPosledni = GetValue();

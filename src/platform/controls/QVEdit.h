@@ -93,7 +93,8 @@ QVEditZmena QVEditRozdil(const wxString& pred, const wxString& po);
 // characters, or of deleted ones, is one change), and undo again redoes it; text set by the program
 // (SetValue, ChangeValue) cannot be undone. Ctrl+Z and Alt+Backspace undo where no accelerator takes
 // them first. A read-only field is drawn as one: the window's face colour and no caret; its text can
-// still be selected and copied.
+// still be selected and copied. A text given to the field ends at its first U+0000, in both kinds of
+// field (the toolkit's own single-line field would cut it there, its multi-line one drop it whole).
 class CQVEdit : public wxTextCtrl {
 public:
     CQVEdit();
@@ -122,6 +123,7 @@ public:
     bool CanUndo() const override;
     void Undo() override;
     void SetEditable(bool editable) override;
+    void WriteText(const wxString& text) override;
     // The caret of a single-line field is always in view: showing it must not move it, which would drop
     // the selection (the frame's "Vybrat vše" selects, then shows the caret).
     void ShowPosition(long pos) override;

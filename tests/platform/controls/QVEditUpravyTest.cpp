@@ -168,6 +168,42 @@ TEST_F(QVEditUpravy, APastePastTheLimitIsCutAtTheLimit) {
     }
 }
 
+// A text with U+0000 (from a file, or pasted) ends at it in both kinds of field, whichever way it comes
+// in; the text around the caret stays.
+TEST_F(QVEditUpravy, ATextEndsAtItsFirstNulHoweverItComesIn) {
+    const wxString sNul = wxString("ab") + wxUniChar(0) + "cd";
+    struct Pripad {
+        const char* jmeno;
+        std::function<void(CQVEdit&)> vloz;
+        const char* po;
+    } pripady[] = {
+        {"ChangeValue", [&](CQVEdit& e) { e.ChangeValue(sNul); }, "ab"},
+        {"SetValue", [&](CQVEdit& e) { e.SetValue(sNul); }, "ab"},
+        {"WriteText at the caret", [&](CQVEdit& e) { e.WriteText(sNul); }, "xaby"},
+        {"AppendText", [&](CQVEdit& e) { e.AppendText(sNul); }, "xyab"},
+        {"a paste at the caret",
+         [&](CQVEdit& e) {
+             EXPECT_TRUE(wxTheClipboard->Open());
+             wxTheClipboard->SetData(new wxTextDataObject(sNul));
+             wxTheClipboard->Close();
+             e.Paste();
+             obrazovka::Dockej([&] { return e.GetValue() != "xy"; });
+         },
+         "xaby"},
+    };
+    auto* vice = new CQVEdit(m_dlg, 1013, "", wxPoint(10, 80), wxSize(250, 60), wxTE_MULTILINE);
+    for (CQVEdit* edit : {m_edit, vice}) {
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(std::string(p.jmeno) + (edit == vice ? ", multi-line" : ", single-line"));
+            edit->ChangeValue("xy");
+            edit->SetFocus();
+            edit->SetInsertionPoint(1);
+            p.vloz(*edit);
+            EXPECT_EQ(edit->GetValue(), p.po);
+        }
+    }
+}
+
 TEST(QVEditVzhled, AReadOnlyFieldIsDrawnOnTheWindowsFaceWithoutACaretAndCanBeCopied) {
     auto* dlg = new wxDialog(nullptr, wxID_ANY, "test", wxPoint(0, 0), wxSize(400, 250));
     auto* pevne = new CQVEdit(dlg, 1020, "", wxPoint(10, 10), wxSize(250, -1), wxTE_READONLY);
