@@ -298,6 +298,47 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
+TEST_F(PrintDispatch, ThePreviewsPageHasTheFocusAndItsKeysTurnThePages) {
+    ParametryTestu p{20, 20, 3};
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    wxPreviewFrame* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    PumpEvents();
+    wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
+    ASSERT_EQ(pages->GetCurrentPage(), 1);
+    // Keys go to the window with the focus, as the keyboard sends them.
+    auto press = [](int key) {
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_NE(focus, nullptr);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = key;
+        down.SetEventObject(focus);
+        if (focus->GetEventHandler()->ProcessEvent(down)) return;
+        wxKeyEvent ch(wxEVT_CHAR);
+        ch.m_keyCode = key;
+        ch.SetEventObject(focus);
+        focus->GetEventHandler()->ProcessEvent(ch);
+    };
+    ASSERT_EQ(wxWindow::FindFocus(), pages->GetCanvas()) << "the page, not the toolbar";
+    press(WXK_PAGEDOWN);
+    EXPECT_EQ(pages->GetCurrentPage(), 2);
+    press(WXK_RIGHT);
+    EXPECT_EQ(pages->GetCurrentPage(), 3);
+    press(WXK_PAGEDOWN);
+    EXPECT_EQ(pages->GetCurrentPage(), 3) << "no page past the last";
+    press(WXK_PAGEUP);
+    EXPECT_EQ(pages->GetCurrentPage(), 2);
+    press(WXK_LEFT);
+    EXPECT_EQ(pages->GetCurrentPage(), 1);
+    press(WXK_END);
+    EXPECT_EQ(pages->GetCurrentPage(), 3);
+    press(WXK_HOME);
+    EXPECT_EQ(pages->GetCurrentPage(), 1);
+    preview->Close(true);
+    PumpEvents();
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
 TEST_F(PrintDispatch, PreviewsPrintButtonClosesItAndPrintsTheSameKindAnew) {
     ParametryTestu p;
     ScriptedPrintDialogs dialogs(m_pdf, {true});

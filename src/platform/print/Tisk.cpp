@@ -191,7 +191,49 @@ public:
         if (!m_bZavreno) m_pVystup->Ukonci();
     }
 
+    // The page takes the keyboard, so that its keys turn the pages from the start: wx gives the focus
+    // to the toolbar's first button, where PageDown does nothing.
+    void DejFokusStrance() {
+        wxWindow* stranka = m_printPreview ? m_printPreview->GetCanvas() : nullptr;
+        if (!stranka) return;
+        stranka->Bind(wxEVT_KEY_DOWN, &CNahledFrame::OnKlavesa, this);
+        stranka->SetFocus();
+    }
+
 private:
+    void OnKlavesa(wxKeyEvent& event) {
+        wxPreviewControlBar* lista = GetControlBar();
+        if (!lista || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        switch (event.GetKeyCode()) {
+            case WXK_PAGEDOWN:
+            case WXK_RIGHT:
+            case WXK_NUMPAD_PAGEDOWN:
+            case WXK_NUMPAD_RIGHT:
+                lista->OnNext();
+                break;
+            case WXK_PAGEUP:
+            case WXK_LEFT:
+            case WXK_NUMPAD_PAGEUP:
+            case WXK_NUMPAD_LEFT:
+                lista->OnPrevious();
+                break;
+            case WXK_HOME:
+            case WXK_NUMPAD_HOME:
+                lista->OnFirst();
+                break;
+            case WXK_END:
+            case WXK_NUMPAD_END:
+                lista->OnLast();
+                break;
+            default:
+                // Up and down scroll a page that is larger than the window.
+                event.Skip();
+        }
+    }
+
     void OnZavrit(wxCloseEvent& event) {
         m_bZavreno = true;
         if (g_pNahled == this) g_pNahled = nullptr;
@@ -385,6 +427,7 @@ void SpustTisk(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, bool bNah
     auto* frame = new CNahledFrame(nahled, vystup, top);
     frame->InitializeWithModality(wxPreviewFrame_AppModal);
     frame->Show();
+    frame->DejFokusStrance();
 }
 
 bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo) {
