@@ -212,6 +212,56 @@ TEST_F(PrintDispatch, PrintRunsTheStepsInOrderToPaperAndEmptiesTheSlot) {
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
+TEST_F(PrintDispatch, ThePagesChosenInTheDialogArePrintedUnderTheirOwnNumbers) {
+    struct Pripad {
+        const char* nazev;
+        GtkPrintPages strany;
+        std::initializer_list<GtkPageRange> rozsahy;
+        Kroky vytistene;
+    };
+    const Pripad pripady[] = {
+        {"Strany: 2", GTK_PRINT_PAGES_RANGES, {{1, 1}}, {"page 2"}},
+        {"Strany: 1,3", GTK_PRINT_PAGES_RANGES, {{0, 0}, {2, 2}}, {"page 1", "page 3"}},
+        {"Strany: 3,1-2", GTK_PRINT_PAGES_RANGES, {{2, 2}, {0, 1}}, {"page 1", "page 2", "page 3"}},
+        {"Strany: 2-", GTK_PRINT_PAGES_RANGES, {{1, -1}}, {"page 2", "page 3"}},
+        {"Aktuální strana", GTK_PRINT_PAGES_CURRENT, {}, {"page 1"}},
+        {"Vše", GTK_PRINT_PAGES_ALL, {}, {"page 1", "page 2", "page 3"}},
+        {"Strany: 5", GTK_PRINT_PAGES_RANGES, {{4, 4}}, {}},
+    };
+    ParametryTestu p{20, 20, 3};
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        g_kroky.clear();
+        std::remove(m_pdf.c_str());
+        const std::string pdf = m_pdf;
+        TiskovyDialogHook previous = SetTiskovyDialogHook([&](wxPrintData& data, const CPrintInfo&) {
+            TiskDoSouboru(data, pdf);
+            VyberStrany(data, c.strany, c.rozsahy);
+            return true;
+        });
+        ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+        SetTiskovyDialogHook(std::move(previous));
+        Kroky ocekavane{"made", "prepare", "begin"};
+        ocekavane.insert(ocekavane.end(), c.vytistene.begin(), c.vytistene.end());
+        ocekavane.insert(ocekavane.end(), {"end", "deleted"});
+        EXPECT_EQ(g_kroky, ocekavane);
+        if (c.vytistene.empty()) {
+            PumpEvents();
+            EXPECT_FALSE(std::ifstream(m_pdf).good()) << "nothing printed";
+        } else {
+            EXPECT_TRUE(Printed(int(c.vytistene.size())));
+        }
+    }
+    // The choice was for that print: the next one prints every page.
+    g_kroky.clear();
+    std::remove(m_pdf.c_str());
+    ScriptedPrintDialogs dialogs(m_pdf, {true});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "page 3", "end", "deleted"}));
+    EXPECT_TRUE(Printed(3));
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
 TEST_F(PrintDispatch, RefusedOrUnservedPrintsLeaveNoJobAndKeepTheKind) {
     ParametryTestu p;
     ScriptedPrintDialogs dialogs(m_pdf, {false});

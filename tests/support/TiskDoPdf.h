@@ -9,8 +9,10 @@
 #include <wx/gtk/print.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,5 +41,19 @@ inline void TiskDoSouboru(wxPrintData& data, const std::string& pdf) {
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
     g_free(uri);
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    data.ConvertFromNative();
+}
+
+// As a user who chooses the pages in the print dialog: GTK keeps the choice in the print settings,
+// "Strany:" as ranges of pages counted from 0 (first and last; a last of -1 runs to the end).
+inline void VyberStrany(wxPrintData& data, GtkPrintPages strany,
+                        std::initializer_list<GtkPageRange> rozsahy = {}) {
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    ASSERT_NE(native, nullptr);
+    GtkPrintSettings* settings = native->GetPrintConfig();
+    gtk_print_settings_set_print_pages(settings, strany);
+    std::vector<GtkPageRange> v(rozsahy);
+    gtk_print_settings_set_page_ranges(settings, v.data(), gint(v.size()));
     data.ConvertFromNative();
 }

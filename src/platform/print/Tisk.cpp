@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/print/VolbaTiskarny.h"
 
@@ -88,6 +89,9 @@ public:
             kroky->OnEndPrinting(&nahradni, &m_info);
         }
     }
+
+    // The page the print stands on, for a print of the current page.
+    unsigned AktualniStrana() const { return m_info.m_nCurPage; }
 
     // The job found nothing to print (or no room for it).
     bool BezStran() const { return m_info.GetMaxPage() == 0 || m_info.GetMaxPage() < m_info.GetMinPage(); }
@@ -269,6 +273,17 @@ public:
         }
         gtk_print_operation_set_default_page_setup(op, strana);
         gtk_print_operation_set_job_name(op, titulek.utf8_str());
+        // The pages the user chose are printed by number here, and GTK is given them all: its own
+        // choice would number the pages it prints from one. The choice holds for this print only.
+        m_rozsah = gtk_print_settings_get_print_pages(settings);
+        if (m_rozsah == GTK_PRINT_PAGES_RANGES) {
+            gint n = 0;
+            GtkPageRange* rozsahy = gtk_print_settings_get_page_ranges(settings, &n);
+            for (gint i = 0; i < n; ++i) m_rozsahy.push_back(rozsahy[i]);
+            g_free(rozsahy);
+        }
+        gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+        gtk_print_settings_set_page_ranges(settings, nullptr, 0);
         g_signal_connect(op, "begin-print", G_CALLBACK(&OnBeginPrint), this);
         g_signal_connect(op, "draw-page", G_CALLBACK(&OnDrawPage), this);
         g_signal_connect(op, "end-print", G_CALLBACK(&OnEndPrint), this);
@@ -289,7 +304,7 @@ public:
             gtk_print_operation_run(op, akce, GTK_IS_WINDOW(okno) ? GTK_WINDOW(okno) : nullptr, &chyba);
         if (chyba) g_error_free(chyba);
         // The export has begun the file before the job found it had no pages: nothing is printed.
-        if (soubor && m_vystup.BezStran()) g_remove(soubor);
+        if (soubor && (m_vystup.BezStran() || m_bZadnaVybrana)) g_remove(soubor);
         g_free(soubor);
 
         native->SetPrintJob(nullptr);
@@ -356,15 +371,42 @@ private:
         if (v.BezStran()) return;  // cancelled there
         int od = 0, po = 0, a = 0, b = 0;
         v.GetPageInfo(&od, &po, &a, &b);
-        gtk_print_operation_set_n_pages(op, std::max(1, po - od + 1));
-        self->m_nPrvni = od;
+        self->m_strany = self->Vybrane(od, po);
+        if (self->m_strany.empty()) {
+            // Only pages the job does not have were chosen: nothing is printed.
+            self->m_bZadnaVybrana = true;
+            gtk_print_operation_cancel(op);
+            return;
+        }
+        gtk_print_operation_set_n_pages(op, gint(self->m_strany.size()));
+    }
+
+    // The pages from od to po that the user chose, in order.
+    std::vector<int> Vybrane(int od, int po) const {
+        std::vector<int> strany;
+        if (m_rozsah == GTK_PRINT_PAGES_CURRENT) {
+            const int nAktualni = std::clamp(int(m_vystup.AktualniStrana()), od, po);
+            strany.push_back(nAktualni);
+        } else if (m_rozsah == GTK_PRINT_PAGES_RANGES) {
+            // GTK counts pages from 0; an open end runs to the last page.
+            for (const GtkPageRange& r : m_rozsahy) {
+                const int nOd = std::max(od, r.start + 1);
+                const int nDo = std::min(po, r.end < 0 ? po : r.end + 1);
+                for (int p = nOd; p <= nDo; ++p) strany.push_back(p);
+            }
+            std::sort(strany.begin(), strany.end());
+            strany.erase(std::unique(strany.begin(), strany.end()), strany.end());
+        } else {
+            for (int p = od; p <= po; ++p) strany.push_back(p);
+        }
+        return strany;
     }
 
     static void OnDrawPage(GtkPrintOperation* op, GtkPrintContext*, gint page, gpointer user) {
         auto* self = static_cast<CTiskNaPapir*>(user);
-        if (!self->m_dc) return;
+        if (!self->m_dc || page < 0 || size_t(page) >= self->m_strany.size()) return;
         self->m_dc->StartPage();
-        const bool dal = self->m_vystup.OnPrintPage(self->m_nPrvni + page);
+        const bool dal = self->m_vystup.OnPrintPage(self->m_strany[size_t(page)]);
         self->m_dc->EndPage();
         if (!dal) gtk_print_operation_cancel(op);
     }
@@ -377,7 +419,10 @@ private:
     CVystupTisku& m_vystup;
     wxPrintData& m_data;
     std::unique_ptr<wxPrinterDC> m_dc;
-    int m_nPrvni = 1;
+    GtkPrintPages m_rozsah = GTK_PRINT_PAGES_ALL;
+    std::vector<GtkPageRange> m_rozsahy;
+    std::vector<int> m_strany;  // the job's page numbers GTK's pages print
+    bool m_bZadnaVybrana = false;
 };
 
 void NaPapir(wxWindow* top, CVystupTisku& vystup, wxPrintData& data, const wxString& titulek) {
