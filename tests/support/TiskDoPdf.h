@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/print/VolbaTiskarny.h"
+
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -55,5 +57,20 @@ inline void VyberStrany(wxPrintData& data, GtkPrintPages strany,
     gtk_print_settings_set_print_pages(settings, strany);
     std::vector<GtkPageRange> v(rozsahy);
     gtk_print_settings_set_page_ranges(settings, v.data(), gint(v.size()));
+    data.ConvertFromNative();
+}
+
+// As a print dialog whose page setup has these margins (millimetres) for the chosen printer.
+inline void NastavOkraje(wxPrintData& data, double l, double t, double r, double b) {
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    ASSERT_NE(native, nullptr);
+    GtkPageSetup* strana = gtk_page_setup_new();
+    gtk_page_setup_set_left_margin(strana, l, GTK_UNIT_MM);
+    gtk_page_setup_set_top_margin(strana, t, GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(strana, r, GTK_UNIT_MM);
+    gtk_page_setup_set_bottom_margin(strana, b, GTK_UNIT_MM);
+    UlozOkrajeStrany(native->GetPrintConfig(), strana);
+    g_object_unref(strana);
     data.ConvertFromNative();
 }

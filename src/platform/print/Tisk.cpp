@@ -36,6 +36,12 @@ TiskovyDialogHook& DialogHook() {
 
 wxWindow* g_pNahled = nullptr;
 
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+// The keys under which the print settings keep the margins of the page setup the dialog chose.
+constexpr const char* kOkraje[4] = {"stavarin-okraj-levy", "stavarin-okraj-horni", "stavarin-okraj-pravy",
+                                    "stavarin-okraj-dolni"};
+#endif
+
 // One print or preview of a view's steps as wx sees it. wx calls its own begin and end around every
 // page of a preview, and on paper asks for the pages only after the printer's context exists; the
 // steps of the view run once each all the same, begin before wx reads the page count.
@@ -43,7 +49,12 @@ class CVystupTisku : public wxPrintout {
 public:
     CVystupTisku(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, const CPrintInfo& info,
                  const wxString& titulek)
-        : wxPrintout(titulek), m_okno(pOkno), m_pKroky(pKroky), m_data(data), m_info(info) {}
+        : wxPrintout(titulek),
+          m_okno(pOkno),
+          m_pKroky(pKroky),
+          m_data(data),
+          m_info(info),
+          m_okraje(info.m_bOdRohuPapiru ? OkrajeTisku{} : OkrajeStrany(data)) {}
     ~CVystupTisku() override { Ukonci(); }
 
     // The begin step, on the first context the print has.
@@ -138,8 +149,13 @@ private:
         if (sirka > 0 && vyska > 0 && dcSirka > 0 && dcVyska > 0)
             dc.SetUserScale(double(dcSirka) / sirka, double(dcVyska) / vyska);
         GetPPIPrinter(&ppiX, &ppiY);
-        m_info.m_velikostStrany = wxSize(sirka, vyska);
         if (ppiX > 0 && ppiY > 0) m_info.m_ppi = wxSize(ppiX, ppiY);
+        // The printable area: its corner is the page's origin, the margins are off the page.
+        auto px = [](double mm, int ppi) { return int(std::lround(std::max(0.0, mm) * ppi / 25.4)); };
+        const int l = px(m_okraje.levy, m_info.m_ppi.x), t = px(m_okraje.horni, m_info.m_ppi.y);
+        const int r = px(m_okraje.pravy, m_info.m_ppi.x), b = px(m_okraje.dolni, m_info.m_ppi.y);
+        dc.SetLogicalOrigin(-l, -t);
+        m_info.m_velikostStrany = wxSize(std::max(0, sirka - l - r), std::max(0, vyska - t - b));
     }
 
     // Stops the toolkit's print operation as it begins, so that it prints nothing.
@@ -154,6 +170,7 @@ private:
     KrokyTisku* m_pKroky;
     wxPrintData& m_data;
     CPrintInfo m_info;
+    OkrajeTisku m_okraje;
     bool m_bZacato = false;
     bool m_bUkonceno = false;
 };
@@ -271,6 +288,12 @@ public:
             gtk_page_setup_set_paper_size(strana, papir);
             gtk_paper_size_free(papir);
         }
+        // The margins the page is laid out in, so that GTK's printable area is the job's page.
+        const OkrajeTisku okraje = OkrajeStrany(m_data);
+        gtk_page_setup_set_left_margin(strana, okraje.levy, GTK_UNIT_MM);
+        gtk_page_setup_set_top_margin(strana, okraje.horni, GTK_UNIT_MM);
+        gtk_page_setup_set_right_margin(strana, okraje.pravy, GTK_UNIT_MM);
+        gtk_page_setup_set_bottom_margin(strana, okraje.dolni, GTK_UNIT_MM);
         gtk_print_operation_set_default_page_setup(op, strana);
         gtk_print_operation_set_job_name(op, titulek.utf8_str());
         // The pages the user chose are printed by number here, and GTK is given them all: its own
@@ -495,6 +518,41 @@ bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo) {
     *pInfo->m_pPrintData = dialogData.GetPrintData();
     return true;
 }
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+OkrajeTisku OkrajeStrany(wxPrintData& data) {
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+    if (settings && gtk_print_settings_has_key(settings, kOkraje[0])) {
+        return {gtk_print_settings_get_double(settings, kOkraje[0]),
+                gtk_print_settings_get_double(settings, kOkraje[1]),
+                gtk_print_settings_get_double(settings, kOkraje[2]),
+                gtk_print_settings_get_double(settings, kOkraje[3])};
+    }
+    GtkPaperSize* papir = settings ? gtk_print_settings_get_paper_size(settings) : nullptr;
+    if (!papir) papir = gtk_paper_size_new(nullptr);
+    const OkrajeTisku okraje{gtk_paper_size_get_default_left_margin(papir, GTK_UNIT_MM),
+                             gtk_paper_size_get_default_top_margin(papir, GTK_UNIT_MM),
+                             gtk_paper_size_get_default_right_margin(papir, GTK_UNIT_MM),
+                             gtk_paper_size_get_default_bottom_margin(papir, GTK_UNIT_MM)};
+    gtk_paper_size_free(papir);
+    return okraje;
+}
+
+void UlozOkrajeStrany(GtkPrintSettings* settings, GtkPageSetup* strana) {
+    gtk_print_settings_set_double(settings, kOkraje[0], gtk_page_setup_get_left_margin(strana, GTK_UNIT_MM));
+    gtk_print_settings_set_double(settings, kOkraje[1], gtk_page_setup_get_top_margin(strana, GTK_UNIT_MM));
+    gtk_print_settings_set_double(settings, kOkraje[2], gtk_page_setup_get_right_margin(strana, GTK_UNIT_MM));
+    gtk_print_settings_set_double(settings, kOkraje[3],
+                                  gtk_page_setup_get_bottom_margin(strana, GTK_UNIT_MM));
+}
+#else
+OkrajeTisku OkrajeStrany(wxPrintData&) {
+    // A quarter of an inch all round, as most papers have by default.
+    return {6.35, 6.35, 6.35, 6.35};
+}
+#endif
 
 wxWindow* OtevrenyNahled() {
     return g_pNahled;
