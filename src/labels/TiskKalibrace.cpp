@@ -12,6 +12,8 @@ CTiskKalibrace::CTiskKalibrace(CView* pView, int32_t xMm, int32_t yMm)
 
 bool CTiskKalibrace::OnPreparePrinting(CPrintInfo* pInfo) {
     pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
+    // The pattern shows where the paper's corner lies for this printer: it is measured from there.
+    pInfo->m_bOdRohuPapiru = true;
     return m_pView ? m_pView->DoPreparePrinting(pInfo) : false;
 }
 

@@ -44,6 +44,8 @@ CTiskStitku::~CTiskStitku() {
 
 bool CTiskStitku::OnPreparePrinting(CPrintInfo* pInfo) {
     pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
+    // A sheet's labels and the calibration are measured from the paper's corner.
+    pInfo->m_bOdRohuPapiru = true;
     return m_pView ? m_pView->DoPreparePrinting(pInfo) : false;
 }
 

@@ -1,30 +1,11 @@
 #include "reports/PasyStrany.h"
 
-#include <wx/dc.h>
-
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "core/Datum.h"
-
-namespace {
-
-// Line height (text height and external leading) and average character width of a font on the DC.
-struct MiraPisma {
-    int L = 0;
-    int a = 0;
-};
-
-MiraPisma Zmer(wxDC& dc, const wxFont& pismo) {
-    dc.SetFont(pismo);
-    wxCoord w = 0;
-    wxCoord h = 0;
-    wxCoord descent = 0;
-    wxCoord leading = 0;
-    dc.GetTextExtent("Ag", &w, &h, &descent, &leading);
-    return {h + leading, dc.GetCharWidth()};
-}
-
-}  // namespace
+#include "platform/print/SloupceTisku.h"
 
 wxFont PismoTiskarny(const LogFont& lf, int nPpi) {
     // Tenths of a point to pixels of the character height, rounded as the page arithmetic rounds.
@@ -50,9 +31,9 @@ wxFont PismoTiskarny(const LogFont& lf, int nPpi) {
     return pismo;
 }
 
-bool PripravPismaTisku(wxDC& dc, const CPrintInfo& info, const LogFont& lfZahlavi, const LogFont& lfRadky,
-                       const LogFont& lfTitulek, const LogFont& lfPaticka, wxFont (&pisma)[POCET_PISEM],
-                       MiryTisku& m) {
+bool PripravPismaTisku(MeridloTisku& meridlo, const CPrintInfo& info, const LogFont& lfZahlavi,
+                       const LogFont& lfRadky, const LogFont& lfTitulek, const LogFont& lfPaticka,
+                       wxFont (&pisma)[POCET_PISEM], MiryTisku& m) {
     const int nPpiY = info.m_ppi.GetHeight();
     pisma[PISMO_TITULEK] = PismoTiskarny(lfTitulek, nPpiY);
     pisma[PISMO_RADKY] = PismoTiskarny(lfRadky, nPpiY);
@@ -64,43 +45,62 @@ bool PripravPismaTisku(wxDC& dc, const CPrintInfo& info, const LogFont& lfZahlav
             return false;
         }
     }
-    const wxFont puvodni = dc.GetFont();
     m = MiryTisku{};
     m.W = info.m_velikostStrany.GetWidth();
     m.H = info.m_velikostStrany.GetHeight();
-    m.Lt = Zmer(dc, pisma[PISMO_TITULEK]).L;
-    m.Lh = Zmer(dc, pisma[PISMO_ZAHLAVI]).L;
-    m.Lu = Zmer(dc, pisma[PISMO_PATICKA]).L;
-    const MiraPisma radky = Zmer(dc, pisma[PISMO_RADKY]);
-    m.Lr = radky.L;
-    m.ar = radky.a;
-    dc.SetFont(puvodni.IsOk() ? puvodni : wxNullFont);
+    m.Lt = meridlo.Radek(pisma[PISMO_TITULEK]);
+    m.Lh = meridlo.Radek(pisma[PISMO_ZAHLAVI]);
+    m.Lu = meridlo.Radek(pisma[PISMO_PATICKA]);
+    m.Lr = meridlo.Radek(pisma[PISMO_RADKY]);
+    m.ar = meridlo.PrumernyZnak(pisma[PISMO_RADKY]);
     m.cm = ZaokrouhliNahoru(info.m_ppi.GetWidth() / 2.54);
     return true;
 }
 
-void KresliRadekTabulky(PlatnoTisku& platno, std::span<const SloupecTisku> sloupce,
-                        std::span<const wxString> texty, std::span<const ZarovnaniTisku> zarovnani, int y,
-                        int nVyska) {
+std::vector<int> NejsirsiCisla(const SazbaTisku& sazba, std::span<const wxString> nadpisy,
+                               std::span<const ZarovnaniTisku> zarovnani, size_t nRadku,
+                               const std::function<const wxString&(size_t, size_t)>& text) {
+    std::vector<int> v(nadpisy.size(), 0);
+    for (size_t j = 0; j < nadpisy.size(); ++j) {
+        if (zarovnani[j] != ZarovnaniTisku::Vpravo) continue;
+        const int nRadky = sazba.meridlo.Nejsirsi(sazba.pisma[PISMO_RADKY], nRadku,
+                                                  [&](size_t i) -> const wxString& { return text(i, j); });
+        v[j] = std::max(nRadky, sazba.meridlo.Sirka(sazba.pisma[PISMO_ZAHLAVI], nadpisy[j]));
+    }
+    return v;
+}
+
+void PrizpusobSloupce(std::span<SloupecTisku> sloupce, std::span<const int> anNejsirsi,
+                      std::span<const ZarovnaniTisku> zarovnani) {
+    const std::unique_ptr<bool[]> abCele(new bool[sloupce.size()]);
+    for (size_t i = 0; i < sloupce.size(); ++i) abCele[i] = zarovnani[i] == ZarovnaniTisku::Vpravo;
+    RozsirCeleSloupce(sloupce, anNejsirsi, std::span<const bool>(abCele.get(), sloupce.size()));
+}
+
+void KresliRadekTabulky(PlatnoTisku& platno, const SazbaTisku& sazba, PismoTisku nPismo,
+                        std::span<const SloupecTisku> sloupce, std::span<const wxString> texty,
+                        std::span<const ZarovnaniTisku> zarovnani, int y, int nVyska) {
     for (size_t i = 0; i < sloupce.size(); ++i) {
         const SloupecTisku& s = sloupce[i];
         if (!s.bTisknout) continue;
-        platno.Text(texty[i], {s.x, y, s.xKonecTextu, y + nVyska}, zarovnani[i]);
+        platno.Text(sazba.Zkrat(nPismo, texty[i], s.xKonecTextu - s.x), {s.x, y, s.xKonecTextu, y + nVyska},
+                    zarovnani[i]);
     }
 }
 
-void KresliRamecStrany(PlatnoTisku& platno, const RozvrzeniSestavy& r, const wxString& strJmeno,
-                       const wxString& strTitulek, std::span<const SloupecTisku> sloupce,
-                       std::span<const wxString> nadpisy, std::span<const ZarovnaniTisku> zarovnani,
-                       unsigned nStrana, unsigned nStran) {
+void KresliRamecStrany(PlatnoTisku& platno, const SazbaTisku& sazba, const RozvrzeniSestavy& r,
+                       const wxString& strJmeno, const wxString& strTitulek,
+                       std::span<const SloupecTisku> sloupce, std::span<const wxString> nadpisy,
+                       std::span<const ZarovnaniTisku> zarovnani, unsigned nStrana, unsigned nStran) {
     const int W = r.m.W;
     platno.VyberPismo(PISMO_PATICKA);
-    platno.Text(strJmeno, {0, r.yu, W, r.yu + r.m.Lu}, ZarovnaniTisku::Stred);
+    platno.Text(sazba.Zkrat(PISMO_PATICKA, strJmeno, W), {0, r.yu, W, r.yu + r.m.Lu}, ZarovnaniTisku::Stred);
     platno.VyberPismo(PISMO_TITULEK);
-    platno.Text(strTitulek, {0, r.yt, W, r.yt + r.m.Lt}, ZarovnaniTisku::Stred);
+    platno.Text(sazba.Zkrat(PISMO_TITULEK, strTitulek, W), {0, r.yt, W, r.yt + r.m.Lt},
+                ZarovnaniTisku::Stred);
 
     platno.VyberPismo(PISMO_ZAHLAVI);
-    KresliRadekTabulky(platno, sloupce, nadpisy, zarovnani, r.yh, r.m.Lh);
+    KresliRadekTabulky(platno, sazba, PISMO_ZAHLAVI, sloupce, nadpisy, zarovnani, r.yh, r.m.Lh);
 
     for (int i = 0; i < r.nTloustka; ++i) {
         platno.Cara(0, W, r.y1 + i);
@@ -116,8 +116,13 @@ void KresliRamecStrany(PlatnoTisku& platno, const RozvrzeniSestavy& r, const wxS
     platno.Text(wxString::Format("strana %u / %u", nStrana, nStran), paticka, ZarovnaniTisku::Vpravo);
 }
 
-void KresliVysledek(PlatnoTisku& platno, const RozvrzeniSestavy& r, const wxString& strText, int y,
-                    int nVyska) {
+void KresliRadekPresStranu(PlatnoTisku& platno, const SazbaTisku& sazba, const RozvrzeniSestavy& r,
+                           const wxString& strText, int y, int nVyska) {
     platno.VyberPismo(PISMO_PATICKA);
-    platno.Text(strText, {0, y + r.g, r.m.W, y + r.g + nVyska}, ZarovnaniTisku::Stred);
+    platno.Text(sazba.Zkrat(PISMO_PATICKA, strText, r.m.W), {0, y, r.m.W, y + nVyska}, ZarovnaniTisku::Stred);
+}
+
+void KresliVysledek(PlatnoTisku& platno, const SazbaTisku& sazba, const RozvrzeniSestavy& r,
+                    const wxString& strText, int y, int nVyska) {
+    KresliRadekPresStranu(platno, sazba, r, strText, y + r.g, nVyska);
 }

@@ -31,7 +31,7 @@ void PlatnoDC::VyberPismo(PismoTisku nPismo) {
 }
 
 void PlatnoDC::Text(const wxString& strText, const RamecTisku& ramec, ZarovnaniTisku zarovnani) {
-    // A column narrower than its margin has no room for text; the toolkit would refuse the clip.
+    // A column narrower than its margin has no room for text.
     if (ramec.Prazdny() || strText.empty()) return;
     wxCoord w = 0;
     wxCoord h = 0;
@@ -41,7 +41,6 @@ void PlatnoDC::Text(const wxString& strText, const RamecTisku& ramec, ZarovnaniT
         x = ramec.right - w;
     else if (zarovnani == ZarovnaniTisku::Stred)
         x = ramec.left + (ramec.right - ramec.left - w) / 2;
-    wxDCClipper clip(m_dc, wxRect(ramec.left, ramec.top, ramec.right - ramec.left, ramec.bottom - ramec.top));
     m_dc.DrawText(strText, x, ramec.top);
 }
 

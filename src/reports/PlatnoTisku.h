@@ -22,8 +22,9 @@ enum class ZarovnaniTisku { Vlevo, Stred, Vpravo };
 // The four fonts of a printed report.
 enum PismoTisku { PISMO_ZAHLAVI, PISMO_RADKY, PISMO_TITULEK, PISMO_PATICKA, POCET_PISEM };
 
-// What a page is drawn on: one line of text in a box (aligned in it, cut at its edges, from its top),
-// and horizontal one-pixel lines. Paper, preview and memory bitmaps draw through PlatnoDC; tests may
+// What a page is drawn on: one line of text in a box (aligned in it, from its top, drawn whole: the job
+// has fitted it to the box, and a letter cut by a box's edge would be misread), and horizontal
+// one-pixel lines. Paper, preview and memory bitmaps draw through PlatnoDC; tests may
 // record the calls instead. Texts are drawn as they are: an '&' is a character like any other.
 class PlatnoTisku {
 public:

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/print/SloupceTisku.h"
+
 // The arithmetic of a printed report or summary: where its bands lie on a page, how its columns share the
 // page width and how its rows fall onto pages. Everything is in printer pixels and depends on numbers only,
 // so that paper, preview and tests agree.
@@ -52,14 +54,6 @@ inline int ZaokrouhliNahoru(double x) {
 // The bands for the measures. False when one row and the closing do not fit between the rules: such a
 // layout prints nothing. The closing is two lines high when the rows are grouped by employee.
 bool SpocitejRozvrzeni(const MiryTisku& m, bool bPodleZamestnance, RozvrzeniSestavy& r);
-
-// One column on paper: where it starts, how wide it is, and where its text ends.
-struct SloupecTisku {
-    int x = 0;
-    int nSirka = 0;
-    int xKonecTextu = 0;
-    bool bTisknout = false;
-};
 
 // The columns of a table across page width W, in the order given: the printed ones share it in
 // proportion to their widths on screen; when those add up to nothing, in proportion to the widths they

@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -12,6 +13,15 @@ const char* const kZahlavi[8] = {"Inv. č.",  "Název",    "Cena",     "Skupina"
 constexpr ZarovnaniTisku kZarovnani[8] = {
     ZarovnaniTisku::Vlevo, ZarovnaniTisku::Vlevo, ZarovnaniTisku::Vpravo, ZarovnaniTisku::Vlevo,
     ZarovnaniTisku::Vlevo, ZarovnaniTisku::Vlevo, ZarovnaniTisku::Vpravo, ZarovnaniTisku::Vpravo};
+
+const std::array<wxString, 8>& Nadpisy() {
+    static const std::array<wxString, 8> nadpisy = [] {
+        std::array<wxString, 8> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = wxString::FromUTF8(kZahlavi[i]);
+        return a;
+    }();
+    return nadpisy;
+}
 
 }  // namespace
 
@@ -44,9 +54,14 @@ bool CTiskSestavy::PreparePrintLayout(wxDC* pDC, const CPrintInfo* pInfo) {
     if (!pDC) return false;
     const NastaveniTiskuSestavy& n = m_obsah.nastaveni;
     MiryTisku m;
-    if (!PripravPismaTisku(*pDC, *pInfo, n.lfZahlavi, n.lfRadky, n.lfTitulek, n.lfPaticka, m_pisma, m))
+    SazbaTisku sazba = Sazba();
+    if (!PripravPismaTisku(sazba.meridlo, *pInfo, n.lfZahlavi, n.lfRadky, n.lfTitulek, n.lfPaticka, m_pisma,
+                           m))
         return false;
     m_bPisma = true;
+    m_anNejsirsi =
+        NejsirsiCisla(sazba, Nadpisy(), kZarovnani, m_obsah.radky.size(),
+                      [this](size_t i, size_t j) -> const wxString& { return m_obsah.radky[i].texty[j]; });
     m_bRozvrzeno = SpocitejRozvrzeni(m, n.bPodleZamestnance, m_rozvrzeni);
     return m_bRozvrzeno;
 }
@@ -54,6 +69,7 @@ bool CTiskSestavy::PreparePrintLayout(wxDC* pDC, const CPrintInfo* pInfo) {
 void CTiskSestavy::ReleasePrintLayout() {
     for (wxFont& pismo : m_pisma) pismo = wxNullFont;
     m_bPisma = false;
+    m_anNejsirsi.clear();
     m_bRozvrzeno = false;
     m_rozvrzeni = RozvrzeniSestavy{};
     m_strany.clear();
@@ -85,15 +101,14 @@ unsigned CTiskSestavy::CountPagesGrouped() {
 void CTiskSestavy::ComputeColumns() {
     m_sloupce = ::ComputeColumns(m_rozvrzeni.m.W, m_rozvrzeni.m.ar, m_obsah.nastaveni.abSloupce,
                                  m_obsah.anSirky, m_obsah.anZakladniSirky);
+    if (m_anNejsirsi.size() == m_sloupce.size()) PrizpusobSloupce(m_sloupce, m_anNejsirsi, kZarovnani);
 }
 
 void CTiskSestavy::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {
     if (!m_bRozvrzeno || nStrana == 0 || nStrana > m_nStran) return;
     ComputeColumns();
-    wxString nadpisy[8];
-    for (int i = 0; i < 8; ++i) nadpisy[i] = wxString::FromUTF8(kZahlavi[i]);
-    KresliRamecStrany(platno, m_rozvrzeni, m_obsah.strJmeno, m_obsah.nastaveni.strTitulek, m_sloupce, nadpisy,
-                      kZarovnani, nStrana, m_nStran);
+    KresliRamecStrany(platno, Sazba(), m_rozvrzeni, m_obsah.strJmeno, m_obsah.nastaveni.strTitulek, m_sloupce,
+                      Nadpisy(), kZarovnani, nStrana, m_nStran);
 
     platno.VyberPismo(PISMO_RADKY);
     if (m_obsah.nastaveni.bPodleZamestnance)
@@ -103,12 +118,13 @@ void CTiskSestavy::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {
 }
 
 void CTiskSestavy::Radek(PlatnoTisku& platno, const RadekTiskuSestavy& radek) {
-    KresliRadekTabulky(platno, m_sloupce, radek.texty, kZarovnani, m_y, m_rozvrzeni.m.Lr);
+    KresliRadekTabulky(platno, Sazba(), PISMO_RADKY, m_sloupce, radek.texty, kZarovnani, m_y,
+                       m_rozvrzeni.m.Lr);
     m_y += m_rozvrzeni.m.Lr;
 }
 
 void CTiskSestavy::Vysledek(PlatnoTisku& platno, int nVyska) {
-    KresliVysledek(platno, m_rozvrzeni, m_obsah.strVysledek, m_y, nVyska);
+    KresliVysledek(platno, Sazba(), m_rozvrzeni, m_obsah.strVysledek, m_y, nVyska);
 }
 
 void CTiskSestavy::PrintPagePlain(PlatnoTisku& platno, unsigned nStrana) {
@@ -135,12 +151,12 @@ void CTiskSestavy::PrintPageGrouped(PlatnoTisku& platno, unsigned nStrana) {
 }
 
 void CTiskSestavy::Zaver(PlatnoTisku& platno, const StranaSestavy& s) {
-    platno.VyberPismo(PISMO_PATICKA);
     const int Lu = m_rozvrzeni.m.Lu;
     m_y += m_rozvrzeni.g;
-    platno.Text(
-        wxString::Format(wxString::FromUTF8("Nalezeno %d kusů v hodnotě %.2f Kč"), s.nPocet, s.dHodnota),
-        PresStranu(Lu), ZarovnaniTisku::Stred);
+    KresliRadekPresStranu(
+        platno, Sazba(), m_rozvrzeni,
+        wxString::Format(wxString::FromUTF8("Nalezeno %d kusů v hodnotě %.2f Kč"), s.nPocet, s.dHodnota), m_y,
+        Lu);
     m_y += Lu;
     wxString strKdo;
     if (s.nZamestnanec == -1) {
@@ -152,5 +168,5 @@ void CTiskSestavy::Zaver(PlatnoTisku& platno, const StranaSestavy& s) {
         strKdo = wxString::Format(wxString::FromUTF8("Odpovědný zaměstnanec: %s %s (%s) :"), z.strJmeno,
                                   z.strPrijmeni, z.strKod);
     }
-    platno.Text(strKdo, PresStranu(Lu), ZarovnaniTisku::Stred);
+    KresliRadekPresStranu(platno, Sazba(), m_rozvrzeni, strKdo, m_y, Lu);
 }

@@ -41,7 +41,6 @@ private:
     void Radek(PlatnoTisku& platno, const RadekTiskuSestavy& radek);
     void Vysledek(PlatnoTisku& platno, int nVyska);
     void Zaver(PlatnoTisku& platno, const StranaSestavy& strana);
-    RamecTisku PresStranu(int nVyska) const { return {0, m_y, m_rozvrzeni.m.W, m_y + nVyska}; }
 
     ObsahTiskuSestavy m_obsah;
 

@@ -3,8 +3,12 @@
 #include <wx/font.h>
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
+#include "platform/print/MeridloTisku.h"
 #include "platform/print/Tisk.h"
+#include "reports/PasyStrany.h"
 #include "reports/PlatnoTisku.h"
 #include "reports/RozvrzeniSestavy.h"
 
@@ -33,8 +37,16 @@ public:
     size_t RadkuNaStranu() const { return m_N; }
 
 protected:
+    // The fonts and the context that measures with them; the begin step makes the context.
+    SazbaTisku Sazba() {
+        if (!m_pMeridlo) m_pMeridlo = std::make_unique<MeridloTisku>();
+        return {*m_pMeridlo, m_pisma};
+    }
+
     CView* m_pView;
+    std::unique_ptr<MeridloTisku> m_pMeridlo;
     wxFont m_pisma[POCET_PISEM];
+    std::vector<int> m_anNejsirsi;  // the widest text of each number or date column
     bool m_bRozvrzeno = false;
     RozvrzeniSestavy m_rozvrzeni;
     size_t m_N = 0;

@@ -35,6 +35,7 @@ struct ParametryTestu {
     int32_t x = 20;
     int32_t y = 20;
     int32_t stran = 2;
+    bool odRohu = false;  // measured from the paper's corner, as a label sheet is
 };
 
 // A small job of the test's own: one line of text per page. It copies its parameters when it is made,
@@ -49,6 +50,7 @@ public:
     bool OnPreparePrinting(CPrintInfo* pInfo) override {
         g_kroky.push_back("prepare");
         pInfo->m_nFlags |= PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON;
+        pInfo->m_bOdRohuPapiru = m_p.odRohu;
         return m_pView->DoPreparePrinting(pInfo);
     }
     void OnBeginPrinting(wxDC*, CPrintInfo* pInfo) override {
@@ -73,19 +75,43 @@ public:
         pDC->DrawText(wxString::Format("Strana %u", pInfo->m_nCurPage), x, y);
         g_logicky = wxSize(int(pDC->DeviceToLogicalXRel(pDC->GetSize().x)),
                            int(pDC->DeviceToLogicalYRel(pDC->GetSize().y)));
+        g_roh = wxPoint(int(pDC->DeviceToLogicalX(0)), int(pDC->DeviceToLogicalY(0)));
         g_strana = m_velikost;
+        g_ppi = m_ppi;
     }
     void OnEndPrinting(wxDC*, CPrintInfo*) override { g_kroky.push_back("end"); }
 
-    // The logical size of the last page's context and the page size the job was told.
-    static wxSize g_logicky, g_strana;
+    // The logical size of the last page's context, where the paper's corner lies in its units, and the
+    // page size and resolution the job was told.
+    static wxSize g_logicky, g_strana, g_ppi;
+    static wxPoint g_roh;
+
+    // The last page lay inside these margins (millimetres) of the paper, in printer pixels, give or
+    // take `tolerance` of them.
+    static void OcekavejOkraje(double l, double t, double r, double b, int tolerance) {
+        auto px = [](double mm, int ppi) { return int(mm * ppi / 25.4 + 0.5); };
+        EXPECT_NEAR(-g_roh.x, px(l, g_ppi.x), 1);
+        EXPECT_NEAR(-g_roh.y, px(t, g_ppi.y), 1);
+        EXPECT_NEAR(g_logicky.x, g_strana.x + px(l, g_ppi.x) + px(r, g_ppi.x), tolerance);
+        EXPECT_NEAR(g_logicky.y, g_strana.y + px(t, g_ppi.y) + px(b, g_ppi.y), tolerance);
+    }
+    // The default margins GTK gives A4, the paper of the tests.
+    static void OcekavejVychoziOkraje(int tolerance) {
+        GtkPaperSize* a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+        OcekavejOkraje(gtk_paper_size_get_default_left_margin(a4, GTK_UNIT_MM),
+                       gtk_paper_size_get_default_top_margin(a4, GTK_UNIT_MM),
+                       gtk_paper_size_get_default_right_margin(a4, GTK_UNIT_MM),
+                       gtk_paper_size_get_default_bottom_margin(a4, GTK_UNIT_MM), tolerance);
+        gtk_paper_size_free(a4);
+    }
 
 private:
     CView* m_pView;
     ParametryTestu m_p;
     wxSize m_velikost, m_ppi;
 };
-wxSize TestovaUloha::g_logicky, TestovaUloha::g_strana;
+wxSize TestovaUloha::g_logicky, TestovaUloha::g_strana, TestovaUloha::g_ppi;
+wxPoint TestovaUloha::g_roh;
 
 // Answers the print dialogs by script: each answer says whether the print goes on; an accepted one
 // prints to a PDF file. Records how many dialogs came.
@@ -198,9 +224,9 @@ TEST_F(PrintDispatch, PrintRunsTheStepsInOrderToPaperAndEmptiesTheSlot) {
     EXPECT_TRUE(SlotsEmpty());
     EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
     EXPECT_EQ(wxGetApp().m_pParametryTisku, &p);
-    // The page is drawn in printer pixels: the context's logical size is the page's.
-    EXPECT_NEAR(TestovaUloha::g_logicky.x, TestovaUloha::g_strana.x, 2);
-    EXPECT_NEAR(TestovaUloha::g_logicky.y, TestovaUloha::g_strana.y, 2);
+    // The page is drawn in printer pixels, inside the paper's default margins: the context's logical
+    // size is the page's and the margins'.
+    TestovaUloha::OcekavejVychoziOkraje(2);
 
     // The framework's print command prints the same kind again from the view, with a job of its own.
     g_kroky.clear();
@@ -209,6 +235,87 @@ TEST_F(PrintDispatch, PrintRunsTheStepsInOrderToPaperAndEmptiesTheSlot) {
     EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "end", "deleted"}));
     EXPECT_TRUE(Printed(2));
     EXPECT_TRUE(SlotsEmpty());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, ThePagesChosenInTheDialogArePrintedUnderTheirOwnNumbers) {
+    struct Pripad {
+        const char* nazev;
+        GtkPrintPages strany;
+        std::initializer_list<GtkPageRange> rozsahy;
+        Kroky vytistene;
+    };
+    const Pripad pripady[] = {
+        {"Strany: 2", GTK_PRINT_PAGES_RANGES, {{1, 1}}, {"page 2"}},
+        {"Strany: 1,3", GTK_PRINT_PAGES_RANGES, {{0, 0}, {2, 2}}, {"page 1", "page 3"}},
+        {"Strany: 3,1-2", GTK_PRINT_PAGES_RANGES, {{2, 2}, {0, 1}}, {"page 1", "page 2", "page 3"}},
+        {"Strany: 2-", GTK_PRINT_PAGES_RANGES, {{1, -1}}, {"page 2", "page 3"}},
+        {"Aktuální strana", GTK_PRINT_PAGES_CURRENT, {}, {"page 1"}},
+        {"Vše", GTK_PRINT_PAGES_ALL, {}, {"page 1", "page 2", "page 3"}},
+        {"Strany: 5", GTK_PRINT_PAGES_RANGES, {{4, 4}}, {}},
+    };
+    ParametryTestu p{20, 20, 3};
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        g_kroky.clear();
+        std::remove(m_pdf.c_str());
+        const std::string pdf = m_pdf;
+        TiskovyDialogHook previous = SetTiskovyDialogHook([&](wxPrintData& data, const CPrintInfo&) {
+            TiskDoSouboru(data, pdf);
+            VyberStrany(data, c.strany, c.rozsahy);
+            return true;
+        });
+        ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+        SetTiskovyDialogHook(std::move(previous));
+        Kroky ocekavane{"made", "prepare", "begin"};
+        ocekavane.insert(ocekavane.end(), c.vytistene.begin(), c.vytistene.end());
+        ocekavane.insert(ocekavane.end(), {"end", "deleted"});
+        EXPECT_EQ(g_kroky, ocekavane);
+        if (c.vytistene.empty()) {
+            PumpEvents();
+            EXPECT_FALSE(std::ifstream(m_pdf).good()) << "nothing printed";
+        } else {
+            EXPECT_TRUE(Printed(int(c.vytistene.size())));
+        }
+    }
+    // The choice was for that print: the next one prints every page.
+    g_kroky.clear();
+    std::remove(m_pdf.c_str());
+    ScriptedPrintDialogs dialogs(m_pdf, {true});
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "page 3", "end", "deleted"}));
+    EXPECT_TRUE(Printed(3));
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, TextPagesLieInsideThePageSetupsMarginsAndLabelSheetsOnTheWholePaper) {
+    // As a print dialog whose printer has 5 mm at the left and the top and none at the right and the
+    // bottom.
+    const std::string pdf = m_pdf;
+    TiskovyDialogHook previous = SetTiskovyDialogHook([&](wxPrintData& data, const CPrintInfo&) {
+        TiskDoSouboru(data, pdf);
+        NastavOkraje(data, 5, 5, 0, 0);
+        return true;
+    });
+    ParametryTestu p;
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_TRUE(Printed(2));
+    TestovaUloha::OcekavejOkraje(5, 5, 0, 0, 2);
+    // The preview keeps the same margins, so it shows the page the paper gets.
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    ASSERT_NE(Preview(), nullptr);
+    PumpEvents();
+    TestovaUloha::OcekavejOkraje(5, 5, 0, 0, TestovaUloha::g_strana.x / 100);
+    Preview()->Close(true);
+    PumpEvents();
+
+    // A job measured from the paper's corner draws from there on the whole paper.
+    std::remove(m_pdf.c_str());
+    p.odRohu = true;
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    SetTiskovyDialogHook(std::move(previous));
+    EXPECT_TRUE(Printed(2));
+    TestovaUloha::OcekavejOkraje(0, 0, 0, 0, 2);
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
@@ -273,10 +380,9 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     for (size_t i = 3; i < seen.size(); ++i) EXPECT_EQ(seen[i].rfind("page ", 0), 0u) << seen[i];
     EXPECT_NE(std::find(seen.begin(), seen.end(), "page 2"), seen.end());
     EXPECT_EQ(seen.back(), "page 2");
-    // The preview draws on a screen-sized bitmap, in printer pixels all the same.
+    // The preview draws on a screen-sized bitmap, in printer pixels and inside the margins all the same.
     EXPECT_GT(TestovaUloha::g_strana.x, 1000);
-    EXPECT_NEAR(TestovaUloha::g_logicky.x, TestovaUloha::g_strana.x, TestovaUloha::g_strana.x / 100);
-    EXPECT_NEAR(TestovaUloha::g_logicky.y, TestovaUloha::g_strana.y, TestovaUloha::g_strana.y / 100);
+    TestovaUloha::OcekavejVychoziOkraje(TestovaUloha::g_strana.x / 100);
 
     // A second request while the preview is shown changes nothing.
     ParametryTestu other{5, 5, 1};
@@ -295,6 +401,47 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     EXPECT_EQ(Kroky(g_kroky.begin() + seen.size(), g_kroky.end()), (Kroky{"end", "deleted"}));
     EXPECT_TRUE(SlotsEmpty());
     EXPECT_TRUE(m_frame->IsEnabled()) << "the preview was application-modal";
+    EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, ThePreviewsPageHasTheFocusAndItsKeysTurnThePages) {
+    ParametryTestu p{20, 20, 3};
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    wxPreviewFrame* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    PumpEvents();
+    wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
+    ASSERT_EQ(pages->GetCurrentPage(), 1);
+    // Keys go to the window with the focus, as the keyboard sends them.
+    auto press = [](int key) {
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_NE(focus, nullptr);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = key;
+        down.SetEventObject(focus);
+        if (focus->GetEventHandler()->ProcessEvent(down)) return;
+        wxKeyEvent ch(wxEVT_CHAR);
+        ch.m_keyCode = key;
+        ch.SetEventObject(focus);
+        focus->GetEventHandler()->ProcessEvent(ch);
+    };
+    ASSERT_EQ(wxWindow::FindFocus(), pages->GetCanvas()) << "the page, not the toolbar";
+    press(WXK_PAGEDOWN);
+    EXPECT_EQ(pages->GetCurrentPage(), 2);
+    press(WXK_RIGHT);
+    EXPECT_EQ(pages->GetCurrentPage(), 3);
+    press(WXK_PAGEDOWN);
+    EXPECT_EQ(pages->GetCurrentPage(), 3) << "no page past the last";
+    press(WXK_PAGEUP);
+    EXPECT_EQ(pages->GetCurrentPage(), 2);
+    press(WXK_LEFT);
+    EXPECT_EQ(pages->GetCurrentPage(), 1);
+    press(WXK_END);
+    EXPECT_EQ(pages->GetCurrentPage(), 3);
+    press(WXK_HOME);
+    EXPECT_EQ(pages->GetCurrentPage(), 1);
+    preview->Close(true);
+    PumpEvents();
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 

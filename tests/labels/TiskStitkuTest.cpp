@@ -446,4 +446,18 @@ TEST(TiskKalibrace, ThePatternReachesPaperAtItsCorner) {
     EXPECT_GE(Inkoust(obraz.GetSubImage(wxRect(240, 240, 590, 590))).first, 0) << "the text";
 }
 
+TEST(TiskKalibrace, LabelSheetsAndThePatternAreMeasuredFromThePapersCorner) {
+    // Text pages lie inside the printer's margins; these two keep the whole paper, whose corner the
+    // calibration corrects.
+    const std::vector<PolozkaTisku> seznam = Polozky(3);
+    ParametryTiskuStitku blok = Blok(&seznam);
+    CTiskStitku stitky(nullptr, &blok);
+    CTiskKalibrace kalibrace(nullptr, 20, 20);
+    for (KrokyTisku* job : {static_cast<KrokyTisku*>(&stitky), static_cast<KrokyTisku*>(&kalibrace)}) {
+        CPrintInfo info;
+        EXPECT_FALSE(job->OnPreparePrinting(&info)) << "no view, no print dialog";
+        EXPECT_TRUE(info.m_bOdRohuPapiru);
+    }
+}
+
 }  // namespace

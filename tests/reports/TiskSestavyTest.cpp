@@ -15,6 +15,8 @@
 #include "StrankaTisku.h"
 #include "core/Datum.h"
 #include "platform/controls/QVMessageBox.h"
+#include "platform/print/MeridloTisku.h"
+#include "reports/PasyStrany.h"
 #include "reports/TiskSestavy.h"
 
 namespace {
@@ -324,6 +326,92 @@ TEST(TiskSestavySloupce, ColumnsNarrowedToNothingPrintAsMadeAndAWidenedOneWider)
     EXPECT_GT(Nadpis(sirsi, "Cena").left, Nadpis(zakladni, "Cena").left);
 }
 
+// A4 portrait at 600 pixels per inch, as paper has it, on a context `meritko` times as fine (a preview
+// draws on a screen-sized bitmap): the page is recorded, so the bitmap stays small.
+struct StrankaA4 {
+    wxBitmap bmp{100, 100, 24};
+    wxMemoryDC dc{bmp};
+    CPrintInfo info;
+    explicit StrankaA4(double meritko = 1) {
+        dc.SetUserScale(meritko, meritko);
+        info.m_velikostStrany = wxSize(4961, 7016);
+        info.m_ppi = wxSize(600, 600);
+    }
+};
+
+// The width of a text in the rows' or the headings' font of the default settings at 600 pixels per inch.
+int SirkaNaPapire(const ObsahTiskuSestavy& o, const wxString& text, bool bZahlavi = false) {
+    MeridloTisku meridlo;
+    return meridlo.Sirka(PismoTiskarny(bZahlavi ? o.nastaveni.lfZahlavi : o.nastaveni.lfRadky, 600), text);
+}
+
+TEST(TiskSestavySloupce, AllEightColumnsOnA4KeepEveryNumberAndDateWholeAndShortenLongTexts) {
+    const wxString tecky = U("…");
+    // As the list makes them, and with the name widened on screen so that the numbers get little room.
+    const int zakladni[8] = {80, 160, 80, 80, 80, 100, 80, 80};
+    const int sirsiNazev[8] = {80, 520, 60, 80, 80, 100, 50, 50};
+    for (const int* sirky : {zakladni, sirsiNazev}) {
+        ObsahTiskuSestavy o = Obsah(Radky(2));
+        for (int i = 0; i < 8; ++i) o.anSirky[i] = sirky[i];
+        RadekTiskuSestavy& r = o.radky[0];
+        r.texty[2] = "1000000.00";
+        r.texty[3] = U("Výpočetní technika a kancelářské stroje všeho druhu");
+        r.texty[6] = "31.12.2023";
+        r.texty[7] = "31.12.2023";
+        o.radky[1].texty[2] = "25000.00";
+        const ObsahTiskuSestavy kopie = o;
+        StrankaA4 s;
+        CTiskSestavy job(nullptr, std::move(o));
+        job.OnBeginPrinting(&s.dc, &s.info);
+        ASSERT_EQ(job.PocetStran(), 1u);
+        const RozvrzeniSestavy& rz = *job.Rozvrzeni();
+        const ZaznamPlatna z = Nakresli(job, 1);
+        const std::vector<TextNaStrane> radek = z.Mezi(rz.y0, rz.y0 + 1);
+        ASSERT_EQ(radek.size(), 8u);
+        for (int i : {2, 6, 7}) {
+            EXPECT_EQ(radek[i].text, kopie.radky[0].texty[i]) << "column " << i << " whole";
+            EXPECT_LE(SirkaNaPapire(kopie, radek[i].text), radek[i].ramec.right - radek[i].ramec.left) << i;
+        }
+        EXPECT_EQ(z.Mezi(rz.y0 + rz.m.Lr, rz.y0 + rz.m.Lr + 1)[2].text, "25000.00");
+        // The long group name ends in dots and fits its box.
+        const TextNaStrane& skupina = radek[3];
+        EXPECT_TRUE(skupina.text.EndsWith(tecky)) << skupina.text;
+        EXPECT_TRUE(kopie.radky[0].texty[3].StartsWith(skupina.text.Left(skupina.text.length() - 1)));
+        EXPECT_LE(SirkaNaPapire(kopie, skupina.text), skupina.ramec.right - skupina.ramec.left);
+        for (const char* nadpis : {"Cena", "Pořízeno", "Vyřazeno"}) {
+            auto t = z.Najdi(U(nadpis));
+            ASSERT_TRUE(t) << nadpis << " whole";
+            EXPECT_LE(SirkaNaPapire(kopie, t->text, true), t->ramec.right - t->ramec.left) << nadpis;
+        }
+        // The columns still run across the page and no further.
+        int nKonec = 0;
+        for (const TextNaStrane& t : radek) nKonec = std::max(nKonec, t.ramec.right);
+        EXPECT_LE(nKonec, 4961);
+        EXPECT_GT(nKonec, 4961 - 3 * rz.m.ar);
+    }
+}
+
+TEST(TiskSestavySloupce, APreviewLaysThePageOutAsThePaperDoes) {
+    // A heading and a name that only just fit: measured at the screen's resolution, they would not.
+    ObsahTiskuSestavy o = Obsah(Radky(40), true);
+    for (RadekTiskuSestavy& r : o.radky) r.texty[3] = U("Skupina výpočetní techniky");
+    CTiskSestavy papir(nullptr, o);
+    CTiskSestavy nahled(nullptr, o);
+    StrankaA4 p;
+    StrankaA4 n(794.0 / 4961);
+    papir.OnBeginPrinting(&p.dc, &p.info);
+    nahled.OnBeginPrinting(&n.dc, &n.info);
+    ASSERT_EQ(papir.PocetStran(), nahled.PocetStran());
+    EXPECT_EQ(papir.Rozvrzeni()->m.Lr, nahled.Rozvrzeni()->m.Lr);
+    const ZaznamPlatna a = Nakresli(papir, 1);
+    const ZaznamPlatna b = Nakresli(nahled, 1);
+    ASSERT_EQ(a.Texty().size(), b.Texty().size());
+    for (size_t i = 0; i < a.Texty().size(); ++i) {
+        EXPECT_EQ(a.Texty()[i].text, b.Texty()[i].text) << i;
+        EXPECT_EQ(a.Texty()[i].ramec, b.Texty()[i].ramec) << i;
+    }
+}
+
 struct PripadPisma {
     const char* nazev;
     LogFont NastaveniTiskuSestavy::*pismo;
@@ -386,7 +474,7 @@ TEST(TiskSestavy, FontsAreMadeForThePrintersResolution) {
     EXPECT_EQ(b.Rozvrzeni()->m.cm, 118);
 }
 
-TEST(TiskSestavy, APageOnTheBitmapHasItsRulesTextsAndClippedColumns) {
+TEST(TiskSestavy, APageOnTheBitmapHasItsRulesTextsAndShortenedColumns) {
     Stranka s;
     ObsahTiskuSestavy o = Obsah(Radky(3));
     o.radky[0].texty[1] = wxString('W', 400);  // far wider than its column
@@ -409,7 +497,9 @@ TEST(TiskSestavy, APageOnTheBitmapHasItsRulesTextsAndClippedColumns) {
     EXPECT_LT(Nejtmavsi(obraz, 0, r.yt, 1240, r.yt + r.m.Lt), 64) << "the title";
     EXPECT_LT(Nejtmavsi(obraz, 0, r.yf, 600, r.yf + r.m.Lu), 64) << "the footer's date";
     EXPECT_LT(Nejtmavsi(obraz, 640, r.yf, 1240, r.yf + r.m.Lu), 64) << "the page number";
-    // The long name is cut at its text box: nothing between the box's end and the price column.
+    // The long name is shortened to its text box: nothing between the box's end and the price column.
+    const auto zkraceny = Nakresli(job, 1).Mezi(r.y0, r.y0 + 1)[1].text;
+    EXPECT_TRUE(zkraceny.EndsWith(U("…"))) << zkraceny;
     EXPECT_LT(Nejtmavsi(obraz, nazev.left, r.y0, nazev.right, r.y0 + r.m.Lr), 64);
     EXPECT_EQ(Nejtmavsi(obraz, nazev.right, r.y0, cena.left, r.y0 + r.m.Lr), 255);
     // Under the band, down to the second rule, the page is empty.

@@ -9,8 +9,12 @@
 #include <wx/gtk/print.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include "platform/print/VolbaTiskarny.h"
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,5 +43,34 @@ inline void TiskDoSouboru(wxPrintData& data, const std::string& pdf) {
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
     g_free(uri);
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    data.ConvertFromNative();
+}
+
+// As a user who chooses the pages in the print dialog: GTK keeps the choice in the print settings,
+// "Strany:" as ranges of pages counted from 0 (first and last; a last of -1 runs to the end).
+inline void VyberStrany(wxPrintData& data, GtkPrintPages strany,
+                        std::initializer_list<GtkPageRange> rozsahy = {}) {
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    ASSERT_NE(native, nullptr);
+    GtkPrintSettings* settings = native->GetPrintConfig();
+    gtk_print_settings_set_print_pages(settings, strany);
+    std::vector<GtkPageRange> v(rozsahy);
+    gtk_print_settings_set_page_ranges(settings, v.data(), gint(v.size()));
+    data.ConvertFromNative();
+}
+
+// As a print dialog whose page setup has these margins (millimetres) for the chosen printer.
+inline void NastavOkraje(wxPrintData& data, double l, double t, double r, double b) {
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    ASSERT_NE(native, nullptr);
+    GtkPageSetup* strana = gtk_page_setup_new();
+    gtk_page_setup_set_left_margin(strana, l, GTK_UNIT_MM);
+    gtk_page_setup_set_top_margin(strana, t, GTK_UNIT_MM);
+    gtk_page_setup_set_right_margin(strana, r, GTK_UNIT_MM);
+    gtk_page_setup_set_bottom_margin(strana, b, GTK_UNIT_MM);
+    UlozOkrajeStrany(native->GetPrintConfig(), strana);
+    g_object_unref(strana);
     data.ConvertFromNative();
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/print/VolbaTiskarny.h"
 
@@ -35,6 +36,12 @@ TiskovyDialogHook& DialogHook() {
 
 wxWindow* g_pNahled = nullptr;
 
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+// The keys under which the print settings keep the margins of the page setup the dialog chose.
+constexpr const char* kOkraje[4] = {"stavarin-okraj-levy", "stavarin-okraj-horni", "stavarin-okraj-pravy",
+                                    "stavarin-okraj-dolni"};
+#endif
+
 // One print or preview of a view's steps as wx sees it. wx calls its own begin and end around every
 // page of a preview, and on paper asks for the pages only after the printer's context exists; the
 // steps of the view run once each all the same, begin before wx reads the page count.
@@ -42,7 +49,12 @@ class CVystupTisku : public wxPrintout {
 public:
     CVystupTisku(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, const CPrintInfo& info,
                  const wxString& titulek)
-        : wxPrintout(titulek), m_okno(pOkno), m_pKroky(pKroky), m_data(data), m_info(info) {}
+        : wxPrintout(titulek),
+          m_okno(pOkno),
+          m_pKroky(pKroky),
+          m_data(data),
+          m_info(info),
+          m_okraje(info.m_bOdRohuPapiru ? OkrajeTisku{} : OkrajeStrany(data)) {}
     ~CVystupTisku() override { Ukonci(); }
 
     // The begin step, on the first context the print has.
@@ -89,6 +101,9 @@ public:
         }
     }
 
+    // The page the print stands on, for a print of the current page.
+    unsigned AktualniStrana() const { return m_info.m_nCurPage; }
+
     // The job found nothing to print (or no room for it).
     bool BezStran() const { return m_info.GetMaxPage() == 0 || m_info.GetMaxPage() < m_info.GetMinPage(); }
 
@@ -134,8 +149,13 @@ private:
         if (sirka > 0 && vyska > 0 && dcSirka > 0 && dcVyska > 0)
             dc.SetUserScale(double(dcSirka) / sirka, double(dcVyska) / vyska);
         GetPPIPrinter(&ppiX, &ppiY);
-        m_info.m_velikostStrany = wxSize(sirka, vyska);
         if (ppiX > 0 && ppiY > 0) m_info.m_ppi = wxSize(ppiX, ppiY);
+        // The printable area: its corner is the page's origin, the margins are off the page.
+        auto px = [](double mm, int ppi) { return int(std::lround(std::max(0.0, mm) * ppi / 25.4)); };
+        const int l = px(m_okraje.levy, m_info.m_ppi.x), t = px(m_okraje.horni, m_info.m_ppi.y);
+        const int r = px(m_okraje.pravy, m_info.m_ppi.x), b = px(m_okraje.dolni, m_info.m_ppi.y);
+        dc.SetLogicalOrigin(-l, -t);
+        m_info.m_velikostStrany = wxSize(std::max(0, sirka - l - r), std::max(0, vyska - t - b));
     }
 
     // Stops the toolkit's print operation as it begins, so that it prints nothing.
@@ -150,6 +170,7 @@ private:
     KrokyTisku* m_pKroky;
     wxPrintData& m_data;
     CPrintInfo m_info;
+    OkrajeTisku m_okraje;
     bool m_bZacato = false;
     bool m_bUkonceno = false;
 };
@@ -191,7 +212,49 @@ public:
         if (!m_bZavreno) m_pVystup->Ukonci();
     }
 
+    // The page takes the keyboard, so that its keys turn the pages from the start: wx gives the focus
+    // to the toolbar's first button, where PageDown does nothing.
+    void DejFokusStrance() {
+        wxWindow* stranka = m_printPreview ? m_printPreview->GetCanvas() : nullptr;
+        if (!stranka) return;
+        stranka->Bind(wxEVT_KEY_DOWN, &CNahledFrame::OnKlavesa, this);
+        stranka->SetFocus();
+    }
+
 private:
+    void OnKlavesa(wxKeyEvent& event) {
+        wxPreviewControlBar* lista = GetControlBar();
+        if (!lista || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        switch (event.GetKeyCode()) {
+            case WXK_PAGEDOWN:
+            case WXK_RIGHT:
+            case WXK_NUMPAD_PAGEDOWN:
+            case WXK_NUMPAD_RIGHT:
+                lista->OnNext();
+                break;
+            case WXK_PAGEUP:
+            case WXK_LEFT:
+            case WXK_NUMPAD_PAGEUP:
+            case WXK_NUMPAD_LEFT:
+                lista->OnPrevious();
+                break;
+            case WXK_HOME:
+            case WXK_NUMPAD_HOME:
+                lista->OnFirst();
+                break;
+            case WXK_END:
+            case WXK_NUMPAD_END:
+                lista->OnLast();
+                break;
+            default:
+                // Up and down scroll a page that is larger than the window.
+                event.Skip();
+        }
+    }
+
     void OnZavrit(wxCloseEvent& event) {
         m_bZavreno = true;
         if (g_pNahled == this) g_pNahled = nullptr;
@@ -225,8 +288,25 @@ public:
             gtk_page_setup_set_paper_size(strana, papir);
             gtk_paper_size_free(papir);
         }
+        // The margins the page is laid out in, so that GTK's printable area is the job's page.
+        const OkrajeTisku okraje = OkrajeStrany(m_data);
+        gtk_page_setup_set_left_margin(strana, okraje.levy, GTK_UNIT_MM);
+        gtk_page_setup_set_top_margin(strana, okraje.horni, GTK_UNIT_MM);
+        gtk_page_setup_set_right_margin(strana, okraje.pravy, GTK_UNIT_MM);
+        gtk_page_setup_set_bottom_margin(strana, okraje.dolni, GTK_UNIT_MM);
         gtk_print_operation_set_default_page_setup(op, strana);
         gtk_print_operation_set_job_name(op, titulek.utf8_str());
+        // The pages the user chose are printed by number here, and GTK is given them all: its own
+        // choice would number the pages it prints from one. The choice holds for this print only.
+        m_rozsah = gtk_print_settings_get_print_pages(settings);
+        if (m_rozsah == GTK_PRINT_PAGES_RANGES) {
+            gint n = 0;
+            GtkPageRange* rozsahy = gtk_print_settings_get_page_ranges(settings, &n);
+            for (gint i = 0; i < n; ++i) m_rozsahy.push_back(rozsahy[i]);
+            g_free(rozsahy);
+        }
+        gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+        gtk_print_settings_set_page_ranges(settings, nullptr, 0);
         g_signal_connect(op, "begin-print", G_CALLBACK(&OnBeginPrint), this);
         g_signal_connect(op, "draw-page", G_CALLBACK(&OnDrawPage), this);
         g_signal_connect(op, "end-print", G_CALLBACK(&OnEndPrint), this);
@@ -247,7 +327,7 @@ public:
             gtk_print_operation_run(op, akce, GTK_IS_WINDOW(okno) ? GTK_WINDOW(okno) : nullptr, &chyba);
         if (chyba) g_error_free(chyba);
         // The export has begun the file before the job found it had no pages: nothing is printed.
-        if (soubor && m_vystup.BezStran()) g_remove(soubor);
+        if (soubor && (m_vystup.BezStran() || m_bZadnaVybrana)) g_remove(soubor);
         g_free(soubor);
 
         native->SetPrintJob(nullptr);
@@ -314,15 +394,42 @@ private:
         if (v.BezStran()) return;  // cancelled there
         int od = 0, po = 0, a = 0, b = 0;
         v.GetPageInfo(&od, &po, &a, &b);
-        gtk_print_operation_set_n_pages(op, std::max(1, po - od + 1));
-        self->m_nPrvni = od;
+        self->m_strany = self->Vybrane(od, po);
+        if (self->m_strany.empty()) {
+            // Only pages the job does not have were chosen: nothing is printed.
+            self->m_bZadnaVybrana = true;
+            gtk_print_operation_cancel(op);
+            return;
+        }
+        gtk_print_operation_set_n_pages(op, gint(self->m_strany.size()));
+    }
+
+    // The pages from od to po that the user chose, in order.
+    std::vector<int> Vybrane(int od, int po) const {
+        std::vector<int> strany;
+        if (m_rozsah == GTK_PRINT_PAGES_CURRENT) {
+            const int nAktualni = std::clamp(int(m_vystup.AktualniStrana()), od, po);
+            strany.push_back(nAktualni);
+        } else if (m_rozsah == GTK_PRINT_PAGES_RANGES) {
+            // GTK counts pages from 0; an open end runs to the last page.
+            for (const GtkPageRange& r : m_rozsahy) {
+                const int nOd = std::max(od, r.start + 1);
+                const int nDo = std::min(po, r.end < 0 ? po : r.end + 1);
+                for (int p = nOd; p <= nDo; ++p) strany.push_back(p);
+            }
+            std::sort(strany.begin(), strany.end());
+            strany.erase(std::unique(strany.begin(), strany.end()), strany.end());
+        } else {
+            for (int p = od; p <= po; ++p) strany.push_back(p);
+        }
+        return strany;
     }
 
     static void OnDrawPage(GtkPrintOperation* op, GtkPrintContext*, gint page, gpointer user) {
         auto* self = static_cast<CTiskNaPapir*>(user);
-        if (!self->m_dc) return;
+        if (!self->m_dc || page < 0 || size_t(page) >= self->m_strany.size()) return;
         self->m_dc->StartPage();
-        const bool dal = self->m_vystup.OnPrintPage(self->m_nPrvni + page);
+        const bool dal = self->m_vystup.OnPrintPage(self->m_strany[size_t(page)]);
         self->m_dc->EndPage();
         if (!dal) gtk_print_operation_cancel(op);
     }
@@ -335,7 +442,10 @@ private:
     CVystupTisku& m_vystup;
     wxPrintData& m_data;
     std::unique_ptr<wxPrinterDC> m_dc;
-    int m_nPrvni = 1;
+    GtkPrintPages m_rozsah = GTK_PRINT_PAGES_ALL;
+    std::vector<GtkPageRange> m_rozsahy;
+    std::vector<int> m_strany;  // the job's page numbers GTK's pages print
+    bool m_bZadnaVybrana = false;
 };
 
 void NaPapir(wxWindow* top, CVystupTisku& vystup, wxPrintData& data, const wxString& titulek) {
@@ -385,6 +495,7 @@ void SpustTisk(wxWindow* pOkno, KrokyTisku* pKroky, wxPrintData& data, bool bNah
     auto* frame = new CNahledFrame(nahled, vystup, top);
     frame->InitializeWithModality(wxPreviewFrame_AppModal);
     frame->Show();
+    frame->DejFokusStrance();
 }
 
 bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo) {
@@ -407,6 +518,41 @@ bool ZobrazTiskovyDialog(wxWindow* pParent, CPrintInfo* pInfo) {
     *pInfo->m_pPrintData = dialogData.GetPrintData();
     return true;
 }
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+OkrajeTisku OkrajeStrany(wxPrintData& data) {
+    data.ConvertToNative();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+    if (settings && gtk_print_settings_has_key(settings, kOkraje[0])) {
+        return {gtk_print_settings_get_double(settings, kOkraje[0]),
+                gtk_print_settings_get_double(settings, kOkraje[1]),
+                gtk_print_settings_get_double(settings, kOkraje[2]),
+                gtk_print_settings_get_double(settings, kOkraje[3])};
+    }
+    GtkPaperSize* papir = settings ? gtk_print_settings_get_paper_size(settings) : nullptr;
+    if (!papir) papir = gtk_paper_size_new(nullptr);
+    const OkrajeTisku okraje{gtk_paper_size_get_default_left_margin(papir, GTK_UNIT_MM),
+                             gtk_paper_size_get_default_top_margin(papir, GTK_UNIT_MM),
+                             gtk_paper_size_get_default_right_margin(papir, GTK_UNIT_MM),
+                             gtk_paper_size_get_default_bottom_margin(papir, GTK_UNIT_MM)};
+    gtk_paper_size_free(papir);
+    return okraje;
+}
+
+void UlozOkrajeStrany(GtkPrintSettings* settings, GtkPageSetup* strana) {
+    gtk_print_settings_set_double(settings, kOkraje[0], gtk_page_setup_get_left_margin(strana, GTK_UNIT_MM));
+    gtk_print_settings_set_double(settings, kOkraje[1], gtk_page_setup_get_top_margin(strana, GTK_UNIT_MM));
+    gtk_print_settings_set_double(settings, kOkraje[2], gtk_page_setup_get_right_margin(strana, GTK_UNIT_MM));
+    gtk_print_settings_set_double(settings, kOkraje[3],
+                                  gtk_page_setup_get_bottom_margin(strana, GTK_UNIT_MM));
+}
+#else
+OkrajeTisku OkrajeStrany(wxPrintData&) {
+    // A quarter of an inch all round, as most papers have by default.
+    return {6.35, 6.35, 6.35, 6.35};
+}
+#endif
 
 wxWindow* OtevrenyNahled() {
     return g_pNahled;

@@ -24,6 +24,11 @@ struct CPrintInfo {
     unsigned m_nCurPage = 1;  // the page the print step draws, from 1
     wxSize m_velikostStrany;  // page width and height in printer pixels (HORZRES, VERTRES)
     wxSize m_ppi{600, 600};   // printer pixels per inch (LOGPIXELSX, LOGPIXELSY)
+    // Where the page lies on the paper. A text page (the default) is the printable area of the chosen
+    // printer and paper: the page's (0, 0) is the corner of the margins and its size is the area's. A job
+    // whose geometry is measured from the paper's corner (label sheets, the calibration pattern) sets
+    // this in its prepare step and gets the whole paper.
+    bool m_bOdRohuPapiru = false;
     // The printer settings the print runs on (the application's); the print dialog writes the user's
     // choice into them. Null outside the print machinery.
     wxPrintData* m_pPrintData = nullptr;
@@ -56,7 +61,9 @@ public:
 //   opens) and before the page count is read; a count of 0 pages ends the print there: nothing is
 //   printed or shown, and no box or assertion is raised;
 // - a page at a time, on a context scaled to one unit per printer pixel, `CPrintInfo` carrying the page
-//   size, the printer's resolution and the page;
+//   size, the printer's resolution and the page; the context's origin is the printable area's corner
+//   unless the job measures from the paper's corner (`m_bOdRohuPapiru`);
+// - on paper, only the pages chosen in the print dialog, each under its own number;
 // - end once: after the paper print (also when it failed or was cancelled before begin), or when the
 //   preview closes.
 // A preview opens an application-modal preview window and returns at once; its print button closes it
@@ -76,3 +83,14 @@ wxWindow* OtevrenyNahled();
 // settings, and its result says whether the print goes on. Returns the hook it replaces.
 using TiskovyDialogHook = std::function<bool(wxPrintData& data, const CPrintInfo& info)>;
 TiskovyDialogHook SetTiskovyDialogHook(TiskovyDialogHook hook);
+
+// The margins of the printable area in millimetres, as the print dialog's page setup gave them for the
+// chosen printer and paper, or the paper's own default margins when no dialog has chosen (a print to
+// a file has those). Paper and preview lay the page out inside the same margins.
+struct OkrajeTisku {
+    double levy = 0;
+    double horni = 0;
+    double pravy = 0;
+    double dolni = 0;
+};
+OkrajeTisku OkrajeStrany(wxPrintData& data);

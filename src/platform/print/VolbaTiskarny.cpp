@@ -62,6 +62,7 @@ private:
             gtk_print_settings_set_orientation(self->m_pSettings, gtk_page_setup_get_orientation(page));
             if (GtkPaperSize* paper = gtk_page_setup_get_paper_size(page))
                 gtk_print_settings_set_paper_size(self->m_pSettings, paper);
+            UlozOkrajeStrany(self->m_pSettings, page);
         }
     }
 

@@ -1,0 +1,59 @@
+#include "platform/print/MeridloTisku.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/print/SloupceTisku.h"
+
+MeridloTisku::MeridloTisku() : m_bitmap(1, 1, 24), m_dc(m_bitmap) {}
+
+void MeridloTisku::Vyber(const wxFont& pismo) {
+    if (m_pismo.IsSameAs(pismo) && m_pismo.IsOk() == pismo.IsOk()) return;
+    m_pismo = pismo;
+    m_dc.SetFont(pismo.IsOk() ? pismo : *wxNORMAL_FONT);
+}
+
+int MeridloTisku::Sirka(const wxFont& pismo, const wxString& strText) {
+    if (strText.empty()) return 0;
+    Vyber(pismo);
+    wxCoord w = 0, h = 0;
+    m_dc.GetTextExtent(strText, &w, &h);
+    return w;
+}
+
+int MeridloTisku::Radek(const wxFont& pismo) {
+    Vyber(pismo);
+    wxCoord w = 0, h = 0, descent = 0, leading = 0;
+    m_dc.GetTextExtent("Ag", &w, &h, &descent, &leading);
+    return h + leading;
+}
+
+int MeridloTisku::PrumernyZnak(const wxFont& pismo) {
+    Vyber(pismo);
+    return m_dc.GetCharWidth();
+}
+
+wxString MeridloTisku::Zkrat(const wxFont& pismo, const wxString& strText, int nSirka) {
+    return ZkratTextTisku(strText, nSirka, [&](const wxString& s) { return Sirka(pismo, s); });
+}
+
+int MeridloTisku::Nejsirsi(const wxFont& pismo, size_t nTextu,
+                           const std::function<const wxString&(size_t)>& text) {
+    std::unordered_map<wxUniChar::value_type, int> znaky;
+    int nNejsirsi = 0;
+    size_t nKtery = nTextu;
+    for (size_t i = 0; i < nTextu; ++i) {
+        int nSoucet = 0;
+        for (wxUniChar c : text(i)) {
+            auto [it, novy] = znaky.try_emplace(c.GetValue(), 0);
+            if (novy) it->second = Sirka(pismo, wxString(c));
+            nSoucet += it->second;
+        }
+        if (nKtery == nTextu || nSoucet > nNejsirsi) {
+            nNejsirsi = nSoucet;
+            nKtery = i;
+        }
+    }
+    if (nKtery == nTextu) return 0;
+    return std::max(nNejsirsi, Sirka(pismo, text(nKtery)));
+}

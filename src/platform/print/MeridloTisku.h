@@ -1,0 +1,40 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <functional>
+
+// Measures what a print job draws, in printer pixels, on a context of its own: one unit is one pixel
+// of a font made for the printer, whatever context then draws the page. So the preview (a screen-sized
+// bitmap), the paper and a test lay out a page alike.
+class MeridloTisku {
+public:
+    MeridloTisku();
+    MeridloTisku(const MeridloTisku&) = delete;
+    MeridloTisku& operator=(const MeridloTisku&) = delete;
+
+    // The width of a line of text in the font.
+    int Sirka(const wxFont& pismo, const wxString& strText);
+    // Line height (text height and external leading) and the average character width of the font.
+    int Radek(const wxFont& pismo);
+    int PrumernyZnak(const wxFont& pismo);
+
+    // The text as it fits nSirka in the font: whole, or shortened at its end with "…".
+    wxString Zkrat(const wxFont& pismo, const wxString& strText, int nSirka);
+
+    // The width of the widest of nTextu texts in the font, `text(i)` giving the i-th. A column of a
+    // long register has many; each is summed from the widths of its characters, measured once each,
+    // and the widest by that sum is measured whole as well.
+    int Nejsirsi(const wxFont& pismo, size_t nTextu, const std::function<const wxString&(size_t)>& text);
+
+private:
+    void Vyber(const wxFont& pismo);
+
+    wxBitmap m_bitmap;
+    wxMemoryDC m_dc;
+    wxFont m_pismo;
+};
