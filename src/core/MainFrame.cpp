@@ -380,7 +380,8 @@ bool CMainFrame::IsFromView(const wxEvent& event) const {
 }
 
 bool CMainFrame::TryBefore(wxEvent& event) {
-    // Menu, toolbar and accelerator commands go to the view that is shown first, as in the original.
+    // Menu, toolbar and accelerator commands go to the view that is shown first: the view knows whether
+    // a command applies to what it shows, and the frame handles only what no view claims.
     const wxEventType t = event.GetEventType();
     if (!m_bForwarding && m_pActiveView && (t == wxEVT_MENU || t == wxEVT_TOOL || t == wxEVT_UPDATE_UI) &&
         !IsFromView(event)) {
@@ -405,8 +406,8 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
         if (!KlavesaNabidky(event)) event.Skip();
         return;
     }
-    // As the original framework translates an accelerator: the key is used up either way, and the
-    // command runs only when its state allows it.
+    // An accelerator's key is used up whether or not its command may run: a disabled command must not
+    // pass the key on to the control, which would do something else with it.
     if (!PrikazPovolen(id)) return;
     wxCommandEvent prikaz(wxEVT_MENU, id);
     prikaz.SetEventObject(this);

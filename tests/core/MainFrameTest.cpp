@@ -346,7 +346,7 @@ TEST_F(FrameTest, AnAcceleratorRunsItsCommandOnlyWhileTheShownViewEnablesIt) {
     for (const auto& k : keys) {
         run.clear();
         enabled = false;
-        // A disabled command uses up its key and does nothing, as the original framework's accelerators.
+        // A disabled command uses up its key and does nothing: the control must not take it instead.
         EXPECT_TRUE(press(k.flags, k.code)) << k.id;
         EXPECT_TRUE(run.empty()) << k.id;
         enabled = true;
