@@ -192,6 +192,9 @@ void CDlgPresun::Presun(bool bDoprava) {
     });
     SetPending(true);
     Sipky();
+    // The arrow pressed is disabled now that its list has no selection; left on it, the focus would
+    // take Enter and Esc nowhere.
+    cil->SetFocus();
 }
 
 void CDlgPresun::SetPending(bool bPending) {

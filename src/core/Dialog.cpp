@@ -1,7 +1,15 @@
 #include "core/Dialog.h"
 
+#include <wx/anybutton.h>
 #include <wx/artprov.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/controls/ShadeButton.h"
 #include "platform/help/Help.h"
@@ -11,6 +19,10 @@ CDialog::CDialog(wxWindow* parent, int nIdd, const wxString& strTitulek, int nHe
     SetAffirmativeId(IDOK);
     SetEscapeId(IDCANCEL);
     if (nHelpContext > 0) BindHelpContext(this, nHelpContext);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const wxUniChar c = PismenoMnemoniky(event);
+        if (!c || !ProvedMnemoniku(this, c)) event.Skip();
+    });
 }
 
 void CDialog::EndDialog(int nVysledek) {
@@ -27,4 +39,121 @@ wxStaticBitmap* CDialog::Ikona(wxWindow* parent, unsigned nIkona) {
     return new wxStaticBitmap(
         parent, IDC_IKONA,
         wxArtProvider::GetBitmap(art.empty() ? wxART_INFORMATION : art, wxART_MESSAGE_BOX));
+}
+
+namespace {
+
+wxUniChar VelkePismeno(wxUniChar c) {
+    return wxString(c).Upper()[0];
+}
+
+// The windows inside `pOkno` in tab order, each container before what it holds.
+void PoradiTabulatoru(wxWindow* pOkno, std::vector<wxWindow*>& poradi) {
+    for (wxWindow* w : pOkno->GetChildren()) {
+        if (w->IsTopLevel()) continue;
+        poradi.push_back(w);
+        PoradiTabulatoru(w, poradi);
+    }
+}
+
+bool JePopisek(wxWindow* w) {
+    return dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxStaticBox*>(w);
+}
+
+bool Pouzitelny(wxWindow* w) {
+    return w->IsShownOnScreen() && w->IsEnabled();
+}
+
+// A control the keyboard reaches (a container passes the focus on to what it holds).
+bool PrijmeFokus(wxWindow* w) {
+    return dynamic_cast<wxControl*>(w) && !JePopisek(w) && Pouzitelny(w) && w->AcceptsFocusFromKeyboard();
+}
+
+// The letter of a control that has one: labels, group boxes and the kinds of button.
+wxUniChar PismenoOvladace(wxWindow* w) {
+    if (!JePopisek(w) && !dynamic_cast<wxAnyButton*>(w) && !dynamic_cast<wxCheckBox*>(w) &&
+        !dynamic_cast<wxRadioButton*>(w))
+        return 0;
+    return PismenoPopisku(w->GetLabel());
+}
+
+void Stiskni(wxWindow* w) {
+    w->SetFocus();
+    if (auto* box = dynamic_cast<wxCheckBox*>(w)) {
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue() ? 1 : 0);
+        box->Command(event);
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(w)) {
+        radio->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+        event.SetEventObject(radio);
+        event.SetInt(1);
+        radio->Command(event);
+    } else if (auto* button = dynamic_cast<wxAnyButton*>(w)) {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->Command(event);
+    }
+}
+
+}  // namespace
+
+wxUniChar PismenoMnemoniky(const wxKeyEvent& event) {
+    const int nModifikatory = event.GetModifiers();
+    if (nModifikatory != wxMOD_ALT && nModifikatory != (wxMOD_ALT | wxMOD_SHIFT)) return 0;
+    wxUniChar c = event.GetUnicodeKey();
+    if (c == WXK_NONE) {
+        const int nKod = event.GetKeyCode();
+        if (nKod <= 0 || nKod >= 128) return 0;
+        c = nKod;
+    }
+    if (!wxIsalnum(c)) return 0;
+    return VelkePismeno(c);
+}
+
+wxUniChar PismenoPopisku(const wxString& strPopisek) {
+    wxString strText;
+    const int i = wxControl::FindAccelIndex(strPopisek, &strText);
+    if (i == wxNOT_FOUND || static_cast<size_t>(i) >= strText.length()) return 0;
+    return VelkePismeno(strText[i]);
+}
+
+bool ProvedMnemoniku(wxWindow* pOkno, wxUniChar cPismeno) {
+    std::vector<wxWindow*> poradi;
+    PoradiTabulatoru(pOkno, poradi);
+    const size_t n = poradi.size();
+    // The search starts after the focus (or the window that holds it), so that a shared letter moves on.
+    size_t nZacatek = n - 1;
+    for (wxWindow* f = wxWindow::FindFocus(); f && f != pOkno; f = f->GetParent()) {
+        const auto it = std::find(poradi.begin(), poradi.end(), f);
+        if (it != poradi.end()) {
+            nZacatek = static_cast<size_t>(it - poradi.begin());
+            break;
+        }
+    }
+    auto po = [&](size_t i, size_t k) { return (i + 1 + k) % n; };
+
+    std::vector<size_t> shody;
+    for (size_t k = 0; k < n; ++k) {
+        wxWindow* w = poradi[po(nZacatek, k)];
+        if (Pouzitelny(w) && PismenoOvladace(w) == cPismeno) shody.push_back(po(nZacatek, k));
+    }
+    if (shody.empty()) return false;
+    wxWindow* pOvladac = poradi[shody[0]];
+    if (JePopisek(pOvladac)) {
+        for (size_t k = 0; k + 1 < n; ++k) {
+            wxWindow* w = poradi[po(shody[0], k)];
+            if (PrijmeFokus(w)) {
+                w->SetFocus();
+                break;
+            }
+        }
+    } else if (shody.size() > 1) {
+        pOvladac->SetFocus();
+    } else {
+        Stiskni(pOvladac);
+    }
+    return true;
 }

@@ -4,12 +4,14 @@
 
 #include "platform/controls/DialogIds.h"
 
+class wxKeyEvent;
 class wxStaticBitmap;
 
-// What every modal dialog of the program shares: its icon, F1 on its help context, and an end that works
-// whether it runs modally or is shown by a test. Its buttons come from NovyShadeButton; OK and Storno
-// carry IDOK and IDCANCEL, which are the dialog's affirmative and escape ids, so that Esc and the close
-// button press Storno. A dialog ends with IDOK when it did its work: callers test for IDOK.
+// What every modal dialog of the program shares: its icon, F1 on its help context, Alt with a control's
+// letter (ProvedMnemoniku), and an end that works whether it runs modally or is shown by a test. Its
+// buttons come from NovyShadeButton; OK and Storno carry IDOK and IDCANCEL, which are the dialog's
+// affirmative and escape ids, so that Esc and the close button press Storno. A dialog ends with IDOK when
+// it did its work: callers test for IDOK.
 class CDialog : public wxDialog {
 public:
     // The picture control that shows a dialog's icon.
@@ -24,3 +26,18 @@ protected:
     // The dialog's own icon in control 1057.
     wxStaticBitmap* Ikona(wxWindow* parent, unsigned nIkona);
 };
+
+// The letter of Alt+letter (Shift allowed) in upper case, 0 for any other key.
+wxUniChar PismenoMnemoniky(const wxKeyEvent& event);
+
+// The letter a text marks with '&' ("&Skupina", "Odpo&vídá"), in upper case; 0 when it marks none.
+wxUniChar PismenoPopisku(const wxString& strPopisek);
+
+// Alt with a letter inside `pOkno`, as a dialog takes it: of the controls shown there whose label marks
+// that letter, the first after the focus in tab order acts. A label or a group box moves the focus to
+// the next control in tab order that can take it; a push button is pressed; a check box is turned and a
+// radio button chosen, and each takes the focus. When several controls share the letter, a press only
+// moves the focus to the next of them. Returns whether a control of `pOkno` has the letter: then the key
+// is used up, and the toolkit, which would take turns between every widget of that letter in the
+// window (a menu's too), never sees it.
+bool ProvedMnemoniku(wxWindow* pOkno, wxUniChar cPismeno);

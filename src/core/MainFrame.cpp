@@ -1,5 +1,6 @@
 #include "core/MainFrame.h"
 
+#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/artprov.h>
 #include <wx/clipbrd.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/Chyba.h"
+#include "core/Dialog.h"
 #include "core/DlgNastaveni.h"
 #include "core/DlgOProgramu.h"
 #include "core/DlgUzamceni.h"
@@ -378,7 +380,8 @@ bool CMainFrame::IsFromView(const wxEvent& event) const {
 }
 
 bool CMainFrame::TryBefore(wxEvent& event) {
-    // Menu, toolbar and accelerator commands go to the view that is shown first, as in the original.
+    // Menu, toolbar and accelerator commands go to the view that is shown first: the view knows whether
+    // a command applies to what it shows, and the frame handles only what no view claims.
     const wxEventType t = event.GetEventType();
     if (!m_bForwarding && m_pActiveView && (t == wxEVT_MENU || t == wxEVT_TOOL || t == wxEVT_UPDATE_UI) &&
         !IsFromView(event)) {
@@ -400,15 +403,43 @@ bool CMainFrame::PrikazPovolen(int id) {
 void CMainFrame::OnCharHook(wxKeyEvent& event) {
     const int id = m_akceleratory.GetCommand(event);
     if (id == -1) {
-        event.Skip();
+        if (!KlavesaNabidky(event)) event.Skip();
         return;
     }
-    // As the original framework translates an accelerator: the key is used up either way, and the
-    // command runs only when its state allows it.
+    // An accelerator's key is used up whether or not its command may run: a disabled command must not
+    // pass the key on to the control, which would do something else with it.
     if (!PrikazPovolen(id)) return;
     wxCommandEvent prikaz(wxEVT_MENU, id);
     prikaz.SetEventObject(this);
     ProcessWindowEvent(prikaz);
+}
+
+namespace {
+
+// Opens the top menu as its mnemonic does, ready for the keyboard; false when it is disabled.
+bool OtevriNabidku(wxMenuBar* bar, size_t i) {
+    if (i >= bar->GetMenuCount() || !bar->IsEnabledTop(i)) return false;
+    gtk_widget_mnemonic_activate(bar->GetMenu(i)->m_owner, FALSE);
+    return true;
+}
+
+}  // namespace
+
+bool CMainFrame::KlavesaNabidky(const wxKeyEvent& event) {
+    wxMenuBar* bar = GetMenuBar();
+    if (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_NONE) {
+        for (size_t i = 0; bar && i < bar->GetMenuCount(); ++i)
+            if (OtevriNabidku(bar, i)) return true;
+        return false;
+    }
+    const wxUniChar c = PismenoMnemoniky(event);
+    if (!c) return false;
+    // A letter of the shown view's controls moves there, as in a dialog, and the menu of the same letter
+    // stays shut; left to the toolkit, the two would take turns on successive presses.
+    if (m_pActiveView && m_pActiveView->IsShown() && ProvedMnemoniku(m_pActiveView, c)) return true;
+    for (size_t i = 0; bar && i < bar->GetMenuCount(); ++i)
+        if (PismenoPopisku(bar->GetMenuLabel(i)) == c) return OtevriNabidku(bar, i);
+    return false;
 }
 
 void CMainFrame::SwitchView(const ViewSwitchRequest& request) {

@@ -67,6 +67,8 @@ private:
     // Whether the command's state handlers (the shown view's first) leave it enabled.
     bool PrikazPovolen(int id);
     void OnCharHook(wxKeyEvent& event);
+    // F10 and Alt with a letter; true when the key did something.
+    bool KlavesaNabidky(const wxKeyEvent& event);
 
     void OnNastaveniProgramu(wxCommandEvent& event);
     void OnUzamceni(wxCommandEvent& event);

@@ -1,11 +1,14 @@
 // Moving assets between two groups, two rooms or two employees: what the lists show, what the register
 // holds after "Použít" and OK, and what the shown view is told.
 #include <wx/listctrl.h>
+#include <wx/uiaction.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "../platform/controls/NaObrazovce.h"
 #include "RegistrCiselniku.h"
 #include "codelists/DlgPresun.h"
 #include "core/MainFrame.h"
@@ -415,6 +418,50 @@ TEST_F(Presun, F1ShowsTheHelpOfTheFamily) {
         driver::PressKey(dlg.get(), WXK_F1);
     }
     EXPECT_EQ(help.Contexts(), (std::vector<int>{4, 5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+// An arrow pressed with the space bar on the display: the arrow is disabled by its move, and the focus
+// goes to the list the rows went to, where Esc and Enter still end the dialog.
+TEST_F(Presun, AnArrowPressedBySpaceLeavesTheFocusOnTheTargetListWhereEscAndEnterEnd) {
+    const Rodina& r = kRodiny[1];
+    const struct {
+        const char* what;
+        int nSipka;
+        const char* invc;  // the asset moved
+        int nCil;
+        int nKlavesa, nVysledek;
+        int nStrana;  // the asset's room afterwards: 0 the left entry's, 1 the right's
+    } pripady[] = {
+        {"right, then Esc drops the move", P::IDC_DOPRAVA, "1", P::IDC_SEZNAM2, WXK_ESCAPE, IDCANCEL, 0},
+        {"left, then Enter writes it", P::IDC_DOLEVA, "9", P::IDC_SEZNAM1, WXK_RETURN, IDOK, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.what);
+        Otevreny dlg(r.vytvor());
+        auto* d = dlg.as<P>();
+        NactiObe(d, r);
+        const bool bDoprava = p.nSipka == P::IDC_DOPRAVA;
+        Vyber(bDoprava ? d->m_pSeznam1 : d->m_pSeznam2, {p.invc});
+        P::Seznam* cil = bDoprava ? d->m_pSeznam2 : d->m_pSeznam1;
+        const int nCilPred = cil->GetItemCount();
+
+        obrazovka::Zamer(d->FindWindow(p.nSipka));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_SPACE);
+        ASSERT_TRUE(PumpUntil([&] { return cil->GetItemCount() == nCilPred + 1; }, std::chrono::seconds(5)));
+        EXPECT_FALSE(driver::Enabled(d, p.nSipka));
+        EXPECT_EQ(driver::FocusId(), p.nCil);
+
+        sim.Char(p.nKlavesa);
+        ASSERT_TRUE(PumpUntil([&] { return !dlg.Open(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(dlg.Result(), p.nVysledek);
+        EXPECT_EQ(Hodnota(std::string("SELECT ID_MISTO_VECI FROM VECI WHERE INVC='") + p.invc + "'"),
+                  std::to_string(Klic(r, p.nStrana)));
+    }
 }
 
 }  // namespace

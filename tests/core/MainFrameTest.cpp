@@ -3,13 +3,17 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
 
+#include "../platform/controls/NaObrazovce.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
+#include "ShownMenus.h"
 #include "TempDir.h"
 #include "core/Chyba.h"
 #include "core/DlgNastaveni.h"
@@ -342,7 +346,7 @@ TEST_F(FrameTest, AnAcceleratorRunsItsCommandOnlyWhileTheShownViewEnablesIt) {
     for (const auto& k : keys) {
         run.clear();
         enabled = false;
-        // A disabled command uses up its key and does nothing, as the original framework's accelerators.
+        // A disabled command uses up its key and does nothing: the control must not take it instead.
         EXPECT_TRUE(press(k.flags, k.code)) << k.id;
         EXPECT_TRUE(run.empty()) << k.id;
         enabled = true;
@@ -354,4 +358,30 @@ TEST_F(FrameTest, AnAcceleratorRunsItsCommandOnlyWhileTheShownViewEnablesIt) {
     EXPECT_FALSE(press(0, WXK_SPACE));
     EXPECT_FALSE(press(wxACCEL_CTRL, WXK_SPACE));
     EXPECT_TRUE(run.empty());
+}
+
+// The stand-in view has no control with a letter, as the report view: Alt with a menu's letter opens
+// that menu on every press, and F10 the first, also with the focus in the view.
+TEST_F(FrameTest, WithoutAControlOfItsLetterAltOpensTheMenuOnEveryPressAndF10TheFirst) {
+    obrazovka::Zamer(m_first);
+    ShownMenus menus(m_frame);
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    const struct {
+        const char* what;
+        int key, modifiers;
+        size_t menu;
+    } presses[] = {
+        {"Alt+S", 's', wxMOD_ALT, 0},    {"Alt+S again", 's', wxMOD_ALT, 0},
+        {"F10", WXK_F10, wxMOD_NONE, 0}, {"F10 again", WXK_F10, wxMOD_NONE, 0},
+        {"Alt+E", 'e', wxMOD_ALT, 3},    {"Alt+Z", 'z', wxMOD_ALT, 2},
+    };
+    wxUIActionSimulator sim;
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.what);
+        sim.Char(p.key, p.modifiers);
+        ASSERT_TRUE(PumpUntil([&] { return menus.Shown(bar->GetMenu(p.menu)); }, std::chrono::seconds(5)));
+        sim.Char(WXK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([&] { return menus.None(); }, std::chrono::seconds(5)));
+        EXPECT_EQ(wxWindow::FindFocus(), m_first) << "the menu gives the focus back";
+    }
 }

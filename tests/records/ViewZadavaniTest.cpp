@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
+#include <chrono>
+
+#include "../platform/controls/NaObrazovce.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
+#include "ShownMenus.h"
 #include "TestRegister.h"
 #include "codelists/DlgNovaSkupina.h"
 #include "codelists/DlgPresun.h"
@@ -13,6 +18,7 @@
 #include "platform/help/Help.h"
 #include "records/PageNovy.h"
 #include "records/PageProhlizeni.h"
+#include "records/PageVyrazeni.h"
 #include "records/Sheet.h"
 #include "records/ViewZadavani.h"
 
@@ -131,4 +137,60 @@ TEST_F(EntryView, CodeListCommandGoesToThePageThatTakesItElseTheViewRunsTheDialo
     wxTEST_DIALOG(command(ID_PRESUN_SKUPINY), ExpectDialog<CDlgPresunSkupiny>(IDCANCEL));
     wxTEST_DIALOG(command(ID_PRESUN_MISTNOSTI), ExpectDialog<CDlgPresunMistnosti>(IDCANCEL));
     wxTEST_DIALOG(command(ID_PRESUN_ODPOVEDNOSTI), ExpectDialog<CDlgPresunOdpovednosti>(IDCANCEL));
+}
+
+// Alt with a letter that a label of the shown page shares with a menu goes to the label's field on every
+// press (left to the toolkit, the menu and the field took turns); a letter of no label opens its menu.
+TEST_F(EntryView, AltWithALabelsLetterGoesToItsFieldOnEveryPressAndOtherwiseOpensTheMenu) {
+    using F = CFormularMajetku;
+    using V = CPageVyrazeni;
+    ShownMenus menus(m_frame);
+    wxUIActionSimulator sim;
+    auto alt = [&](wxWindow* page, char c, int nId) {
+        sim.Char(c, wxMOD_ALT);
+        wxWindow* field = page->FindWindow(nId);
+        return PumpUntil([&] { return wxWindow::FindFocus() == field; }, std::chrono::seconds(5));
+    };
+    const struct {
+        int page;
+        char letter;
+        int id;
+    } presses[] = {
+        {0, 's', F::IDC_SKUPINA},         {0, 's', F::IDC_SKUPINA},        {0, 'z', F::IDC_NABYTI},
+        {0, 'z', F::IDC_NABYTI},          {0, 'n', F::IDC_NAZEV},          {0, 'n', F::IDC_NAZEV},
+        {0, 'v', F::IDC_KOD_ODPOVEDNEHO}, {2, 'v', V::IDC_DATUM_VYRAZENI}, {2, 'v', V::IDC_DATUM_VYRAZENI},
+        {2, 's', V::IDC_SKUPINA},         {2, 's', V::IDC_SKUPINA},
+    };
+    int shown = -1;
+    for (const auto& p : presses) {
+        SCOPED_TRACE(testing::Message() << "page " << p.page << ", Alt+" << p.letter);
+        if (p.page != shown) {
+            m_view->m_pSheet->SetActivePage(p.page);
+            obrazovka::Zamer(m_view->m_pSheet->GetPage(p.page)->FindWindow(F::IDC_INVC));
+            shown = p.page;
+        }
+        EXPECT_TRUE(alt(m_view->m_pSheet->GetPage(p.page), p.letter, p.id));
+    }
+    // What follows the letter is typed into that field, not taken by the menu.
+    m_view->m_pSheet->SetActivePage(0);
+    wxWindow* page = m_view->m_pPageNovy;
+    obrazovka::Zamer(page->FindWindow(F::IDC_INVC));
+    ASSERT_TRUE(alt(page, 'z', F::IDC_NABYTI));
+    sim.Text("sm");
+    auto* nabyti = static_cast<wxTextCtrl*>(page->FindWindow(F::IDC_NABYTI));
+    EXPECT_TRUE(PumpUntil([&] { return nabyti->GetValue() == "sm"; }, std::chrono::seconds(5)));
+    EXPECT_EQ(menus.Openings(), 0);
+
+    // The page has no label of "Úpr&avy"'s letter; F10 opens the bar from a field.
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    const struct {
+        int key, modifiers;
+        size_t menu;
+    } menuKeys[] = {{'a', wxMOD_ALT, 1}, {WXK_F10, wxMOD_NONE, 0}};
+    for (const auto& [key, modifiers, menu] : menuKeys) {
+        sim.Char(key, modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return menus.Shown(bar->GetMenu(menu)); }, std::chrono::seconds(5)));
+        sim.Char(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return menus.None(); }, std::chrono::seconds(5)));
+    }
 }
