@@ -19,9 +19,13 @@ CDialog::CDialog(wxWindow* parent, int nIdd, const wxString& strTitulek, int nHe
     SetAffirmativeId(IDOK);
     SetEscapeId(IDCANCEL);
     if (nHelpContext > 0) BindHelpContext(this, nHelpContext);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    BindMnemoniky(this);
+}
+
+void BindMnemoniky(wxDialog* pDialog) {
+    pDialog->Bind(wxEVT_CHAR_HOOK, [pDialog](wxKeyEvent& event) {
         const wxUniChar c = PismenoMnemoniky(event);
-        if (!c || !ProvedMnemoniku(this, c)) event.Skip();
+        if (!c || !ProvedMnemoniku(pDialog, c)) event.Skip();
     });
 }
 

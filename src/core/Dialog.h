@@ -41,3 +41,6 @@ wxUniChar PismenoPopisku(const wxString& strPopisek);
 // is used up, and the toolkit, which would take turns between every widget of that letter in the
 // window (a menu's too), never sees it.
 bool ProvedMnemoniku(wxWindow* pOkno, wxUniChar cPismeno);
+
+// Lets the dialog `pDialog` take its Alt+letter keys by ProvedMnemoniku, before the toolkit sees them.
+void BindMnemoniky(wxDialog* pDialog);

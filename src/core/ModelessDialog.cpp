@@ -1,9 +1,11 @@
 #include "core/ModelessDialog.h"
 
+#include "core/Dialog.h"
 #include "core/MainFrame.h"
 
 CModelessDialog::CModelessDialog() {
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Zavrit(); });
+    BindMnemoniky(this);
 }
 
 CModelessDialog::~CModelessDialog() {
