@@ -95,7 +95,7 @@ void CDlgImportVsechDat::OnZmenit() {
     const wxString adresar = zaloha::Podadresar("Export");
     wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno záložního souboru"), adresar, "Zaloha.stm",
                      wxString::FromUTF8("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"),
-                     wxFD_SAVE);
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK) return;
     m_strSoubor = dlg.GetPath();
     m_pSoubor->ChangeValue(m_strSoubor);

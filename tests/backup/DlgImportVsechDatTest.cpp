@@ -77,9 +77,10 @@ TEST_F(Import, StartsFromTheDefaultFileWithContext13) {
     EXPECT_TRUE(fs::is_directory(Dir() / "Temp"));
     driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
     EXPECT_EQ(help.Contexts(), std::vector<int>{13});
-    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
-                  OdmitnutaVolba(W(Dir() / "Export"),
-                                 U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"), "Zaloha.stm"));
+    wxTEST_DIALOG(
+        driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
+        OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"),
+                       "Zaloha.stm", true));
 }
 
 TEST_F(Import, ARoundTripBringsBackTheBackedUpFilesByteForByte) {
