@@ -3,6 +3,8 @@
 #include <wx/cmndata.h>
 #include <wx/filefn.h>
 
+#include <csignal>
+
 #include "core/Chyba.h"
 #include "core/DlgJmenoUzivatele.h"
 #include "core/DlgKontrolaIdentity.h"
@@ -23,6 +25,9 @@ CStavarn2App::CStavarn2App() {
 CStavarn2App::~CStavarn2App() = default;
 
 bool CStavarn2App::OnInit() {
+    // A write past the file-size limit then fails with EFBIG, which the backup asks about as a full disk,
+    // instead of the signal ending the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     NastavLokalizaci();
     GetPrintData();
     // A start-up that ends early posts a quit request, so the loop ends at once and the exit code is 0.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/evtloop.h>
 #include <wx/gtk/print.h>
 #include <wx/printdlg.h>
@@ -8,11 +10,14 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <filesystem>
 
 #include "ExpectDialog.h"
+#include "FileSizeLimit.h"
 #include "GuiTestApp.h"
 #include "TempDir.h"
 #include "core/Chyba.h"
@@ -225,6 +230,32 @@ TEST_F(Startup, AStartUpEndedEarlyQuitsWithCodeZero) {
         EXPECT_EQ(Run(), 0) << c.what;
     }
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+}
+
+// Under a file-size limit a write must fail with EFBIG, which the backup asks about as a full disk; the
+// signal the kernel sends with it would otherwise end the program.
+TEST_F(Startup, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    bool ok = false;
+    wxTEST_DIALOG(ok = wxGetApp().OnInit(), ExpectDialog<CDlgJmenoUzivatele>(IDCANCEL));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Run(), 0);
+
+    const int fd = ::open((m_dir.Path() / "velky").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const char buf[64] = {};
+    ssize_t zapsano, znovu;
+    int chyba;
+    {
+        FileSizeLimit limit(16, false);
+        zapsano = ::write(fd, buf, sizeof buf);
+        znovu = ::write(fd, buf, sizeof buf);
+        chyba = errno;
+    }
+    ::close(fd);
+    EXPECT_EQ(zapsano, 16);
+    EXPECT_EQ(znovu, -1);
+    EXPECT_EQ(chyba, EFBIG);
 }
 
 TEST_F(Startup, PrintSetupKeepsTheChosenPrinterForTheRun) {
