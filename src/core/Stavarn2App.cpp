@@ -14,6 +14,7 @@
 #include "core/Resource.h"
 #include "core/Stavarn2Doc.h"
 #include "core/View.h"
+#include "data/VymenaSouboru.h"
 #include "platform/controls/Lokalizace.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/print/VolbaTiskarny.h"
@@ -60,6 +61,19 @@ bool CStavarn2App::InitInstance() {
     m_pTiskStitku.reset();
     m_pTiskKaret.reset();
     m_strAdresar = wxGetCwd();
+
+    // A restore cut short in its swap is finished or rolled back before anything reads the register.
+    bool bPar;
+    {
+        CWaitCursor wait;
+        bPar = DokonciVymenu(m_strAdresar);
+    }
+    if (!bPar) {
+        CChyba chyba;
+        chyba.SetKod(2);
+        chyba.Zobraz();
+        return false;
+    }
 
     bool nacteno;
     {
