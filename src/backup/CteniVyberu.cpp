@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/datetime.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -31,6 +33,14 @@ constexpr uint32_t kPamet = 52;
 
 bool VRozsahu(int32_t n, int32_t nOd, int32_t nDo) {
     return n >= nOd && n <= nDo;
+}
+
+// -1 (no date) or a day of the calendar as YYYYMMDD, years 1 to 9999 as a date can be typed.
+bool JeDatum(int32_t n) {
+    if (n == -1) return true;
+    const int32_t nDen = n % 100, nMesic = n / 100 % 100, nRok = n / 10000;
+    if (n < 0 || nRok < 1 || nRok > 9999 || nMesic < 1 || nMesic > 12 || nDen < 1) return false;
+    return nDen <= wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(nMesic - 1), nRok);
 }
 
 // One record's fields read in order; the first failure is kept and every later read does nothing.
@@ -61,11 +71,17 @@ public:
         int32_t n = 0;
         if (Slovo(n)) b = n != 0;
     }
-    void Double(double& d) {
-        if (Ok() && !m_f.CtiDouble(d)) Odmitni(kKratke);
+    // A price: a NaN or an infinity is no price the program could have written, so the file is damaged.
+    void Cena(double& d) {
+        if (Ok() && (!m_f.CtiDouble(d) || !std::isfinite(d))) Odmitni(kKratke);
     }
-    void Text(int32_t nDelka, wxString& s) {
+    void Datum(int32_t& n) {
+        if (Slovo(n) && !JeDatum(n)) Odmitni(kKratke);
+    }
+    // A text that must not be empty stays so after its cut at U+0000.
+    void Text(int32_t nDelka, wxString& s, bool bPovinny = false) {
         if (Ok()) Odmitni(m_f.CtiText(nDelka, s));
+        if (Ok() && bPovinny && s.empty()) Odmitni(kIntegrita);
     }
 
 private:
@@ -207,6 +223,9 @@ uint32_t CVstupVyberu::CtiText(int32_t nDelka, wxString& strText) {
     m_bajty.resize(static_cast<size_t>(nDelka));
     if (!Cti(m_bajty.data(), m_bajty.size())) return kKratke;
     strText = FromCp1250(m_bajty);
+    // No text of the program holds U+0000; the register and the queries would end it there anyway.
+    const size_t nNul = strText.find(wxUniChar(0));
+    if (nNul != wxString::npos) strText.Truncate(nNul);
     return 0;
 }
 
@@ -231,7 +250,7 @@ VysledekVyberu CtiSkupiny(CVstupVyberu& f, int32_t nPocet, MapaCiselniku& mapa) 
         int32_t nNazev = 0, nPopis = 0;
         z.Cislo(nNazev, 1, 32);
         z.Cislo(nPopis, 0, 128);
-        z.Text(nNazev, r.strNazev);
+        z.Text(nNazev, r.strNazev, true);
         z.Text(nPopis, r.strPopis);
         z.Pravda(r.bUkazovat);
     });
@@ -249,8 +268,8 @@ VysledekVyberu CtiZamestnance(CVstupVyberu& f, int32_t nPocet, MapaZamestnancu& 
         wxString* texty[6] = {&r.strKod,    &r.strJmeno,  &r.strPrijmeni,
                               &r.strDoklad, &r.strAdresa, &r.strFunkce};
         for (int k = 0; k < 6; ++k) z.Cislo(delky[k], kMez[k][0], kMez[k][1]);
-        z.Slovo(r.nNarozeni);
-        for (int k = 0; k < 6; ++k) z.Text(delky[k], *texty[k]);
+        z.Datum(r.nNarozeni);
+        for (int k = 0; k < 6; ++k) z.Text(delky[k], *texty[k], kMez[k][0] > 0);
         CtiPriznaky(z, r, delky);
         z.Pravda(r.bUkazovat);
     });
@@ -267,16 +286,16 @@ VysledekVyberu CtiMajetek(CVstupVyberu& f, ObsahVyberu& obsah, const std::functi
             z.Slovo(r.nMistnost);
             z.Slovo(r.nZamestnanec);
             z.Cislo(r.nSkupina, 0, INT32_MAX);
-            z.Slovo(r.nDatumPorizeni);
-            z.Slovo(r.nDatumVyrazeni);
-            z.Double(r.dCena);
+            z.Datum(r.nDatumPorizeni);
+            z.Datum(r.nDatumVyrazeni);
+            z.Cena(r.dCena);
             // The widths of these columns in the register.
             z.Cislo(nInvc, 1, 32);
             z.Cislo(nNazev, 1, 128);
             z.Cislo(nNabyti, 0, 64);
             z.Cislo(nPoznamka, 0, 128);
-            z.Text(nInvc, r.strInvc);
-            z.Text(nNazev, r.strNazev);
+            z.Text(nInvc, r.strInvc, true);
+            z.Text(nNazev, r.strNazev, true);
             z.Text(nNabyti, r.strNabyti);
             z.Text(nPoznamka, r.strPoznamka);
             z.Pravda(r.bVyrazeno);

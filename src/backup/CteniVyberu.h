@@ -59,7 +59,8 @@ public:
     bool Cti(void* pCil, size_t n);
     bool CtiSlovo(int32_t& nSlovo);
     bool CtiDouble(double& dCislo);
-    // A text of nDelka cp1250 bytes; 113 when the file holds fewer, before anything is allocated.
+    // A text of nDelka cp1250 bytes, cut at its first U+0000; 113 when the file holds fewer, before
+    // anything is allocated.
     uint32_t CtiText(int32_t nDelka, wxString& strText);
     // The bytes of the file not read yet.
     uint64_t Zbyva() const { return m_nZbyva; }
@@ -75,8 +76,10 @@ private:
     std::string m_bajty;  // kept for the texts, so that each does not allocate anew
 };
 
-// The readers, in the order of the file. Each returns 113 when a field cannot be read whole, 114 when a
-// value breaks its rule, 52 for a repeated index or no memory.
+// The readers, in the order of the file. Each returns 113 when a field cannot be read whole or holds what
+// no export writes (a price that is not finite, a date neither -1 nor a day of the calendar), 114 when a
+// value breaks its rule (a required text empty after its cut at U+0000 too), 52 for a repeated index or
+// no memory.
 VysledekVyberu CtiHlavicku(CVstupVyberu& f, ZahlaviVyberu& zahlavi);
 // Groups and rooms share one layout and one reader.
 VysledekVyberu CtiSkupiny(CVstupVyberu& f, int32_t nPocet, MapaCiselniku& mapa);

@@ -1,5 +1,6 @@
 #include "backup/DlgImportVsechDat.h"
 
+#include <unistd.h>
 #include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -24,7 +25,7 @@
 
 namespace {
 
-std::pair<int, uint32_t> Import(ParametryImportu& p, const SpojeniVlakna& spojeni) {
+std::pair<int, uint32_t> CtiZalohu(ParametryImportu& p, const SpojeniVlakna& spojeni) {
     CSouborZalohy medium;
     ZahlaviZalohy prvni, z;
     bool bPreruseno = false;
@@ -48,6 +49,18 @@ std::pair<int, uint32_t> Import(ParametryImportu& p, const SpojeniVlakna& spojen
         !p.tmpLabels->Zavri())
         return {WM_ZALOHA_CHYBA, 104};
     return {WM_ZALOHA_HOTOVO, 0};
+}
+
+std::pair<int, uint32_t> Import(ParametryImportu& p, const SpojeniVlakna& spojeni) {
+    const std::pair<int, uint32_t> vysledek = CtiZalohu(p, spojeni);
+    // A cancelled or failed restore leaves no working copy behind.
+    if (vysledek.first != WM_ZALOHA_HOTOVO) {
+        for (CSouborZalohy* f : {p.tmpMain.get(), p.tmpLabels.get()}) {
+            f->Zavri();
+            ::unlink(f->Jmeno().utf8_str());
+        }
+    }
+    return vysledek;
 }
 
 }  // namespace
@@ -95,7 +108,7 @@ void CDlgImportVsechDat::OnZmenit() {
     const wxString adresar = zaloha::Podadresar("Export");
     wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno záložního souboru"), adresar, "Zaloha.stm",
                      wxString::FromUTF8("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"),
-                     wxFD_SAVE);
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK) return;
     m_strSoubor = dlg.GetPath();
     m_pSoubor->ChangeValue(m_strSoubor);
@@ -119,6 +132,7 @@ void CDlgImportVsechDat::OnOK() {
                     p->tmpLabels->Vytvor(CestaPracovni(adresar, false));
     }
     p->base = ZakladJmena(m_strSoubor);
+    if (!vytvoreno) SmazPracovniKopie(adresar);
     Spust(ImportVsechDatProc, std::move(p), vytvoreno, 103);
 }
 
@@ -130,7 +144,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
     VysledekVymeny vysledek = VysledekVymeny::hotovo;
     {
         CWaitCursor wait;
-        // Both copies must be sound databases before a live file is touched.
+        // Both copies must be the program's sound databases before a live file is touched.
         zdrave = PracovniKopieJsouDatabaze(adresar);
         if (zdrave) {
             vysledek = VymenDatabaze(adresar, [&adresar] {
@@ -150,6 +164,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
     m_bBezi = false;
     m_bPrerusit = false;
     if (!zdrave) {
+        SmazPracovniKopie(adresar);
         FindWindow(IDCANCEL)->Enable();
         if (!ZnovuOtevri()) return;
         CChyba chyba;

@@ -3,6 +3,8 @@
 #include <wx/cmndata.h>
 #include <wx/filefn.h>
 
+#include <csignal>
+
 #include "core/Chyba.h"
 #include "core/DlgJmenoUzivatele.h"
 #include "core/DlgKontrolaIdentity.h"
@@ -12,6 +14,7 @@
 #include "core/Resource.h"
 #include "core/Stavarn2Doc.h"
 #include "core/View.h"
+#include "data/VymenaSouboru.h"
 #include "platform/controls/Lokalizace.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/print/VolbaTiskarny.h"
@@ -23,6 +26,9 @@ CStavarn2App::CStavarn2App() {
 CStavarn2App::~CStavarn2App() = default;
 
 bool CStavarn2App::OnInit() {
+    // A write past the file-size limit then fails with EFBIG, which the backup asks about as a full disk,
+    // instead of the signal ending the program with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     NastavLokalizaci();
     GetPrintData();
     // A start-up that ends early posts a quit request, so the loop ends at once and the exit code is 0.
@@ -55,6 +61,19 @@ bool CStavarn2App::InitInstance() {
     m_pTiskStitku.reset();
     m_pTiskKaret.reset();
     m_strAdresar = wxGetCwd();
+
+    // A restore cut short in its swap is finished or rolled back before anything reads the register.
+    bool bPar;
+    {
+        CWaitCursor wait;
+        bPar = DokonciVymenu(m_strAdresar);
+    }
+    if (!bPar) {
+        CChyba chyba;
+        chyba.SetKod(2);
+        chyba.Zobraz();
+        return false;
+    }
 
     bool nacteno;
     {

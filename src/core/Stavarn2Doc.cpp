@@ -29,8 +29,13 @@ bool CStavarn2Doc::Otevri() {
     if (m_db.IsOpen()) return true;
     try {
         m_db.Open(CestaRegistru(m_strAdresar), RegisterTables());
-        return true;
     } catch (const DbException&) {
         return false;
     }
+    // A register lacking a column or its counter row would fail on some later page instead.
+    if (!RegisterMatchesSchema(m_db)) {
+        m_db.Close();
+        return false;
+    }
+    return true;
 }

@@ -6,8 +6,9 @@
 // restore close it while they copy the files and open it again afterwards.
 class CStavarn2Doc {
 public:
-    // Opens stavarn.mdb in the program directory exclusively; a failure shows error 2 and leaves the
-    // connection closed (the caller then ends the start-up).
+    // Opens stavarn.mdb in the program directory exclusively; a failure (a file that is not a register
+    // of the program's schema too) shows error 2 and leaves the connection closed (the caller then ends
+    // the start-up).
     explicit CStavarn2Doc(const wxString& strAdresar);
     ~CStavarn2Doc();
 
@@ -16,8 +17,9 @@ public:
 
     // Closes the connection; every recordset on it is closed first.
     void Zavri();
-    // Opens the register of the program directory again, exclusively; false (connection closed) when it
-    // cannot be opened. Shows nothing: the caller reports.
+    // Opens the register of the program directory again, exclusively, and checks it has the schema's
+    // tables, columns and counter row (RegisterMatchesSchema); false (connection closed) when it cannot
+    // be opened or does not. Shows nothing: the caller reports.
     bool Otevri();
 
     Database m_db;

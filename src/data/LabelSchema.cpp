@@ -1,5 +1,6 @@
 #include "data/LabelSchema.h"
 
+#include "data/SchemaCheck.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -81,4 +82,8 @@ void CreateLabelsFile(const wxString& path) {
 const std::vector<wxString>& LabelTables() {
     static const std::vector<wxString> tables{"STITKY", "KALIBRACE", "VZHLED"};
     return tables;
+}
+
+bool LabelsMatchSchema(Database& db) {
+    return MatchesSchema(db, kSchema, "KALIBRACE");
 }

@@ -10,3 +10,8 @@ void CreateLabelsFile(const wxString& path);
 
 // The tables that opening the label database requires.
 const std::vector<wxString>& LabelTables();
+
+class Database;
+// Whether the open label database is as CreateLabelsFile makes it: exactly its tables and columns
+// (MatchesSchema) and the one row of KALIBRACE.
+bool LabelsMatchSchema(Database& db);

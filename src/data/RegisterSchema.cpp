@@ -1,5 +1,6 @@
 #include "data/RegisterSchema.h"
 
+#include "data/SchemaCheck.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -82,4 +83,8 @@ void CreateRegisterFile(const wxString& path) {
 const std::vector<wxString>& RegisterTables() {
     static const std::vector<wxString> tables{"VECI", "LIDE", "MISTO", "SKUPINA", "IDS"};
     return tables;
+}
+
+bool RegisterMatchesSchema(Database& db) {
+    return MatchesSchema(db, kSchema, "IDS");
 }

@@ -10,3 +10,8 @@ void CreateRegisterFile(const wxString& path);
 
 // The tables that opening the register requires.
 const std::vector<wxString>& RegisterTables();
+
+class Database;
+// Whether the open register is as CreateRegisterFile makes it: exactly its tables and columns (MatchesSchema)
+// and the one row of IDS.
+bool RegisterMatchesSchema(Database& db);

@@ -157,6 +157,9 @@ wxString DotazPodrobnostiSouctu(RadekSestavy radek, const ParametrySestavy& p) {
 }
 
 wxString SqlPresne(double d) {
+    // The neighbour of the largest price is infinite, which SQLite reads from a literal too large for a
+    // double.
+    if (std::isinf(d)) return d > 0 ? "9e999" : "-9e999";
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 17);
     if (res.ec != std::errc()) return wxString();

@@ -63,7 +63,8 @@ wxString DotazPodrobnostiSouctu(RadekSestavy radek, const ParametrySestavy& p);
 // acquisition date, numbers in the C locale.
 wxString DoplnDotazPodrobnosti(const wxString& strVzor, const wxString& strNazev, double dCena,
                                int32_t nIdSkupina, int32_t nPorizeno);
-// A double as "%.17g" prints it, in the C locale: read back, it is the same double.
+// A double as "%.17g" prints it, in the C locale: read back, it is the same double. An infinity is a
+// literal that SQLite reads as one.
 wxString SqlPresne(double d);
 
 // Puts the values into a format, one for each conversion ("%s", "%d", "%.02f" ...) in order; "%%"

@@ -9,6 +9,9 @@
 #include "backup/DlgImportVsechDat.h"
 #include "backup/SouborZalohy.h"
 #include "backup/ZapisZalohy.h"
+#include "data/LabelSchema.h"
+#include "data/RegisterSchema.h"
+#include "logic/Poskozeni.h"
 #include "platform/help/Help.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +53,13 @@ protected:
         return z;
     }
 
+    // Runs `sql` on a closed database file.
+    static void Uprav(const fs::path& soubor, const std::vector<wxString>& tabulky, const char* sql) {
+        Database db;
+        db.Open(W(soubor), tabulky);
+        db.Execute(sql);
+    }
+
     // The register changed after the backup.
     void Zmen() { Db().Execute(U("INSERT INTO SKUPINA VALUES (100, 'Nová', '', 1)")); }
 
@@ -77,9 +87,10 @@ TEST_F(Import, StartsFromTheDefaultFileWithContext13) {
     EXPECT_TRUE(fs::is_directory(Dir() / "Temp"));
     driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
     EXPECT_EQ(help.Contexts(), std::vector<int>{13});
-    wxTEST_DIALOG(driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
-                  OdmitnutaVolba(W(Dir() / "Export"),
-                                 U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"), "Zaloha.stm"));
+    wxTEST_DIALOG(
+        driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
+        OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"),
+                       "Zaloha.stm", true));
 }
 
 TEST_F(Import, ARoundTripBringsBackTheBackedUpFilesByteForByte) {
@@ -181,7 +192,46 @@ TEST_F(Import, BrokenBackupsLeaveTheLiveFilesUntouched) {
             EXPECT_TRUE(dlg.Open()) << p.co;
         }
         LiveFilesUntouched(p.co);
-        EXPECT_FALSE(fs::exists(Dir() / "Temp" / "stavarn.old")) << p.co;
+        EXPECT_TRUE(Jmena(Dir() / "Temp").empty()) << p.co;
+    }
+}
+
+TEST_F(Import, ABackupOfARegisterTheProgramCannotUseIsRefusedAndTheLiveFilesStay) {
+    Zapamatuj();
+    const std::string zivy = m_pred, ziveStitky = m_predStitky;
+    struct {
+        const char* co;
+        std::function<void()> poskod;  // on the live files, closed, before they are backed up
+    } pripady[] = {
+        {"CENA dropped", [&] { Uprav(Registr(), RegisterTables(), "ALTER TABLE VECI DROP COLUMN CENA"); }},
+        {"NAZEV renamed",
+         [&] { Uprav(Registr(), RegisterTables(), "ALTER TABLE SKUPINA RENAME COLUMN NAZEV TO JMENO"); }},
+        {"IDS empty", [&] { Uprav(Registr(), RegisterTables(), "DELETE FROM IDS"); }},
+        {"STITKY without NAZEV",
+         [&] { Uprav(Stitky(), LabelTables(), "ALTER TABLE STITKY DROP COLUMN NAZEV"); }},
+        {"a flipped byte that the quick check passes",
+         [&] { PrevratBajtIndexu(Registr(), "VECI_NAZEV", "St"); }},
+    };
+    for (auto& p : pripady) {
+        Db().Close();
+        p.poskod();
+        Zalohuj(false);
+        Zapis(Registr(), zivy);
+        Zapis(Stitky(), ziveStitky);
+        ASSERT_TRUE(wxGetApp().m_pDoc->Otevri()) << p.co;
+        Zapamatuj();
+
+        Shown<Dlg> dlg(nullptr);
+        Boxy boxy;
+        Spust(dlg.get());
+        EXPECT_EQ(boxy.Texty().back(), Chyba(104)) << p.co;
+        EXPECT_EQ(boxy.Texty().size(), 2u) << p.co;
+        EXPECT_FALSE(dlg.Open()) << p.co;
+        EXPECT_EQ(dlg.Result(), IDCANCEL) << p.co;
+        LiveFilesUntouched(p.co);
+        EXPECT_TRUE(Jmena(Dir() / "Temp").empty()) << p.co;
+        EXPECT_EQ(Jmena(Dir()), (std::vector<std::string>{"Export", "Labels.mdb", "Temp", "stavarn.mdb"}))
+            << p.co;
     }
 }
 
@@ -227,9 +277,8 @@ TEST_F(Import, AMissingBackupIsAskedAboutAndAWorkingFileThatCannotBeMadeIsError1
     {
         Zalohuj(false);
         Shown<Dlg> dlg(nullptr);
-        // The working copies of the cancelled run stay in Temp; a directory in the way of one cannot be
-        // replaced.
-        fs::remove(Dir() / "Temp" / "Labels.tmp");
+        // A directory in the way of a working copy cannot be replaced.
+        EXPECT_TRUE(Jmena(Dir() / "Temp").empty()) << "the cancelled run left no working copy";
         fs::create_directories(Dir() / "Temp" / "Labels.tmp");
         Boxy boxy;
         Spust(dlg.get());

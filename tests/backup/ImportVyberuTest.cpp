@@ -5,6 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include <cmath>
 #include <optional>
 
 #include "ExpectDialog.h"
@@ -252,6 +253,13 @@ TEST_F(ImportVyberu, ABrokenOrMissingFileShowsItsErrorClosesTheDialogAndLeavesTh
         {"two groups of one index",
          zmen([](ObsahVyberu& o) { o.m_mapSkupiny[1] = ZaznamCiselniku(0, "Druha"); }), nullptr, 52},
         {"an insert into VECI fails", dvacet, "BEFORE INSERT ON VECI", 115},
+        {"price NaN", zmen([](ObsahVyberu& o) { o.m_vecMajetek[19].dCena = std::nan(""); }), nullptr, 113},
+        {"price +inf", zmen([](ObsahVyberu& o) { o.m_vecMajetek[0].dCena = HUGE_VAL; }), nullptr, 113},
+        {"price -inf", zmen([](ObsahVyberu& o) { o.m_vecMajetek[5].dCena = -HUGE_VAL; }), nullptr, 113},
+        {"acquired 20241399", zmen([](ObsahVyberu& o) { o.m_vecMajetek[7].nDatumPorizeni = 20241399; }),
+         nullptr, 113},
+        {"discarded 2147483647", zmen([](ObsahVyberu& o) { o.m_vecMajetek[2].nDatumVyrazeni = 2147483647; }),
+         nullptr, 113},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -271,6 +279,25 @@ TEST_F(ImportVyberu, ABrokenOrMissingFileShowsItsErrorClosesTheDialogAndLeavesTh
         EXPECT_FALSE(Db().InTransaction());
         if (p.trigger) Db().Execute("DROP TRIGGER selhani");
     }
+}
+
+TEST_F(ImportVyberu, TheLargestPricesMergeWholeAndANameEndsAtItsNul) {
+    std::vector<CRecMajetek> majetek = Majetek(3);
+    majetek[0].dCena = 1.7976931348623157e308;
+    majetek[1].dCena = -1.7976931348623157e308;
+    majetek[2].strNazev = wxString(L"Skříň\0 navíc", 12);
+    Uloz(Obsah(majetek));
+    Shown<Dlg> dlg(nullptr);
+    Boxy boxy;
+    Spust(dlg.get());
+    EXPECT_EQ(boxy.Texty(), std::vector<wxString>{U(kHotovo)});
+    EXPECT_EQ(Invc(), (std::vector<wxString>{U("INV-1=Stůl"), "NEW-00=Stul NEW-00", "NEW-01=Stul NEW-01",
+                                             U("NEW-02=Skříň")}));
+    CSetVeci set(&Db());
+    set.Open();
+    std::vector<double> ceny;
+    for (; !set.IsEOF(); set.MoveNext()) ceny.push_back(set.m_CENA);
+    EXPECT_EQ(ceny, (std::vector<double>{1200.0, 1.7976931348623157e308, -1.7976931348623157e308, 100.0}));
 }
 
 TEST_F(ImportVyberu, StornoOrClosingTheWindowStopsTheReadingOrTheMergeAndKeepsTheDialogOpen) {

@@ -5,13 +5,15 @@
 
 #include "ExpectDialog.h"
 
-// Změnit's save dialog as every backup and export dialog opens it: no overwrite question, no change of
-// the working directory, the program's prompt, the files of `strMaska`, `strJmeno` in `strAdresar`.
-// The dialog is refused.
+// Změnit's file dialog as the backup and export dialogs open it: the save form (the restore: the open
+// form, for an existing file), no overwrite question, no change of the working directory, the program's
+// prompt, the files of `strMaska`, `strJmeno` in `strAdresar`. The dialog is refused.
 inline ExpectDialog<wxFileDialog> OdmitnutaVolba(const wxString& strAdresar, const wxString& strMaska,
-                                                 const wxString& strJmeno) {
+                                                 const wxString& strJmeno, bool bOtevrit = false) {
     return ExpectDialog<wxFileDialog>([=](wxFileDialog* f) {
-        EXPECT_TRUE(f->HasFlag(wxFD_SAVE));
+        EXPECT_EQ(f->HasFlag(wxFD_SAVE), !bOtevrit);
+        EXPECT_EQ(f->HasFlag(wxFD_OPEN), bOtevrit);
+        EXPECT_EQ(f->HasFlag(wxFD_FILE_MUST_EXIST), bOtevrit);
         EXPECT_FALSE(f->HasFlag(wxFD_OVERWRITE_PROMPT));
         EXPECT_FALSE(f->HasFlag(wxFD_CHANGE_DIR));
         EXPECT_EQ(f->GetMessage(), wxString::FromUTF8("Zadejte jméno záložního souboru"));

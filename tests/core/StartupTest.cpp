@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/evtloop.h>
 #include <wx/gtk/print.h>
 #include <wx/printdlg.h>
@@ -8,13 +10,18 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "ExpectDialog.h"
+#include "FileSizeLimit.h"
 #include "GuiTestApp.h"
 #include "TempDir.h"
+#include "TestRegister.h"
 #include "core/Chyba.h"
 #include "core/DlgJmenoUzivatele.h"
 #include "core/DlgKontrolaIdentity.h"
@@ -24,7 +31,10 @@
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/Stavarn2Doc.h"
+#include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
+#include "data/SetSkupina.h"
+#include "data/VymenaSouboru.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "records/NovyMajetek.h"
@@ -170,10 +180,28 @@ TEST_F(Startup, RegisterThatCannotBeOpenedIsFatalBeforeAnyWindow) {
          [this](Database& holder) {
              holder.Open(wxString::FromUTF8(m_dir.File("stavarn.mdb")), RegisterTables());
          }},
+        // Damaged so that some later page would fail on it.
+        {"without CENA",
+         [this](Database& holder) {
+             holder.Open(wxString::FromUTF8(m_dir.File("stavarn.mdb")), RegisterTables());
+             holder.Execute("ALTER TABLE VECI DROP COLUMN CENA");
+             holder.Close();
+         }},
+        {"without its counter row",
+         [this](Database& holder) {
+             holder.Open(wxString::FromUTF8(m_dir.File("stavarn.mdb")), RegisterTables());
+             holder.Execute("DELETE FROM IDS");
+             holder.Close();
+         }},
+        {"a recorded swap without its safety copies",
+         [this](Database&) {
+             std::filesystem::create_directory(m_dir.Path() / "Temp");
+             std::ofstream(m_dir.Path() / "Temp" / "Vymena.dat") << "navrat";
+         }},
     };
     for (const Case& c : cases) {
-        if (!std::filesystem::exists(m_dir.Path() / "stavarn.mdb"))
-            CreateRegisterFile(wxString::FromUTF8(m_dir.File("stavarn.mdb")));
+        std::filesystem::remove(m_dir.Path() / "stavarn.mdb");
+        CreateRegisterFile(wxString::FromUTF8(m_dir.File("stavarn.mdb")));
         Database holder;
         c.spoil(holder);
         m_boxes.Clear();
@@ -225,6 +253,63 @@ TEST_F(Startup, AStartUpEndedEarlyQuitsWithCodeZero) {
         EXPECT_EQ(Run(), 0) << c.what;
     }
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+}
+
+// A restore killed between its two renames left the new register beside the old label database; the
+// start finishes the swap before the register opens, so the program works on the new pair.
+TEST_F(Startup, AnUnfinishedSwapIsFinishedBeforeTheRegisterOpens) {
+    ASSERT_TRUE(Settings(false));
+    const std::filesystem::path dir = m_dir.Path();
+    CreateLabelsFile(wxString::FromUTF8(m_dir.File("Labels.mdb")));
+    std::filesystem::create_directory(dir / "Temp");
+    {
+        TestRegister nova;
+        nova.AddSkupina(L"Obnovená");
+        nova.Db().Close();
+        std::filesystem::copy_file(nova.RegisterPath(), dir / "Temp" / "stavarn.tmp");
+        std::filesystem::copy_file(nova.LabelsPath(), dir / "Temp" / "Labels.tmp");
+    }
+    struct Pad {};
+    EXPECT_THROW(VymenDatabaze(
+                     wxString::FromUTF8(dir.string()), [] { return true; },
+                     [](KrokVymeny k) {
+                         if (k == KrokVymeny::prvniPrejmenovan) throw Pad();
+                     }),
+                 Pad);
+    ASSERT_TRUE(std::filesystem::exists(dir / "Temp" / "Labels.tmp"));
+
+    ASSERT_TRUE(wxGetApp().InitInstance());
+    CSetSkupina skupiny(wxGetApp().m_pDB);
+    skupiny.Open();
+    ASSERT_FALSE(skupiny.IsEOF());
+    EXPECT_EQ(skupiny.m_NAZEV, L"Obnovená");
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "Temp"));
+}
+
+// Under a file-size limit a write must fail with EFBIG, which the backup asks about as a full disk; the
+// signal the kernel sends with it would otherwise end the program.
+TEST_F(Startup, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    bool ok = false;
+    wxTEST_DIALOG(ok = wxGetApp().OnInit(), ExpectDialog<CDlgJmenoUzivatele>(IDCANCEL));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Run(), 0);
+
+    const int fd = ::open((m_dir.Path() / "velky").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const char buf[64] = {};
+    ssize_t zapsano, znovu;
+    int chyba;
+    {
+        FileSizeLimit limit(16, false);
+        zapsano = ::write(fd, buf, sizeof buf);
+        znovu = ::write(fd, buf, sizeof buf);
+        chyba = errno;
+    }
+    ::close(fd);
+    EXPECT_EQ(zapsano, 16);
+    EXPECT_EQ(znovu, -1);
+    EXPECT_EQ(chyba, EFBIG);
 }
 
 TEST_F(Startup, PrintSetupKeepsTheChosenPrinterForTheRun) {

@@ -165,3 +165,56 @@ TEST(Schema, CreatingOverAnExistingFileIsRefused) {
     ASSERT_FALSE(s.IsEOF());
     EXPECT_EQ(s.m_NAZEV, "Stroje");
 }
+
+// A file the program cannot use in full is told apart from its own at once, whatever it lacks: the
+// restore refuses it and the start-up does not open it.
+TEST(Schema, OnlyAFileOfExactlyTheSchemaMatchesIt) {
+    struct Case {
+        const char* what;
+        bool labels;
+        const char* damage;
+    } cases[] = {
+        {"CENA dropped", false, "ALTER TABLE VECI DROP COLUMN CENA"},
+        {"NAZEV renamed", false, "ALTER TABLE SKUPINA RENAME COLUMN NAZEV TO JMENO"},
+        {"a column added", false, "ALTER TABLE LIDE ADD COLUMN TELEFON TEXT"},
+        {"no counter row", false, "DELETE FROM IDS"},
+        {"two counter rows", false, "INSERT INTO IDS VALUES (1, 1, 1, 1)"},
+        {"a table added", false, "CREATE TABLE NAVIC (A INTEGER)"},
+        {"a column of another type", false,
+         "DROP TABLE SKUPINA; CREATE TABLE SKUPINA (ID_SKUPINA_SKUPINA INTEGER PRIMARY KEY, NAZEV TEXT "
+         "COLLATE CZECH, POPIS TEXT COLLATE CZECH, UKAZOVAT TEXT NOT NULL DEFAULT 0)"},
+        {"a text without the Czech rules", false,
+         "DROP TABLE SKUPINA; CREATE TABLE SKUPINA (ID_SKUPINA_SKUPINA INTEGER PRIMARY KEY, NAZEV TEXT, "
+         "POPIS TEXT COLLATE CZECH, UKAZOVAT INTEGER NOT NULL DEFAULT 0)"},
+        {"columns in another order", false,
+         "DROP TABLE SKUPINA; CREATE TABLE SKUPINA (ID_SKUPINA_SKUPINA INTEGER PRIMARY KEY, POPIS TEXT "
+         "COLLATE CZECH, NAZEV TEXT COLLATE CZECH, UKAZOVAT INTEGER NOT NULL DEFAULT 0)"},
+        {"a key that is no longer one", false,
+         "DROP TABLE SKUPINA; CREATE TABLE SKUPINA (ID_SKUPINA_SKUPINA INTEGER, NAZEV TEXT COLLATE CZECH, "
+         "POPIS TEXT COLLATE CZECH, UKAZOVAT INTEGER NOT NULL DEFAULT 0)"},
+        {"STITKY without NAZEV", true, "ALTER TABLE STITKY DROP COLUMN NAZEV"},
+        {"no calibration row", true, "DELETE FROM KALIBRACE"},
+        {"VZHLED without its columns", true, "DROP TABLE VZHLED; CREATE TABLE VZHLED (A)"},
+    };
+    auto matches = [](TestRegister& reg, bool labels, const char* damage) {
+        Database labelDb;
+        Database& db = labels ? labelDb : reg.Db();
+        if (labels) labelDb.Open(wxString::FromUTF8(reg.LabelsPath()), LabelTables());
+        if (damage) db.Execute(wxString::FromUTF8(damage));
+        return labels ? LabelsMatchSchema(db) : RegisterMatchesSchema(db);
+    };
+    for (const Case& c : cases) {
+        TestRegister reg;
+        EXPECT_FALSE(matches(reg, c.labels, c.damage)) << c.what;
+    }
+    TestRegister reg;
+    reg.AddSkupina("Stroje");
+    reg.AddVec("INV-1", "Soustruh", 1500.0);
+    EXPECT_TRUE(matches(reg, false, nullptr));
+    EXPECT_TRUE(matches(reg, true, nullptr));
+    // Each file is told from the other.
+    Database labels;
+    labels.Open(wxString::FromUTF8(reg.LabelsPath()), LabelTables());
+    EXPECT_FALSE(RegisterMatchesSchema(labels));
+    EXPECT_FALSE(LabelsMatchSchema(reg.Db()));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -183,12 +184,49 @@ TEST_F(Cteni, EveryBrokenRuleIsRefusedWithItsCode) {
         {"an asset's room not in the file", [](ObsahVyberu& o) { o.m_vecMajetek[0].nMistnost = 2; }, 114},
         {"an asset's employee not in the file", [](ObsahVyberu& o) { o.m_vecMajetek[1].nZamestnanec = -1; },
          114},
+        // What no export writes: the file is damaged.
+        {"price NaN", [](ObsahVyberu& o) { o.m_vecMajetek[1].dCena = std::nan(""); }, 113},
+        {"price +inf", [](ObsahVyberu& o) { o.m_vecMajetek[0].dCena = HUGE_VAL; }, 113},
+        {"price -inf", [](ObsahVyberu& o) { o.m_vecMajetek[2].dCena = -HUGE_VAL; }, 113},
+        {"acquired 20241399", [](ObsahVyberu& o) { o.m_vecMajetek[0].nDatumPorizeni = 20241399; }, 113},
+        {"acquired 2147483647", [](ObsahVyberu& o) { o.m_vecMajetek[1].nDatumPorizeni = 2147483647; }, 113},
+        {"acquired 29.2.2023", [](ObsahVyberu& o) { o.m_vecMajetek[1].nDatumPorizeni = 20230229; }, 113},
+        {"discarded 0", [](ObsahVyberu& o) { o.m_vecMajetek[2].nDatumVyrazeni = 0; }, 113},
+        {"born -2", [](ObsahVyberu& o) { o.m_mapZamestnanci[0].nNarozeni = -2; }, 113},
+        // A text ends at U+0000: a required one must not end before its first character.
+        {"INVC cut to nothing", [](ObsahVyberu& o) { o.m_vecMajetek[0].strInvc = wxString(L"\0INV", 4); },
+         114},
+        {"group name cut to nothing",
+         [](ObsahVyberu& o) { o.m_mapSkupiny[0].strNazev = wxString(L"\0K", 2); }, 114},
+        {"employee surname cut to nothing",
+         [](ObsahVyberu& o) { o.m_mapZamestnanci[0].strPrijmeni = wxString(L"\0N", 2); }, 114},
     };
     for (const Zmena& z : zmeny) {
         ObsahVyberu o = Vzor();
         z.obsah(o);
         EXPECT_EQ(Precti(StavitelVyberu().Vse(o).Bajty()).nChyba, z.nChyba) << z.co;
     }
+}
+
+TEST_F(Cteni, TextsEndAtTheirFirstNulAndTheLargestPricesAndEdgeDaysAreTaken) {
+    ObsahVyberu o = Vzor();
+    o.m_vecMajetek[0].strNazev = wxString(L"St\u016fl\0 skryt\u00fd", 11);
+    o.m_vecMajetek[1].strPoznamka = wxString(L"\0", 1);
+    o.m_mapMistnosti[0].strPopis = wxString(L"A\0B\0C", 5);
+    o.m_vecMajetek[0].dCena = 1.7976931348623157e308;
+    o.m_vecMajetek[1].dCena = -1.7976931348623157e308;
+    o.m_vecMajetek[1].nDatumPorizeni = 20240229;
+    o.m_vecMajetek[2].nDatumPorizeni = 99991231;
+    o.m_vecMajetek[2].nDatumVyrazeni = 10101;
+    ObsahVyberu precteno;
+    const VysledekVyberu v = Precti(StavitelVyberu().Vse(o).Bajty(), precteno);
+    ASSERT_TRUE(v.Ok()) << v.nChyba;
+    EXPECT_EQ(precteno.m_vecMajetek[0].strNazev, U("Stůl"));
+    EXPECT_TRUE(precteno.m_vecMajetek[1].strPoznamka.empty());
+    EXPECT_EQ(precteno.m_mapMistnosti[0].strPopis, "A");
+    EXPECT_EQ(precteno.m_vecMajetek[0].dCena, 1.7976931348623157e308);
+    EXPECT_EQ(precteno.m_vecMajetek[1].dCena, -1.7976931348623157e308);
+    EXPECT_EQ(precteno.m_vecMajetek[2].nDatumVyrazeni, 10101);
 }
 
 TEST_F(Cteni, ADiscardedAssetMayNameNoRoomAndNoEmployee) {

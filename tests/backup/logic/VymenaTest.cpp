@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "Poskozeni.h"
 #include "Soubory.h"
 #include "TestRegister.h"
 #include "backup/VymenaDatabazi.h"
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
+#include "platform/db/Statement.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +110,39 @@ TEST_F(Vymena, OnlySoundDatabasesPassAsWorkingCopies) {
         Zapis(kopie, p.obsah);
         EXPECT_FALSE(PracovniKopieJsouDatabaze(Adresar())) << p.co;
     }
+    Zapis(kopie, m_novy);
+    // Sound databases, but not as the program made them.
+    struct {
+        const char* co;
+        bool bStitky;
+        const char* zmena;
+    } schemata[] = {
+        {"CENA dropped", false, "ALTER TABLE VECI DROP COLUMN CENA"},
+        {"NAZEV renamed", false, "ALTER TABLE MISTO RENAME COLUMN NAZEV TO JMENO"},
+        {"IDS empty", false, "DELETE FROM IDS"},
+        {"STITKY without NAZEV", true, "ALTER TABLE STITKY DROP COLUMN NAZEV"},
+    };
+    for (auto& p : schemata) {
+        const fs::path soubor = Dir() / "Temp" / (p.bStitky ? "Labels.tmp" : "stavarn.tmp");
+        const std::string puvodni = Obsah(soubor);
+        {
+            Database db;
+            db.Open(W(soubor), p.bStitky ? LabelTables() : RegisterTables());
+            db.Execute(p.zmena);
+        }
+        EXPECT_FALSE(PracovniKopieJsouDatabaze(Adresar())) << p.co;
+        Zapis(soubor, puvodni);
+    }
+    // A flipped byte that only the full check finds.
+    PrevratBajtIndexu(kopie, "SKUPINA_NAZEV", "Nov");
+    {
+        Database db;
+        db.Open(W(kopie), RegisterTables());
+        Statement st(db.Handle(), "PRAGMA quick_check");
+        ASSERT_TRUE(st.Step());
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st.Get(), 0)), "ok");
+    }
+    EXPECT_FALSE(PracovniKopieJsouDatabaze(Adresar()));
     Zapis(kopie, m_novy);
     EXPECT_TRUE(PracovniKopieJsouDatabaze(Adresar()));
     Zapis(Dir() / "Temp" / "Labels.tmp", m_novy);
