@@ -201,7 +201,7 @@ void CDlgExportVybranychDat::ZobrazPokrok(int nPozice, int nRozsah) {
 }
 
 void CDlgExportVybranychDat::OnZmenit() {
-    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor);
+    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor, false);
 }
 
 void CDlgExportVybranychDat::Rezim(int nRezim, bool bVyrazene) {

@@ -94,7 +94,7 @@ bool CDlgImportVybranychDat::OnInitDialog() {
 
 void CDlgImportVybranychDat::OnZmenit() {
     if (m_bBezi) return;
-    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor);
+    zaloha::ZmenSouborVyberu(this, m_strSoubor, m_pSoubor, true);
 }
 
 void CDlgImportVybranychDat::NactiRezim() {

@@ -71,9 +71,10 @@ void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int
     radek->Add(NovyShadeButton(box, nIdZmenit, wxString::FromUTF8("Změnit..."), 0));
 }
 
-void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor) {
+void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor, bool bOtevrit) {
     wxFileDialog dlg(parent, wxString::FromUTF8("Zadejte jméno záložního souboru"), Podadresar("Export"),
-                     "Zaloha.sts", wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"), wxFD_SAVE);
+                     "Zaloha.sts", wxString::FromUTF8("Záložní soubory výběru (*.sts)|*.sts"),
+                     bOtevrit ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE);
     if (dlg.ShowModal() != wxID_OK) return;
     strSoubor = dlg.GetPath();
     pSoubor->ChangeValue(strSoubor);

@@ -140,9 +140,10 @@ void PridejStartAStorno(wxWindow* dlg, wxSizer* radek, const wxString& strStorno
 // The file's read-only text `nSirka` wide and "Změnit..." appended to the row `radek`, both in `box`.
 void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int nIdZmenit,
                   wxTextCtrl*& pSoubor);
-// Změnit of a selected-data file: the save dialog in the Export directory; OK takes the name as chosen
-// (no extension added or replaced) into `strSoubor` and the file row.
-void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor);
+// Změnit of a selected-data file: the file dialog in the Export directory, the save form for an export
+// and the open form of an existing file for a merge; OK takes the name as chosen (no extension added or
+// replaced) into `strSoubor` and the file row.
+void ZmenSouborVyberu(wxWindow* parent, wxString& strSoubor, wxTextCtrl* pSoubor, bool bOtevrit);
 // Změnit, Start and Storno bound to their handlers; Esc and the window's close button are Storno too.
 void NavazTlacitka(wxWindow* dlg, int nIdZmenit, std::function<void()> zmenit, std::function<void()> ok,
                    std::function<void()> storno);

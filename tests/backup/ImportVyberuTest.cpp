@@ -90,7 +90,7 @@ TEST_F(ImportVyberu, StartsFromTheDefaultFileInSkipModeWithContext13) {
 
     wxTEST_DIALOG(
         driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
-        OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory výběru (*.sts)|*.sts"), "Zaloha.sts"));
+        OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory výběru (*.sts)|*.sts"), "Zaloha.sts", true));
     EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(Soubor())) << "a cancelled choice changes nothing";
 }
 

@@ -5,9 +5,9 @@
 
 #include "ExpectDialog.h"
 
-// Změnit's file dialog as the backup and export dialogs open it: the save form (the restore: the open
-// form, for an existing file), no overwrite question, no change of the working directory, the program's
-// prompt, the files of `strMaska`, `strJmeno` in `strAdresar`. The dialog is refused.
+// Změnit's file dialog as the backup and export dialogs open it: the save form (the restore and the
+// merge: the open form, for an existing file), no overwrite question, no change of the working directory, the
+// program's prompt, the files of `strMaska`, `strJmeno` in `strAdresar`. The dialog is refused.
 inline ExpectDialog<wxFileDialog> OdmitnutaVolba(const wxString& strAdresar, const wxString& strMaska,
                                                  const wxString& strJmeno, bool bOtevrit = false) {
     return ExpectDialog<wxFileDialog>([=](wxFileDialog* f) {
