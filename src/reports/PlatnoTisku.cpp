@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/print/MeridloTisku.h"
+
 namespace {
 
 const wxFont kBezPisem[POCET_PISEM];
@@ -26,8 +28,23 @@ PlatnoDC::~PlatnoDC() {
     m_dc.SetPen(wxNullPen);
 }
 
+void PlatnoDC::Nastav(const wxFont& pismo) {
+    if (!pismo.IsOk()) {
+        m_dc.SetFont(pismo);
+        return;
+    }
+    for (const auto& [puvodni, zmenseny] : m_zmensena) {
+        if (puvodni.IsSameAs(pismo)) {
+            m_dc.SetFont(zmenseny);
+            return;
+        }
+    }
+    m_zmensena.emplace_back(pismo, PismoZmensene(pismo, ZvetseniPismaNa(m_dc, pismo)));
+    m_dc.SetFont(m_zmensena.back().second);
+}
+
 void PlatnoDC::VyberPismo(PismoTisku nPismo) {
-    m_dc.SetFont(m_pisma[nPismo]);
+    Nastav(m_pisma[nPismo]);
 }
 
 void PlatnoDC::Text(const wxString& strText, const RamecTisku& ramec, ZarovnaniTisku zarovnani) {
@@ -49,7 +66,7 @@ void PlatnoDC::Cara(int x1, int x2, int y) {
 }
 
 void PlatnoDC::NastavPismo(const wxFont& pismo) {
-    m_dc.SetFont(pismo);
+    Nastav(pismo);
 }
 
 void PlatnoDC::TextNaStred(const wxString& strText, const RamecTisku& ramec) {

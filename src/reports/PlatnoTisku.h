@@ -4,6 +4,9 @@
 #include <wx/font.h>
 #include <wx/string.h>
 
+#include <utility>
+#include <vector>
+
 class wxDC;
 
 // A box on a printed page in printer pixels, right and bottom excluded.
@@ -62,7 +65,13 @@ public:
     void Vypln(const RamecTisku& ramec, const wxColour& barva) override;
 
 private:
+    // Sets `pismo` on the context, made smaller where the context enlarges fonts (paper), so that the
+    // page comes out as measured.
+    void Nastav(const wxFont& pismo);
+
     wxDC& m_dc;
     const wxFont (&m_pisma)[POCET_PISEM];
     wxFont m_puvodniPismo;
+    // The fonts set so far, each with the one the context is given for it.
+    std::vector<std::pair<wxFont, wxFont>> m_zmensena;
 };

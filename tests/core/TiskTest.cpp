@@ -22,8 +22,10 @@
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
 #include "platform/controls/QVMessageBox.h"
+#include "platform/print/MeridloTisku.h"
 #include "platform/print/Tisk.h"
 #include "records/ViewZadavani.h"
+#include "reports/PlatnoTisku.h"
 
 namespace {
 
@@ -73,6 +75,21 @@ public:
         const int x = int(m_p.x * m_ppi.x / 25.4 + 0.5), y = int(m_p.y * m_ppi.y / 25.4 + 0.5);
         pDC->SetFont(wxFontInfo(wxSize(0, m_ppi.y / 6)).Family(wxFONTFAMILY_SWISS));
         pDC->DrawText(wxString::Format("Strana %u", pInfo->m_nCurPage), x, y);
+        // A text in a font made for the printer, as the page's canvas draws it and as the layout
+        // measured it.
+        {
+            wxFont pismo;
+            pismo.SetNativeFontInfo(wxString::Format("Liberation Serif %dpx", m_ppi.y / 7));
+            const wxFont pisma[POCET_PISEM] = {pismo, pismo, pismo, pismo};
+            PlatnoDC platno(*pDC, pisma);
+            platno.VyberPismo(PISMO_RADKY);
+            const wxString text = wxString::FromUTF8("Výpočetní technika 1000000.00");
+            wxCoord w = 0, h = 0;
+            pDC->GetTextExtent(text, &w, &h);
+            g_nakreslene = w;
+            MeridloTisku meridlo;
+            g_zmerene = meridlo.Sirka(pismo, text);
+        }
         g_logicky = wxSize(int(pDC->DeviceToLogicalXRel(pDC->GetSize().x)),
                            int(pDC->DeviceToLogicalYRel(pDC->GetSize().y)));
         g_roh = wxPoint(int(pDC->DeviceToLogicalX(0)), int(pDC->DeviceToLogicalY(0)));
@@ -85,6 +102,15 @@ public:
     // page size and resolution the job was told.
     static wxSize g_logicky, g_strana, g_ppi;
     static wxPoint g_roh;
+    static int g_nakreslene, g_zmerene;
+
+    // The last page drew the text as wide as the layout measured it, give or take `nProcent` per cent
+    // (a preview's small bitmap rounds each letter to its pixels).
+    static void OcekavejZmereneSirky(int nProcent) {
+        EXPECT_GT(g_zmerene, 0);
+        EXPECT_NEAR(g_nakreslene, g_zmerene, g_zmerene * nProcent / 100)
+            << "drawn " << g_nakreslene << ", measured " << g_zmerene;
+    }
 
     // The last page lay inside these margins (millimetres) of the paper, in printer pixels, give or
     // take `tolerance` of them.
@@ -112,6 +138,7 @@ private:
 };
 wxSize TestovaUloha::g_logicky, TestovaUloha::g_strana, TestovaUloha::g_ppi;
 wxPoint TestovaUloha::g_roh;
+int TestovaUloha::g_nakreslene = 0, TestovaUloha::g_zmerene = 0;
 
 // Answers the print dialogs by script: each answer says whether the print goes on; an accepted one
 // prints to a PDF file. Records how many dialogs came.
@@ -301,11 +328,15 @@ TEST_F(PrintDispatch, TextPagesLieInsideThePageSetupsMarginsAndLabelSheetsOnTheW
     ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
     EXPECT_TRUE(Printed(2));
     TestovaUloha::OcekavejOkraje(5, 5, 0, 0, 2);
-    // The preview keeps the same margins, so it shows the page the paper gets.
+    // GTK's printer context enlarges fonts by the screen's resolution over 72; the canvas makes up for
+    // it, so the paper shows texts at the size the page was laid out with.
+    TestovaUloha::OcekavejZmereneSirky(1);
+    // The preview keeps the same margins and sizes, so it shows the page the paper gets.
     ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
     ASSERT_NE(Preview(), nullptr);
     PumpEvents();
     TestovaUloha::OcekavejOkraje(5, 5, 0, 0, TestovaUloha::g_strana.x / 100);
+    TestovaUloha::OcekavejZmereneSirky(5);
     Preview()->Close(true);
     PumpEvents();
 

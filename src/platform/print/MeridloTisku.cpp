@@ -1,6 +1,9 @@
 #include "platform/print/MeridloTisku.h"
 
+#include <wx/dc.h>
+
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/print/SloupceTisku.h"
@@ -56,4 +59,42 @@ int MeridloTisku::Nejsirsi(const wxFont& pismo, size_t nTextu,
     }
     if (nKtery == nTextu) return 0;
     return std::max(nNejsirsi, Sirka(pismo, text(nKtery)));
+}
+
+namespace {
+
+// Letters of every width, the digits of prices and dates, and Czech accents.
+const wxString kVzorovyText = wxString::FromUTF8("Inventární číslo 1000000.00 31.12.2023 ŽŠČŘĎŤŇ mmwil");
+
+}  // namespace
+
+double ZvetseniPismaNa(wxDC& dc, const wxFont& pismo) {
+    if (!pismo.IsOk()) return 1;
+    MeridloTisku meridlo;
+    const int nZmerena = meridlo.Sirka(pismo, kVzorovyText);
+    wxCoord w = 0, h = 0;
+    const wxFont puvodni = dc.GetFont();
+    dc.SetFont(pismo);
+    dc.GetTextExtent(kVzorovyText, &w, &h);
+    dc.SetFont(puvodni.IsOk() ? puvodni : wxNullFont);
+    if (nZmerena <= 0 || w <= 0) return 1;
+    const double k = double(w) / nZmerena;
+    return std::abs(k - 1) < 0.002 ? 1 : k;
+}
+
+wxFont PismoZmensene(const wxFont& pismo, double k) {
+    if (k == 1 || !(k > 0) || !pismo.IsOk()) return pismo;
+    const wxString strPopis = pismo.GetNativeFontInfoDesc();
+    const int nMezera = strPopis.Find(' ', true);
+    if (nMezera == wxNOT_FOUND) return pismo;
+    wxString strVelikost = strPopis.Mid(nMezera + 1);
+    const bool bPixely = strVelikost.EndsWith("px", &strVelikost);
+    double dVelikost = 0;
+    if (!strVelikost.ToCDouble(&dVelikost) || dVelikost <= 0) return pismo;
+    // A fraction of a pixel: a whole number would be up to half a pixel off in every letter.
+    const wxString strNovy =
+        strPopis.Left(nMezera + 1) + wxString::FromCDouble(dVelikost / k, 3) + (bPixely ? "px" : "");
+    wxFont mensi;
+    if (!mensi.SetNativeFontInfo(strNovy) || !mensi.IsOk()) return pismo;
+    return mensi;
 }

@@ -38,3 +38,15 @@ private:
     wxMemoryDC m_dc;
     wxFont m_pismo;
 };
+
+class wxDC;
+
+// How many times wider than the layout measured it `dc` draws a text in `pismo`, a font made for the
+// printer: GTK's printer context takes a pixel size for points of the screen and so enlarges every
+// font by the screen's resolution over 72, and the preview's small bitmap rounds letters to its own
+// pixels. 1 where the two agree (a test's bitmap at the printer's resolution).
+double ZvetseniPismaNa(wxDC& dc, const wxFont& pismo);
+
+// `pismo` with its size divided by `k`, so that on a context that enlarges it `k` times it comes out
+// as measured; `pismo` itself when `k` is 1 or the font has no size to change.
+wxFont PismoZmensene(const wxFont& pismo, double k);
