@@ -2,12 +2,12 @@
 
 #include <wx/colour.h>
 #include <wx/font.h>
-#include <wx/timer.h>
 
 #include <vector>
 
 #include "core/Dialog.h"
 #include "platform/audio/Zvuk.h"
+#include "platform/time/Casovac.h"
 
 class CxShadeButton;
 
@@ -70,6 +70,6 @@ private:
     void ZastavHudbu();
 
     CxShadeButton* m_btnOK = nullptr;
-    wxTimer m_casovac;
+    CCasovac m_casovac;
     CMidiSekvence m_hudba;
 };

@@ -313,7 +313,7 @@ void CDlgHad::OnCharHook(wxKeyEvent& event) {
     m_hra.Otoc(smer);
     if (!m_casovac.IsRunning()) return;
     m_casovac.Stop();
-    wxTimerEvent krok(m_casovac);
+    wxTimerEvent krok = m_casovac.Udalost();
     OnTimer(krok);
     if (m_hra.Hraje()) m_casovac.Start(m_hra.Interval());
 }

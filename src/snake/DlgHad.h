@@ -2,12 +2,12 @@
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
-#include <wx/timer.h>
 
 #include <memory>
 
 #include "core/Dialog.h"
 #include "platform/audio/Zvuk.h"
+#include "platform/time/Casovac.h"
 #include "snake/HraHad.h"
 
 class CxShadeButton;
@@ -87,7 +87,7 @@ private:
     wxBitmap m_ikonaJidlo;
     wxBitmap m_ikonyBonus[4];
 
-    wxTimer m_casovac;
+    CCasovac m_casovac;
     CMidiSekvence m_hudba;
     CZvukZPameti m_zvukJidla;
 };

@@ -94,7 +94,10 @@ std::function<wxDialog*()> Tvor(const char* sql) {
 
 std::string Texty(int32_t nId, std::initializer_list<wxString> texty) {
     std::string s = std::to_string(nId);
-    for (const wxString& t : texty) s += "|" + t.utf8_string();
+    for (const wxString& t : texty) {
+        s += '|';
+        s += t.utf8_string();
+    }
     return s;
 }
 

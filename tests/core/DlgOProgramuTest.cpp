@@ -1,4 +1,5 @@
-// The about box: its scrolling credits, their drawing, its music and how it closes.
+// The about box: its scrolling credits, their drawing, its music and how it closes. Its timer runs on
+// a clock the tests move, and its tune ends when a test ends it through the mixer.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
@@ -7,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "Deadline.h"
+#include "../platform/audio/Skladba.h"
 #include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "TempDir.h"
@@ -16,7 +17,7 @@
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVMessageBox.h"
-#include "tools/Media.h"
+#include "platform/time/Casovac.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ const int kZadnaKarta = setenv("SDL_AUDIODRIVER", "dummy", 1);
 const wxColour kPozadi(0, 112, 0);
 const wxColour kPanel(255, 255, 200);
 const wxColour kRam(255, 0, 0);
-
-void Cekej(std::chrono::milliseconds doba) {
-    const Deadline konec(doba);
-    PumpUntil([&] { return konec.Passed(); }, doba + std::chrono::seconds(5));
-}
 
 class OProgramu : public ::testing::Test {
 protected:
@@ -43,11 +39,7 @@ protected:
         // What OnExit does at the end of a run.
         wxGetApp().m_pPismaOProgramu.reset();
     }
-    void Hudba() {
-        Melodie m;
-        m.noty = {{{60}, 4}};  // half a second
-        std::ofstream(m_dir.File("demo.dat"), std::ios::binary) << ZapisMidi(m);
-    }
+    void Hudba() { std::ofstream(m_dir.File("demo.dat"), std::ios::binary) << DlouhaSkladba(); }
     // The client area drawn on a bitmap: the background, then the credits.
     wxImage Nakresli(CDlgOProgramu& dlg) {
         const wxSize s = dlg.GetClientSize();
@@ -63,6 +55,7 @@ protected:
     }
     TempDir m_dir;
     ScriptedMessageBoxes m_boxes;
+    CRucniHodiny m_hodiny;
 };
 
 TEST_F(OProgramu, TheTextMovesUpAPixelATickAndStartsAgainAtMinus420) {
@@ -83,7 +76,11 @@ TEST_F(OProgramu, TheTextMovesUpAPixelATickAndStartsAgainAtMinus420) {
 
 TEST_F(OProgramu, TheTimerScrollsTheOpenBox) {
     driver::Shown<CDlgOProgramu> dlg;
-    EXPECT_TRUE(PumpUntil([&] { return dlg->m_nPozice <= 246; }, std::chrono::seconds(10)));
+    // A pixel each 80 ms.
+    m_hodiny.Posun(std::chrono::milliseconds(4 * 80 - 1));
+    EXPECT_EQ(dlg->m_nPozice, 247);
+    m_hodiny.Posun(std::chrono::milliseconds(1));
+    EXPECT_EQ(dlg->m_nPozice, 246);
 }
 
 TEST_F(OProgramu, PanelAndTextAreaOfTheClientArea) {
@@ -224,8 +221,11 @@ TEST_F(OProgramu, TheMusicLoopsWhileOpenAndNothingIsLeftAfterOk) {
             e.Skip();
         });
         driver::RunModal(dlg, [&] {
+            DohrajSkladbu();
+            EXPECT_TRUE(PumpUntil([&] { return konce >= 1; }));
             // A second end can only come from the replay the first one started.
-            EXPECT_TRUE(PumpUntil([&] { return konce >= 2; }, std::chrono::seconds(20)));
+            DohrajSkladbu();
+            EXPECT_TRUE(PumpUntil([&] { return konce >= 2; }));
             EXPECT_TRUE(dlg.m_bHudba);
             EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 1);
             driver::Click(&dlg, IDOK);
@@ -233,8 +233,10 @@ TEST_F(OProgramu, TheMusicLoopsWhileOpenAndNothingIsLeftAfterOk) {
         EXPECT_FALSE(dlg.m_bHudba);
         EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 0);
     }
+    // Nothing plays that could end later.
     const int potom = konce;
-    Cekej(std::chrono::seconds(5));
+    PumpEvents();
+    EXPECT_FALSE(MixerHraje());
     EXPECT_EQ(konce, potom);
     EXPECT_TRUE(m_boxes.Calls().empty());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "OknoSestavy.h"
+#include "SloupceSeznamu.h"
 #include "core/Chyba.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
@@ -19,6 +20,13 @@
 #include "reports/SestavaView.h"
 
 namespace {
+
+const std::vector<SloupecSeznamu> kSloupce = {
+    {L"Inv. č.", 80, wxLIST_FORMAT_LEFT},       {L"Název", 160, wxLIST_FORMAT_LEFT},
+    {L"Cena [Kč]", 80, wxLIST_FORMAT_RIGHT},    {L"Skupina", 80, wxLIST_FORMAT_LEFT},
+    {L"Umístění", 80, wxLIST_FORMAT_LEFT},      {L"Odpovídá", 100, wxLIST_FORMAT_LEFT},
+    {L"Pořízeno dne", 80, wxLIST_FORMAT_RIGHT}, {L"Vyřazeno dne", 80, wxLIST_FORMAT_RIGHT},
+};
 
 class SestavaViewTest : public OknoSestavy {
 protected:
@@ -57,25 +65,10 @@ TEST_F(SestavaViewTest, ShowsTheReportItWasHandedWithTheFirstRowSelected) {
     ASSERT_TRUE(Ukaz(PopisPlatne(), kDotazPlatne));
     EXPECT_EQ(m_view->GetKind(), VIEW_SESTAVA);
     EXPECT_EQ(m_view->ZobrazenyDruh(), 6);
-
-    const struct {
-        const wchar_t* nadpis;
-        int sirka;
-        int zarovnani;
-    } sloupce[] = {
-        {L"Inv. č.", 80, wxLIST_FORMAT_LEFT},       {L"Název", 160, wxLIST_FORMAT_LEFT},
-        {L"Cena [Kč]", 80, wxLIST_FORMAT_RIGHT},    {L"Skupina", 80, wxLIST_FORMAT_LEFT},
-        {L"Umístění", 80, wxLIST_FORMAT_LEFT},      {L"Odpovídá", 100, wxLIST_FORMAT_LEFT},
-        {L"Pořízeno dne", 80, wxLIST_FORMAT_RIGHT}, {L"Vyřazeno dne", 80, wxLIST_FORMAT_RIGHT},
-    };
-    ASSERT_EQ(m_view->m_list->GetColumnCount(), 8);
-    for (int i = 0; i < 8; ++i) {
-        wxListItem sloupec;
-        sloupec.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
-        m_view->m_list->GetColumn(i, sloupec);
-        EXPECT_EQ(sloupec.GetText(), sloupce[i].nadpis);
-        EXPECT_EQ(sloupec.GetAlign(), sloupce[i].zarovnani) << i;
-    }
+    // In a view too narrow to spread them, the columns stay as made.
+    m_view->SetSize(500, 400);
+    PumpEvents();
+    OcekavejSloupce(m_view->m_list, kSloupce);
 
     EXPECT_EQ(Sloupec(0), (std::vector<wxString>{"A-1", "B-2"}));
     EXPECT_EQ(Sloupec(5), (std::vector<wxString>{L"Novák Jan", L"Novák Jan"}));
@@ -206,7 +199,7 @@ TEST_F(SestavaViewTest, TheListSitsBetweenTheBandsAndSpreadsItsColumnsOverAWideV
 
     m_view->SetSize(500, 400);
     PumpEvents();
-    EXPECT_EQ(sirky(), (std::vector<int>{80, 160, 80, 80, 80, 100, 80, 80}));
+    OcekavejSloupce(m_view->m_list, kSloupce);
 }
 
 TEST_F(SestavaViewTest, BandsAreBlueWithLightYellowTextOverALightYellowBackground) {

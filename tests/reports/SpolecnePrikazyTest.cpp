@@ -133,7 +133,9 @@ protected:
             ViewSwitchRequest{VIEW_SOUCET, m_frame->GetActiveView()->GetKind(), &detail, &popis, &sql});
         CSumView* v = ZobrazenySoucet();
         EXPECT_NE(v, nullptr);
-        if (v) EXPECT_EQ(v->m_list->GetItemCount(), 1);
+        if (v) {
+            EXPECT_EQ(v->m_list->GetItemCount(), 1);
+        }
         return v;
     }
 

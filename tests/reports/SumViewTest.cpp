@@ -12,6 +12,7 @@
 #include "../platform/controls/NaObrazovce.h"
 #include "ExpectDialog.h"
 #include "OknoSestavy.h"
+#include "SloupceSeznamu.h"
 #include "core/Chyba.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
@@ -27,6 +28,12 @@
 #include "reports/SumView.h"
 
 namespace {
+
+const std::vector<SloupecSeznamu> kSloupce = {
+    {L"Název", 191, wxLIST_FORMAT_LEFT},   {L"Cena [Kč]", 80, wxLIST_FORMAT_RIGHT},
+    {L"Počet", 80, wxLIST_FORMAT_RIGHT},   {L"Celkem [Kč]", 100, wxLIST_FORMAT_RIGHT},
+    {L"Skupina", 100, wxLIST_FORMAT_LEFT}, {L"Pořízeno dne", 100, wxLIST_FORMAT_RIGHT},
+};
 
 class SumViewTest : public OknoSestavy {
 protected:
@@ -66,24 +73,10 @@ TEST_F(SumViewTest, ShowsTheRunsOfTheSummaryWithTheFirstRowSelected) {
     ASSERT_TRUE(Ukaz());
     EXPECT_EQ(m_view->GetKind(), VIEW_SOUCET);
     EXPECT_EQ(m_view->ZobrazenyDruh(), 6);
-
-    const struct {
-        const wchar_t* nadpis;
-        int sirka;
-        int zarovnani;
-    } sloupce[] = {
-        {L"Název", 191, wxLIST_FORMAT_LEFT},   {L"Cena [Kč]", 80, wxLIST_FORMAT_RIGHT},
-        {L"Počet", 80, wxLIST_FORMAT_RIGHT},   {L"Celkem [Kč]", 100, wxLIST_FORMAT_RIGHT},
-        {L"Skupina", 100, wxLIST_FORMAT_LEFT}, {L"Pořízeno dne", 100, wxLIST_FORMAT_RIGHT},
-    };
-    ASSERT_EQ(m_view->m_list->GetColumnCount(), 6);
-    for (int i = 0; i < 6; ++i) {
-        wxListItem sloupec;
-        sloupec.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
-        m_view->m_list->GetColumn(i, sloupec);
-        EXPECT_EQ(sloupec.GetText(), sloupce[i].nadpis);
-        EXPECT_EQ(sloupec.GetAlign(), sloupce[i].zarovnani) << i;
-    }
+    // In a view too narrow to spread them, the columns stay as made.
+    m_view->SetSize(600, 400);
+    PumpEvents();
+    OcekavejSloupce(m_view->m_list, kSloupce);
 
     EXPECT_EQ(Sloupec(0), (std::vector<wxString>{L"Stůl", L"Židle"}));
     EXPECT_EQ(Sloupec(2), (std::vector<wxString>{"1", "2"}));
@@ -311,7 +304,7 @@ TEST_F(SumViewTest, TheListSitsBetweenTheBandsAndSpreadsItsSixColumnsOverAWideVi
     // Up to the base widths and 18 pixels they stay as made.
     m_view->SetSize(600, 400);
     PumpEvents();
-    EXPECT_EQ(sirky(), (std::vector<int>{191, 80, 80, 100, 100, 100}));
+    OcekavejSloupce(m_view->m_list, kSloupce);
 }
 
 TEST_F(SumViewTest, BandsShowTheSummarysTitleInLightYellowOnBlue) {

@@ -1,5 +1,6 @@
 // The snake game's dialog as a player meets it: starting, steering, eating, dying, the record file,
-// "Stop", "Rekord", the music and the frame's command.
+// "Stop", "Rekord", the music and the frame's command. Its timer runs on a clock the tests move, and
+// its tune ends when a test ends it through the mixer.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
@@ -11,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "Deadline.h"
+#include "../platform/audio/Skladba.h"
 #include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "TempDir.h"
@@ -20,6 +21,7 @@
 #include "core/Stavarn2App.h"
 #include "core/View.h"
 #include "platform/controls/QVMessageBox.h"
+#include "platform/time/Casovac.h"
 #include "snake/DlgHad.h"
 #include "tools/Media.h"
 
@@ -30,11 +32,6 @@ const int kZadnaKarta = setenv("SDL_AUDIODRIVER", "dummy", 1);
 const wxString kKonec = wxString::FromUTF8("                    Konec!                    \n\nSCORE: %d");
 const wxString kNovyRekord =
     wxString::FromUTF8("                    Nový rekord!                    \n\nSCORE: %d");
-
-void Cekej(std::chrono::milliseconds doba) {
-    const Deadline konec(doba);
-    PumpUntil([&] { return konec.Passed(); }, doba + std::chrono::seconds(5));
-}
 
 // The numbers queued first, then 1 (no bonus; the place (1, 1)).
 struct Nahoda {
@@ -60,11 +57,7 @@ protected:
     void ZapisRekord(const std::string& bajty) const {
         std::ofstream(m_dir.File("Snakerec.dat"), std::ios::binary) << bajty;
     }
-    void Hudba() const {
-        Melodie m;
-        m.noty = {{{60}, 4}};  // half a second
-        std::ofstream(m_dir.File("backsnd.dat"), std::ios::binary) << ZapisMidi(m);
-    }
+    void Hudba() const { std::ofstream(m_dir.File("backsnd.dat"), std::ios::binary) << DlouhaSkladba(); }
     // The random numbers of the game from here on.
     static void Nahodne(CDlgHad* dlg, Nahoda& nahoda) {
         dlg->m_hra.SetNahoda([&nahoda] { return nahoda(); });
@@ -102,6 +95,7 @@ protected:
 
     TempDir m_dir;
     ScriptedMessageBoxes m_boxes;
+    CRucniHodiny m_hodiny;
 };
 
 TEST_F(Had, StartBeginsTheGameAndTheTimerMovesTheSnake) {
@@ -119,7 +113,13 @@ TEST_F(Had, StartBeginsTheGameAndTheTimerMovesTheSnake) {
     ASSERT_EQ(dlg->m_hra.Had().size(), 11u);
     EXPECT_EQ(dlg->m_hra.Had().front(), (Bunka{10, 10}));
     EXPECT_EQ(dlg->m_hra.Interval(), 160);
-    EXPECT_TRUE(PumpUntil([&] { return dlg->m_hra.Had().front().x >= 12; }, std::chrono::seconds(10)));
+    // A step each 160 ms.
+    m_hodiny.Posun(std::chrono::milliseconds(159));
+    EXPECT_EQ(dlg->m_hra.Had().front().x, 10);
+    m_hodiny.Posun(std::chrono::milliseconds(1));
+    EXPECT_EQ(dlg->m_hra.Had().front().x, 11);
+    m_hodiny.Posun(std::chrono::milliseconds(160));
+    EXPECT_EQ(dlg->m_hra.Had().front().x, 12);
     // Stepping is the timer's alone: its rows and the arrows are the game's, not the buttons'.
     driver::Click(dlg.get(), IDCANCEL);
 }
@@ -172,7 +172,8 @@ TEST_F(Had, GameOverShowsTheScoreAndKeepsOnlyABetterRecord) {
         EXPECT_EQ(Rekord(), p.po);
         Necinny(dlg.get());
         // No step runs after the end: nothing more comes.
-        Cekej(std::chrono::milliseconds(400));
+        m_hodiny.Posun(std::chrono::seconds(10));
+        PumpEvents();
         EXPECT_EQ(m_boxes.Calls().size(), 1u);
     }
 }
@@ -225,7 +226,8 @@ TEST_F(Had, AFullBoardShowsOneBoxSavesABetterRecordAndEndsTheDialog) {
         std::vector<wxString> texty;
         QVMessageBoxHook predchozi = SetQVMessageBoxHook([&](const QVMessageBoxCall& call) {
             texty.push_back(call.text);
-            Cekej(std::chrono::milliseconds(500));
+            m_hodiny.Posun(std::chrono::seconds(1));
+            PumpEvents();
             return QVMB_IDOK;
         });
         driver::PressKey(&dlg, WXK_RIGHT);
@@ -279,15 +281,20 @@ TEST_F(Had, TheMusicLoopsUntilHudbaTurnsItOff) {
     });
     driver::Click(dlg.get(), CDlgHad::IDC_HUDBA);
     ASSERT_TRUE(dlg->m_bHudba);
+    DohrajSkladbu();
+    ASSERT_TRUE(PumpUntil([&] { return konce >= 1; }));
     // A second end can only come from the replay the first one started.
-    ASSERT_TRUE(PumpUntil([&] { return konce >= 2; }, std::chrono::seconds(20)));
+    DohrajSkladbu();
+    ASSERT_TRUE(PumpUntil([&] { return konce >= 2; }));
     EXPECT_TRUE(dlg->m_bHudba);
     EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 1);
     driver::Click(dlg.get(), CDlgHad::IDC_HUDBA);
     EXPECT_FALSE(dlg->m_bHudba);
     EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 0);
+    // Nothing plays that could end later.
     const int potom = konce;
-    Cekej(std::chrono::seconds(5));
+    PumpEvents();
+    EXPECT_FALSE(MixerHraje());
     EXPECT_EQ(konce, potom);
     EXPECT_FALSE(dlg->m_bHudba);
     EXPECT_TRUE(m_boxes.Calls().empty());
@@ -306,7 +313,8 @@ TEST_F(Had, ClosingWithTheMusicOnCleansUpOnce) {
         EXPECT_FALSE(dlg.m_bHudba);
         EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 0);
     }  // and the destructor's, which finds nothing left
-    Cekej(std::chrono::seconds(4));
+    PumpEvents();
+    EXPECT_FALSE(MixerHraje());
     EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 0);
 }
 

@@ -157,7 +157,8 @@ std::string Cti(const std::filesystem::path& p) {
 }
 
 int Priprav(const std::filesystem::path& dir, std::string& out) {
-    const std::string cmd = "'" + ToolPath("stvprepare").string() + "' '" + dir.string() + "' 2>&1";
+    const std::string tool = ToolPath("stvprepare").string();
+    const std::string cmd = "'" + tool + "' '" + dir.string() + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     if (!ReadPipe(p, out)) ADD_FAILURE() << "stvprepare did not finish";

@@ -27,7 +27,8 @@ struct ToolRun {
 };
 
 ToolRun Prepare(const std::filesystem::path& dir) {
-    const std::string cmd = "'" + ToolPath("stvprepare").string() + "' '" + dir.string() + "' 2>&1";
+    const std::string tool = ToolPath("stvprepare").string();
+    const std::string cmd = "'" + tool + "' '" + dir.string() + "' 2>&1";
     ToolRun r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -1,15 +1,15 @@
 // The sound layer on SDL's dummy device: sequences end with a notification on the interface thread,
-// a stop or close silences it for good, and every failure comes back as a result.
+// a stop or close silences it for good, and every failure comes back as a result. A tune is ended
+// through the mixer, as at its last note, rather than waited for.
 #include <gtest/gtest.h>
 #include <wx/thread.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 
-#include "Deadline.h"
 #include "GuiTestApp.h"
+#include "Skladba.h"
 #include "TempDir.h"
 #include "platform/audio/Zvuk.h"
 #include "tools/Media.h"
@@ -32,24 +32,20 @@ public:
     int mimoHlavniVlakno = 0;
 };
 
-// Pumps events for a while, as the main loop would: what was posted arrives.
-void Cekej(std::chrono::milliseconds doba) {
-    const Deadline konec(doba);
-    PumpUntil([&] { return konec.Passed(); }, doba + std::chrono::seconds(5));
-}
-
 std::string Zapis(const TempDir& dir, const char* jmeno, const std::string& data) {
     const std::string cesta = dir.File(jmeno);
     std::ofstream(cesta, std::ios::binary) << data;
     return cesta;
 }
 
-// Half a second: one quarter note at 120 a minute.
-std::string PulSekundy(const TempDir& dir, const char* jmeno = "half.mid") {
-    Melodie m;
-    m.tempo = 120;
-    m.noty = {{{60}, 4}};
-    return Zapis(dir, jmeno, ZapisMidi(m));
+std::string Skladba(const TempDir& dir, const char* jmeno = "tune.mid") {
+    return Zapis(dir, jmeno, DlouhaSkladba());
+}
+
+// What was posted arrives, and the mixer plays nothing that could end later.
+void NicDalsiho() {
+    PumpEvents();
+    EXPECT_FALSE(MixerHraje());
 }
 
 class Zvuk : public ::testing::Test {
@@ -61,24 +57,27 @@ protected:
 TEST_F(Zvuk, ASequencePlaysToItsEndAndTellsItsWindowOnTheInterfaceThread) {
     Okno okno;
     CMidiSekvence hudba;
-    ASSERT_TRUE(hudba.Otevri(PulSekundy(dir)));
+    ASSERT_TRUE(hudba.Otevri(Skladba(dir)));
     EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 1);
     ASSERT_TRUE(hudba.Hraj(&okno));
     EXPECT_TRUE(hudba.Hraje());
-    ASSERT_TRUE(PumpUntil([&] { return okno.konce > 0; }, std::chrono::seconds(15)));
+    EXPECT_TRUE(MixerHraje());
+    DohrajSkladbu();
+    ASSERT_TRUE(PumpUntil([&] { return okno.konce > 0; }));
     EXPECT_EQ(okno.mimoHlavniVlakno, 0);
     EXPECT_FALSE(hudba.Hraje());
     // Played again from the start, it ends again, once.
     ASSERT_TRUE(hudba.Hraj(&okno));
-    ASSERT_TRUE(PumpUntil([&] { return okno.konce > 1; }, std::chrono::seconds(15)));
-    Cekej(std::chrono::milliseconds(300));
+    DohrajSkladbu();
+    ASSERT_TRUE(PumpUntil([&] { return okno.konce > 1; }));
+    NicDalsiho();
     EXPECT_EQ(okno.konce, 2);
     hudba.Zavri();
     EXPECT_EQ(CMidiSekvence::PocetOtevrenych(), 0);
 }
 
 TEST_F(Zvuk, AStopOrACloseAnnouncesNoEndNowOrLater) {
-    const std::string soubor = PulSekundy(dir);
+    const std::string soubor = Skladba(dir);
     enum Jak { Zastavit, Zavrit, Znicit, ZastavitPoKonci };
     for (Jak jak : {Zastavit, Zavrit, Znicit, ZastavitPoKonci}) {
         SCOPED_TRACE(jak);
@@ -98,13 +97,12 @@ TEST_F(Zvuk, AStopOrACloseAnnouncesNoEndNowOrLater) {
                 hudba.reset();
                 break;
             case ZastavitPoKonci:
-                // The end has been posted by the mixer (the synthesiser lets the last note ring out
-                // for a few seconds) but not yet delivered: the stop wins.
-                wxMilliSleep(6000);
+                // The end has been posted by the mixer but not yet delivered: the stop wins.
+                DohrajSkladbu();
                 hudba->Zastav();
                 break;
         }
-        Cekej(std::chrono::milliseconds(900));
+        NicDalsiho();
         EXPECT_EQ(okno.konce, 0);
         if (hudba) {
             hudba->Zavri();
@@ -116,25 +114,27 @@ TEST_F(Zvuk, AStopOrACloseAnnouncesNoEndNowOrLater) {
 
 TEST_F(Zvuk, AnEndForAWindowThatIsGoneIsDropped) {
     CMidiSekvence hudba;
-    ASSERT_TRUE(hudba.Otevri(PulSekundy(dir)));
+    ASSERT_TRUE(hudba.Otevri(Skladba(dir)));
     {
         Okno okno;
         ASSERT_TRUE(hudba.Hraj(&okno));
     }
     // Sanitizers would catch a delivery to the dead handler.
-    EXPECT_TRUE(PumpUntil([&] { return !hudba.Hraje(); }, std::chrono::seconds(15)));
+    DohrajSkladbu();
+    EXPECT_TRUE(PumpUntil([&] { return !hudba.Hraje(); }));
 }
 
 TEST_F(Zvuk, PlayingASecondSequenceCutsTheFirstSilently) {
     Okno prvni, druhe;
     CMidiSekvence a, b;
-    ASSERT_TRUE(a.Otevri(PulSekundy(dir, "a.mid")));
-    ASSERT_TRUE(b.Otevri(PulSekundy(dir, "b.mid")));
+    ASSERT_TRUE(a.Otevri(Skladba(dir, "a.mid")));
+    ASSERT_TRUE(b.Otevri(Skladba(dir, "b.mid")));
     ASSERT_TRUE(a.Hraj(&prvni));
     ASSERT_TRUE(b.Hraj(&druhe));
     EXPECT_FALSE(a.Hraje());
-    ASSERT_TRUE(PumpUntil([&] { return druhe.konce > 0; }, std::chrono::seconds(15)));
-    Cekej(std::chrono::milliseconds(300));
+    DohrajSkladbu();
+    ASSERT_TRUE(PumpUntil([&] { return druhe.konce > 0; }));
+    NicDalsiho();
     EXPECT_EQ(prvni.konce, 0);
     EXPECT_EQ(druhe.konce, 1);
 }
