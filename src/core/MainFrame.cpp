@@ -18,6 +18,7 @@
 #include "core/DlgNastaveni.h"
 #include "core/DlgOProgramu.h"
 #include "core/DlgUzamceni.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVMessageBox.h"
@@ -60,16 +61,7 @@ wxMenu* Podnabidka(wxMenu* menu, const char* text, wxMenu* sub) {
 
 const Polozka kSep{0, nullptr, nullptr};
 
-std::function<void()>& SpusteniHryHad() {
-    static std::function<void()> spust;
-    return spust;
-}
-
 }  // namespace
-
-void RegistrujHruHad(std::function<void()> spust) {
-    SpusteniHryHad() = std::move(spust);
-}
 
 CMainFrame* GetMainFrame() {
     return g_pMainFrame;
@@ -147,8 +139,8 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
     // The about box also answers the toolkit's own about id.
     Bind(wxEVT_MENU, &CMainFrame::OnOProgramu, this, ID_O_PROGRAMU);
     Bind(wxEVT_MENU, &CMainFrame::OnOProgramu, this, wxID_ABOUT);
-    Bind(wxEVT_MENU, &CMainFrame::OnHad, this, ID_HAD);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHad, this, ID_HAD);
+    Bind(wxEVT_MENU, &CMainFrame::OnPrikazRamu, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePrikazRamu, this);
     for (int id : {ID_NASTAVENI_PROGRAMU, ID_UZAMCENI, ID_APP_EXIT, ID_NAPOVEDA, ID_SEZNAM_TEMAT,
                    ID_FILE_PRINT_SETUP, ID_O_PROGRAMU})
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVzdy, this, id);
@@ -452,7 +444,7 @@ void CMainFrame::SwitchView(const ViewSwitchRequest& request) {
     // The view asked for may be the one shown: it is reinitialised, never created twice.
     if (!pNew && pOld && pOld->GetKind() == request.newKind) pNew = pOld;
     if (!pNew) {
-        pNew = MakeView(request.newKind, this, request.newKind);
+        pNew = Registr().VytvorPohled(request.newKind, this, request.newKind);
         if (!pNew) return;
         pNew->Hide();
     }
@@ -538,12 +530,21 @@ void CMainFrame::OnOProgramu(wxCommandEvent&) {
     dlg.ShowModal();
 }
 
-void CMainFrame::OnHad(wxCommandEvent&) {
-    if (SpusteniHryHad()) SpusteniHryHad()();
+void CMainFrame::OnPrikazRamu(wxCommandEvent& event) {
+    const std::function<void()>* spust = Registr().NajdiPrikazRamu(event.GetId());
+    if (!spust) {
+        event.Skip();
+        return;
+    }
+    (*spust)();
 }
 
-void CMainFrame::OnUpdateHad(wxUpdateUIEvent& event) {
-    event.Enable(static_cast<bool>(SpusteniHryHad()));
+void CMainFrame::OnUpdatePrikazRamu(wxUpdateUIEvent& event) {
+    if (!Registr().NajdiPrikazRamu(event.GetId())) {
+        event.Skip();
+        return;
+    }
+    event.Enable(true);
 }
 
 void CMainFrame::OnPanelNastroju(wxCommandEvent&) {

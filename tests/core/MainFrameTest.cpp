@@ -100,18 +100,20 @@ protected:
     void SetUp() override {
         TestView::s_created = 0;
         for (int32_t kind : {VIEW_ZADAVANI, VIEW_SESTAVA})
-            RegisterViewKind(kind, [kind](wxWindow* parent, wxWindowID id) -> CView* {
+            Registr().Pohled(kind, [kind](wxWindow* parent, wxWindowID id) -> CView* {
                 return new TestView(parent, id, kind);
             });
         m_frame = new CMainFrame;
         ASSERT_TRUE(m_frame->Create(wxSize(800, 600)));
-        m_first = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
+        m_first = Registr().VytvorPohled(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
         m_frame->SetActiveView(m_first);
         m_frame->Show();
     }
     void TearDown() override {
         m_frame->Destroy();
         PumpEvents();
+        // The next test finds the program's own views again.
+        RegisterProgramViews();
     }
     int ViewCount() const {
         int n = 0;
