@@ -89,7 +89,7 @@ void BM_SeradPodleNazvu(benchmark::State& state) {
         std::vector<PolozkaSestavy> radky = n.sestava.polozky;
         state.ResumeTiming();
         long nVybrana = 0;
-        SeradRadkySestavy(radky, 1, n.jmena, nVybrana);
+        SeradRadkySestavy(radky, 1, 0, n.jmena, nVybrana);
         benchmark::DoNotOptimize(radky.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n.sestava.polozky.size()));

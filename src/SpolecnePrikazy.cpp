@@ -59,7 +59,7 @@ void Prepni(CView& view, int32_t nKind) {
 }
 
 bool PrepnutiPovoleno(const CView& view, int32_t nKind) {
-    return view.GetKind() != nKind && IsViewKindRegistered(nKind);
+    return view.GetKind() != nKind && Registr().MaPohled(nKind);
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "core/Chyba.h"
+#include "core/DeklaracePrikazu.h"
 #include "core/Dialog.h"
 #include "core/DlgNastaveni.h"
 #include "core/DlgOProgramu.h"
 #include "core/DlgUzamceni.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVMessageBox.h"
@@ -31,45 +33,34 @@ namespace {
 
 CMainFrame* g_pMainFrame = nullptr;
 
-struct Polozka {
-    int id;
-    const char* text;
-    const char* stav;  // status text, then after a line break the tooltip
-};
-
-void Pridej(wxMenu* menu, const Polozka& p) {
-    wxString stav = wxString::FromUTF8(p.stav ? p.stav : "");
-    menu->Append(p.id, wxString::FromUTF8(p.text), stav.BeforeFirst('\n'));
-}
-
-wxMenu* Nabidka(std::initializer_list<Polozka> polozky) {
-    auto* menu = new wxMenu;
-    for (const Polozka& p : polozky) {
-        if (p.id == 0)
-            menu->AppendSeparator();
-        else
-            Pridej(menu, p);
+// The menu at a path of the bar ("&Soubor>&Tisk"), made where its first command is declared.
+wxMenu* NabidkaNaMiste(wxMenuBar* bar, const wxString& misto) {
+    const wxString horni = misto.BeforeFirst('>');
+    const int i = bar->FindMenu(horni);
+    wxMenu* menu = i == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(i));
+    if (!menu) {
+        menu = new wxMenu;
+        bar->Append(menu, horni);
+    }
+    for (wxString zbytek = misto.AfterFirst('>'); !zbytek.empty(); zbytek = zbytek.AfterFirst('>')) {
+        const wxString nazev = zbytek.BeforeFirst('>');
+        wxMenu* sub = nullptr;
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (item->IsSubMenu() && item->GetItemLabel() == nazev) sub = item->GetSubMenu();
+        if (!sub) {
+            sub = new wxMenu;
+            menu->AppendSubMenu(sub, nazev);
+        }
+        menu = sub;
     }
     return menu;
 }
 
-wxMenu* Podnabidka(wxMenu* menu, const char* text, wxMenu* sub) {
-    menu->AppendSubMenu(sub, wxString::FromUTF8(text));
-    return sub;
-}
-
-const Polozka kSep{0, nullptr, nullptr};
-
-std::function<void()>& SpusteniHryHad() {
-    static std::function<void()> spust;
-    return spust;
+wxString Text(const char* sz) {
+    return wxString::FromUTF8(sz ? sz : "");
 }
 
 }  // namespace
-
-void RegistrujHruHad(std::function<void()> spust) {
-    SpusteniHryHad() = std::move(spust);
-}
 
 CMainFrame* GetMainFrame() {
     return g_pMainFrame;
@@ -119,18 +110,13 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
     const int sirky[4] = {-1, 40, 40, 40};
     m_wndStatusBar->SetStatusWidths(4, sirky);
 
-    wxAcceleratorEntry klavesy[] = {
-        {wxACCEL_CTRL, 'C', ID_UPRAVY_KOPIROVAT},
-        {wxACCEL_CTRL, WXK_INSERT, ID_UPRAVY_KOPIROVAT},
-        {wxACCEL_CTRL, 'V', ID_UPRAVY_VLOZIT},
-        {wxACCEL_SHIFT, WXK_INSERT, ID_UPRAVY_VLOZIT},
-        {wxACCEL_CTRL, 'X', ID_UPRAVY_VYJMOUT},
-        {wxACCEL_SHIFT, WXK_DELETE, ID_UPRAVY_ODSTRANIT},
-        {wxACCEL_CTRL, 'Z', ID_UPRAVY_ZPET},
-        {wxACCEL_ALT, WXK_BACK, ID_UPRAVY_ZPET},
-        {wxACCEL_SHIFT, WXK_SPACE, ID_HISTORIE_ZAZNAMU},
-    };
-    m_akceleratory = wxAcceleratorTable(WXSIZEOF(klavesy), klavesy);
+    std::vector<wxAcceleratorEntry> klavesy;
+    size_t nPrikazu = 0;
+    const DeklaracePrikazu* prikazy = DeklaracePrikazuRamu(nPrikazu);
+    for (size_t i = 0; i < nPrikazu; ++i)
+        for (const KlavesaPrikazu& k : prikazy[i].klavesy)
+            if (k.nKod) klavesy.emplace_back(k.nPriznaky, k.nKod, prikazy[i].nId);
+    m_akceleratory = wxAcceleratorTable(static_cast<int>(klavesy.size()), klavesy.data());
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
 
     // A command nobody handles stays disabled. Bound first, as wx asks the handlers bound last first.
@@ -147,8 +133,8 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
     // The about box also answers the toolkit's own about id.
     Bind(wxEVT_MENU, &CMainFrame::OnOProgramu, this, ID_O_PROGRAMU);
     Bind(wxEVT_MENU, &CMainFrame::OnOProgramu, this, wxID_ABOUT);
-    Bind(wxEVT_MENU, &CMainFrame::OnHad, this, ID_HAD);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHad, this, ID_HAD);
+    Bind(wxEVT_MENU, &CMainFrame::OnPrikazRamu, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePrikazRamu, this);
     for (int id : {ID_NASTAVENI_PROGRAMU, ID_UZAMCENI, ID_APP_EXIT, ID_NAPOVEDA, ID_SEZNAM_TEMAT,
                    ID_FILE_PRINT_SETUP, ID_O_PROGRAMU})
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateVzdy, this, id);
@@ -172,166 +158,18 @@ bool CMainFrame::Create(const wxSize& obrazovka) {
 
 void CMainFrame::CreateMenu() {
     auto* bar = new wxMenuBar;
-
-    auto* soubor = new wxMenu;
-    Podnabidka(
-        soubor, "&Tisk",
-        Nabidka({{ID_TISK_SESTAVA, "&Sestava", "Vytiskne sestavu"},
-                 {ID_TISK_SOUCET, "S&oučtová sestava", "Vytiskne součtovou sestavu"},
-                 kSep,
-                 {ID_TISK_ZNACKY, "&Inventární značky...", "Vytiskne inventární značky na samolepící štítky"},
-                 {ID_TISK_KARTY, "I&nventární karty ...", nullptr},
-                 kSep,
-                 {ID_SESTAVA_HTML, "Sestava do &HTML...", nullptr}}));
-    Podnabidka(
-        soubor, "Náhled &před tiskem",
-        Nabidka(
-            {{ID_NAHLED_SESTAVA, "&Sestava", "Zobrazí náhled sestavy před tiskem"},
-             {ID_NAHLED_SOUCET, "S&oučtová sestava", "Zobrazí náhled součtové sestavy před tiskem"},
-             kSep,
-             {ID_NAHLED_ZNACKY, "&Inventární značky...", "Zobrazí náhled inventárních značek před tiskem"},
-             {ID_NAHLED_KARTY, "I&nventární karty...", nullptr}}));
-    Pridej(soubor, {ID_FILE_PRINT_SETUP, "&Nastavení tisku...",
-                    "Umožní změnit nastavení tiskárny - orientaci stránky apod."});
-    soubor->AppendSeparator();
-    Podnabidka(
-        soubor, "&Zálohování",
-        Nabidka({{ID_EXPORT_VSECH_DAT, "&Export všech dat...", "Provede export dat - kompletní zálohu"},
-                 {ID_IMPORT_VSECH_DAT, "&Import všech dat...", "Provede import dat - kompletní obnovu"},
-                 kSep,
-                 {ID_EXPORT_VYBRANYCH_DAT, "E&xport vybraných dat...", nullptr},
-                 {ID_IMPORT_VYBRANYCH_DAT, "I&mport vybraných dat...", nullptr}}));
-    Podnabidka(soubor, "Služby", Nabidka({{ID_ZRUSENI_VYRAZENI, "&Zrušit vyřazení majetku...", nullptr}}));
-    soubor->AppendSeparator();
-    Pridej(soubor,
-           {ID_NASTAVENI_PROGRAMU, "N&astavení programu...", "Umožní změnit základní nastavení programu"});
-    Pridej(soubor, {ID_UZAMCENI, "&Uzamčení...", "Uzamkne program před nežádoucím použitím\nUzamčení"});
-    soubor->AppendSeparator();
-    Pridej(soubor, {ID_APP_EXIT, "&Konec", "Ukončí program\nKonec programu"});
-    bar->Append(soubor, wxString::FromUTF8("&Soubor"));
-
-    bar->Append(
-        Nabidka({{ID_UPRAVY_ZPET, "&Zpět", "Vrátí naposledy provedenou editační akci"},
-                 kSep,
-                 {ID_UPRAVY_VYJMOUT, "&Vyjmout\tCtrl+X", "Vyjme obsah textového pole do schránky"},
-                 {ID_UPRAVY_KOPIROVAT, "&Kopírovat\tCtrl+C", "Zkopíruje obsah textového pole do schránky"},
-                 {ID_UPRAVY_VLOZIT, "V&ložit\tCtrl+V", "Vloží do textového pole obsah schránky"},
-                 {ID_UPRAVY_ODSTRANIT, "Od&stranit\tCtrl+Del", "Odstraní vybraný text z textového pole"},
-                 kSep,
-                 {ID_UPRAVY_VYBRAT_VSE, "Vybr&at vše", "Vybere všechen text v textovém poli"},
-                 kSep,
-                 {ID_HISTORIE_ZAZNAMU, "Vložit historii &záznamu\tShift+Space",
-                  "Vloží do všech textových polí naposledy zadané hodnoty"},
-                 {ID_HISTORIE_POLE, "Vložit historii &pole\tCtrl+Space",
-                  "Vloží do aktivního textového pole naposledy zadanou hodnotu"}}),
-        wxString::FromUTF8("Úpr&avy"));
-
-    auto* zobrazeni = new wxMenu;
-    Podnabidka(zobrazeni, "&Sestava",
-               Nabidka({{ID_SESTAVA_MISTNOST, "Majetek v &místnosti...",
-                         "Zobrazí majetek ve zvolené místnosti jako sestavu"},
-                        {ID_SESTAVA_SKUPINA, "Majetek ve &skupině...",
-                         "Zobrazí majetek ve zvolené skupině jako sestavu"},
-                        {ID_SESTAVA_ZAMESTNANEC, "Majetek &zaměstnance...",
-                         "Zobrazí majetek, za který odpovídá zvolený zaměstnanec, jako sestavu"},
-                        {ID_SESTAVA_CENA, "Majetek s cenou...", nullptr},
-                        {ID_SESTAVA_CENA_SKUPINA, "Majetek s cenou ve skupině...", nullptr},
-                        {ID_SESTAVA_PORIZENO, "Majetek p&ořízený za období...",
-                         "Zobrazí majetek pořízený za zvolené období jako sestavu"},
-                        {ID_SESTAVA_VYRAZENO, "Majetek vyř&azený za období...",
-                         "Zobrazí majetek vyřazený za zvolené období jako sestavu"},
-                        kSep,
-                        {ID_SESTAVA_VSE_VYRAZENE, "Vše&chen vyřazený majetek...",
-                         "Zobrazí všechen vyřazený majetek jako sestavu"},
-                        {ID_SESTAVA_VSE_NEVYRAZENE, "Všec&hen nevyřazený majetek...",
-                         "Zobrazí všechen nevyřazený majetek jako sestavu"}}));
-    Podnabidka(zobrazeni, "Součtová sestava",
-               Nabidka({{ID_SOUCET_MISTNOST, "Majetek v &místnosti...",
-                         "Zobrazí majetek ve zvolené místnosti jako součtovou sestavu"},
-                        {ID_SOUCET_SKUPINA, "Majetek ve &skupině...",
-                         "Zobrazí majetek ve zvolené skupině jako součtovou sestavu"},
-                        {ID_SOUCET_ZAMESTNANEC, "Majetek &zaměstnance...",
-                         "Zobrazí majetek, za který odpovídá zvolený zaměstnanec, jako součtovou sestavu"},
-                        {ID_SOUCET_CENA, "Majetek s cenou...", nullptr},
-                        {ID_SOUCET_CENA_SKUPINA, "Majetek s cenou ve skupině...", nullptr},
-                        {ID_SOUCET_PORIZENO, "Majetek p&ořízený za období...",
-                         "Zobrazí majetek pořízený za zvolené období jako součtovou sestavu"},
-                        {ID_SOUCET_VYRAZENO, "Majetek vyř&azený za období...",
-                         "Zobrazí majetek vyřazený za zvolené období jako součtovou sestavu"},
-                        kSep,
-                        {ID_SOUCET_VSE_VYRAZENE, "Vše&chen vyřazený majetek...",
-                         "Zobrazí všechen vyřazený majetek jako součtovou sestavu"},
-                        {ID_SOUCET_VSE_NEVYRAZENE, "Všec&hen nevyřazený majetek...",
-                         "Zobrazí všechen nevyřazený majetek jako součtovou sestavu"}}));
-    zobrazeni->AppendSeparator();
-    Pridej(zobrazeni, {ID_ZOBRAZIT_ZADAVANI, "&Zadávání", "Zobrazí zadávací pohled\nZadávání"});
-    Pridej(zobrazeni, {ID_ZOBRAZIT_VYHLEDAVANI, "&Vyhledávání", "Zobrazí vyhledávací pohled\nVyhledávání"});
-    zobrazeni->AppendSeparator();
-    zobrazeni->AppendCheckItem(ID_VIEW_TOOLBAR, wxString::FromUTF8("&Panel nástrojů"),
-                               wxString::FromUTF8("Zapne / vypne zobrazení panelu nástrojů"));
-    zobrazeni->AppendCheckItem(ID_VIEW_STATUS_BAR, wxString::FromUTF8("&Stavový řádek"),
-                               wxString::FromUTF8("Zapne / vypne zobrazení stavového řádku"));
-    bar->Append(zobrazeni, wxString::FromUTF8("&Zobrazení"));
-
-    auto* ciselniky = new wxMenu;
-    Podnabidka(ciselniky, "&Skupiny majetku",
-               Nabidka({{ID_NOVA_SKUPINA, "&Nová skupina...", "Umožní vytvořit novou skupinu majetku"},
-                        {ID_ZMENA_SKUPINY, "&Změna údajů o skupině...",
-                         "Umožní změnit údaje o existující skupině majetku"},
-                        {ID_ODSTRANENI_SKUPINY, "&Odstranění skupiny...", "Umožní odstranit skupinu majetku"},
-                        kSep,
-                        {ID_PRESUN_SKUPINY, "&Přesun mezi skupinami...",
-                         "Umožní provést přesun majetku mezi skupinami"}}));
-    Podnabidka(ciselniky, "&Zaměstnanci",
-               Nabidka({{ID_NOVY_ZAMESTNANEC, "&Nový zaměstnanec...", "Umožní zadat nového zaměstnance"},
-                        {ID_ZMENA_ZAMESTNANCE, "&Změna údajů o zaměstnanci...",
-                         "Umožní změnit údaje o existujícím zaměstnanci"},
-                        {ID_ODSTRANENI_ZAMESTNANCE, "&Odstranění zaměstnance...",
-                         "Umožní odebrat existujícího zaměstnance"},
-                        kSep,
-                        {ID_PRESUN_ODPOVEDNOSTI, "&Přesun odpovědnosti...",
-                         "Umožné provést přesun odpovědnosti za majetek mezi zaměstnanci"},
-                        {ID_NAHRADA_ODPOVEDNOSTI, "Náhr&ada odpovědnosti...",
-                         "Umožní provést náhradu odpovědnosti za majetek jednoho zaměstnance jiným"}}));
-    Podnabidka(ciselniky, "&Místnosti",
-               Nabidka({{ID_NOVA_MISTNOST, "&Nová místnost...", "Umožní vytvořit novou místnost"},
-                        {ID_ZMENA_MISTNOSTI, "&Změna údajů o místnosti...",
-                         "Umožní změnit údaje o existující místnosti"},
-                        {ID_ODSTRANENI_MISTNOSTI, "&Odstranění místnosti...",
-                         "Umožní odstranit existující místnost"},
-                        kSep,
-                        {ID_PRESUN_MISTNOSTI, "&Přesun mezi místnostmi...",
-                         "Umožní provést přesun majetku mezi místnostmi"},
-                        {ID_ODPOVEDNOST_MISTNOSTI, "N&astavení odpovědnosti...",
-                         "Umožní zvolit odpovědného zaměstnance za všechen majetek ve zvolené místnosti"}}));
-    ciselniky->AppendSeparator();
-    Pridej(ciselniky, {ID_SEZNAM_SKUPIN, "Seznam s&kupin majetku...",
-                       "Zobrazí seznam skupin majetku a umožní jeho tisk"});
-    Pridej(ciselniky, {ID_SEZNAM_ZAMESTNANCU, "Seznam z&aměstnanců...",
-                       "Zobrazí seznam zaměstnanců a umožní jeho tisk"});
-    Pridej(ciselniky,
-           {ID_SEZNAM_MISTNOSTI, "Seznam místn&ostí...", "Zobrazí seznam místností a umožní jeho tisk"});
-    bar->Append(ciselniky, wxString::FromUTF8("Čís&elníky"));
-
-    bar->Append(
-        Nabidka({{ID_NAV_ZACATEK, "Skok na &začátek", "Přejde na první záznam\nSkok na začátek"},
-                 {ID_NAV_KONEC, "Skok na &konec", "Přejde na poslední záznam\nSkok na konec"},
-                 kSep,
-                 {ID_NAV_STRANKA_VZAD, "O stránku vz&ad", "Přejde o 40 záznamů vzad\nPředchozí stránka"},
-                 {ID_NAV_STRANKA_VPRED, "O &stránku vpřed", "Přejde o 40 záznamů vpřed\nDalší stránka"},
-                 kSep,
-                 {ID_NAV_PREDCHOZI, "&Předchozí záznam", "Přejde na předchozí záznam\nPředchozí záznam"},
-                 {ID_NAV_DALSI, "&Další záznam", "Přejde na další záznam\nDalší záznam"}}),
-        wxString::FromUTF8("Na&vigace"));
-
-    bar->Append(Nabidka({{ID_NAPOVEDA, "&Nápověda pro Stavarin", "Zobrazí nápovědu k tomuto programu"},
-                         {ID_SEZNAM_TEMAT, "&Seznam témat pro Stavarin",
-                          "Zobrazí seznam témat nápovědy k tomuto programu"},
-                         kSep,
-                         {ID_HAD, "Had...", nullptr},
-                         kSep,
-                         {ID_O_PROGRAMU, "&O tomto programu...", "Zobrazí informace o této aplikaci"}}),
-                wxString::FromUTF8("&Nápověda"));
+    size_t nPrikazu = 0;
+    const DeklaracePrikazu* prikazy = DeklaracePrikazuRamu(nPrikazu);
+    for (size_t i = 0; i < nPrikazu; ++i) {
+        const DeklaracePrikazu& p = prikazy[i];
+        if (!*p.szMisto) continue;
+        wxMenu* menu = NabidkaNaMiste(bar, wxString::FromUTF8(p.szMisto));
+        if (p.nId == 0)
+            menu->AppendSeparator();
+        else
+            menu->Append(p.nId, Text(p.szText), Text(p.szStav),
+                         p.bZaskrtavaci ? wxITEM_CHECK : wxITEM_NORMAL);
+    }
     SetMenuBar(bar);
 }
 
@@ -339,35 +177,18 @@ void CMainFrame::CreateToolBar128() {
     m_wndToolBar = wxFrame::CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_DOCKABLE);
     if (!m_wndToolBar) return;
     m_wndToolBar->SetExtraStyle(m_wndToolBar->GetExtraStyle() | wxWS_EX_PROCESS_UI_UPDATES);
-    struct Tlacitko {
-        int id;
-        wxArtID art;
-        const char* stav;
-    };
-    const Tlacitko tlacitka[] = {
-        {ID_TISK_ZOBRAZENE, wxART_PRINT, "Vytiskne obyčejnou nebo součtovou sestavu\nTisk sestavy"},
-        {ID_ZOBRAZIT_ZADAVANI, wxART_EDIT, "Zobrazí zadávací pohled\nZadávání"},
-        {ID_ZOBRAZIT_VYHLEDAVANI, wxART_FIND, "Zobrazí vyhledávací pohled\nVyhledávání"},
-        {ID_UZAMCENI, wxART_WARNING, "Uzamkne program před nežádoucím použitím\nUzamčení"},
-        {0, wxART_OTHER, nullptr},
-        {ID_NAV_ZACATEK, wxART_GOTO_FIRST, "Přejde na první záznam\nSkok na začátek"},
-        {ID_NAV_STRANKA_VZAD, wxART_GO_UP, "Přejde o 40 záznamů vzad\nPředchozí stránka"},
-        {ID_NAV_PREDCHOZI, wxART_GO_BACK, "Přejde na předchozí záznam\nPředchozí záznam"},
-        {ID_NAV_DALSI, wxART_GO_FORWARD, "Přejde na další záznam\nDalší záznam"},
-        {ID_NAV_STRANKA_VPRED, wxART_GO_DOWN, "Přejde o 40 záznamů vpřed\nDalší stránka"},
-        {ID_NAV_KONEC, wxART_GOTO_LAST, "Přejde na poslední záznam\nSkok na konec"},
-        {0, wxART_OTHER, nullptr},
-        {ID_APP_EXIT, wxART_QUIT, "Ukončí program\nKonec programu"},
-    };
-    for (const Tlacitko& t : tlacitka) {
-        if (t.id == 0) {
+    size_t nTlacitek = 0;
+    const int* tlacitka = TlacitkaPaneluNastroju(nTlacitek);
+    for (size_t i = 0; i < nTlacitek; ++i) {
+        const DeklaracePrikazu* p = NajdiDeklaraciPrikazu(tlacitka[i]);
+        if (!p) {
             m_wndToolBar->AddSeparator();
             continue;
         }
-        const wxString stav = wxString::FromUTF8(t.stav);
-        m_wndToolBar->AddTool(t.id, stav.AfterFirst('\n'), wxArtProvider::GetBitmap(t.art, wxART_TOOLBAR),
-                              stav.AfterFirst('\n'), wxITEM_NORMAL);
-        m_wndToolBar->SetToolLongHelp(t.id, stav.BeforeFirst('\n'));
+        const wxString tip = Text(p->szTip);
+        m_wndToolBar->AddTool(p->nId, tip, wxArtProvider::GetBitmap(Text(p->szIkona), wxART_TOOLBAR), tip,
+                              wxITEM_NORMAL);
+        m_wndToolBar->SetToolLongHelp(p->nId, Text(p->szStav));
     }
     m_wndToolBar->Realize();
 }
@@ -452,7 +273,7 @@ void CMainFrame::SwitchView(const ViewSwitchRequest& request) {
     // The view asked for may be the one shown: it is reinitialised, never created twice.
     if (!pNew && pOld && pOld->GetKind() == request.newKind) pNew = pOld;
     if (!pNew) {
-        pNew = MakeView(request.newKind, this, request.newKind);
+        pNew = Registr().VytvorPohled(request.newKind, this, request.newKind);
         if (!pNew) return;
         pNew->Hide();
     }
@@ -538,12 +359,21 @@ void CMainFrame::OnOProgramu(wxCommandEvent&) {
     dlg.ShowModal();
 }
 
-void CMainFrame::OnHad(wxCommandEvent&) {
-    if (SpusteniHryHad()) SpusteniHryHad()();
+void CMainFrame::OnPrikazRamu(wxCommandEvent& event) {
+    const std::function<void()>* spust = Registr().NajdiPrikazRamu(event.GetId());
+    if (!spust) {
+        event.Skip();
+        return;
+    }
+    (*spust)();
 }
 
-void CMainFrame::OnUpdateHad(wxUpdateUIEvent& event) {
-    event.Enable(static_cast<bool>(SpusteniHryHad()));
+void CMainFrame::OnUpdatePrikazRamu(wxUpdateUIEvent& event) {
+    if (!Registr().NajdiPrikazRamu(event.GetId())) {
+        event.Skip();
+        return;
+    }
+    event.Enable(true);
 }
 
 void CMainFrame::OnPanelNastroju(wxCommandEvent&) {

@@ -4,8 +4,6 @@
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 
-#include <functional>
-
 #include "core/View.h"
 #include "core/ViewSwitchRequest.h"
 
@@ -30,9 +28,6 @@ wxRect UmisteniRamu(int sirkaObrazovky, int vyskaObrazovky);
 
 // Where a modeless dialog goes over the main window: centred, integer division.
 wxPoint StredNad(const wxRect& hlavni, const wxSize& dialog);
-
-// The snake game lives above core: the application registers how its dialog is run (CMainFrame::OnHad).
-void RegistrujHruHad(std::function<void()> spust);
 
 // Whether edit command `id` (undo to select all) applies to the edit that has the focus.
 bool EditCommandEnabled(int id, const wxTextCtrl& edit);
@@ -76,8 +71,9 @@ private:
     void OnNapoveda(wxCommandEvent& event);
     void OnSeznamTemat(wxCommandEvent& event);
     void OnOProgramu(wxCommandEvent& event);
-    void OnHad(wxCommandEvent& event);
-    void OnUpdateHad(wxUpdateUIEvent& event);
+    // The commands installed in the registry (CRegistr::PrikazRamu); others go on.
+    void OnPrikazRamu(wxCommandEvent& event);
+    void OnUpdatePrikazRamu(wxUpdateUIEvent& event);
     void OnPanelNastroju(wxCommandEvent& event);
     void OnStavovyRadek(wxCommandEvent& event);
     void OnUpdatePanelNastroju(wxUpdateUIEvent& event);

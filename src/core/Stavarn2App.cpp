@@ -11,6 +11,7 @@
 #include "core/DlgOProgramu.h"
 #include "core/DlgPrvniNastaveni.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2Doc.h"
 #include "core/View.h"
@@ -48,6 +49,7 @@ int CStavarn2App::OnExit() {
     m_pTiskKalibrace.reset();
     m_pTiskStitku.reset();
     m_pTiskKaret.reset();
+    Registr().UvolniUlohy();
     m_pPrintData.reset();
     m_pPismaOProgramu.reset();
     return wxApp::OnExit();
@@ -120,8 +122,7 @@ bool CStavarn2App::InitInstance() {
         frame->Destroy();
         return false;
     }
-    RegisterProgramViews();
-    CView* view = MakeView(VIEW_ZADAVANI, frame, ID_PRVNI_PANEL);
+    CView* view = Registr().VytvorPohled(VIEW_ZADAVANI, frame, ID_PRVNI_PANEL);
     frame->SetActiveView(view);
     view->SetSize(frame->GetClientSize());
     SetTopWindow(frame);

@@ -9,6 +9,7 @@
 
 #include "core/HistorieZaznamu.h"
 #include "core/Nastaveni.h"
+#include "core/ParametryTisku.h"
 #include "platform/print/Tisk.h"
 
 class Database;
@@ -39,10 +40,10 @@ public:
     Database* m_pDB = nullptr;
     CNastaveni m_nastaveni;
     int32_t m_nDruhTisku = 0;
-    void* m_pParametryTisku = nullptr;
+    ParametryTisku m_pParametryTisku;
     CHistorieZaznamu m_historie;
-    // The live print job of kinds 4 to 6, 7, 8 and 9 (core/TiskoveUlohy.h): filled by a view's prepare
-    // step, emptied by its end step or a refused preparation.
+    // The live print job of kinds 4 to 6, 7, 8 and 9 (core/TiskoveUlohy.h; the registry keeps the others):
+    // filled by a view's prepare step, emptied by its end step or a refused preparation.
     std::unique_ptr<KrokyTisku> m_pTiskCiselniku;
     std::unique_ptr<KrokyTisku> m_pTiskKalibrace;
     std::unique_ptr<KrokyTisku> m_pTiskStitku;

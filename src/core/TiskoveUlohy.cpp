@@ -1,32 +1,9 @@
 #include "core/TiskoveUlohy.h"
 
-#include <map>
-
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Stavarn2App.h"
 #include "core/View.h"
-
-namespace {
-
-std::map<int32_t, VyrobceTiskoveUlohy>& Vyrobci() {
-    static std::map<int32_t, VyrobceTiskoveUlohy> vyrobci;
-    return vyrobci;
-}
-
-}  // namespace
-
-void RegistrujTiskovouUlohu(int32_t nDruh, VyrobceTiskoveUlohy vyrobce) {
-    if (vyrobce)
-        Vyrobci()[nDruh] = std::move(vyrobce);
-    else
-        Vyrobci().erase(nDruh);
-}
-
-std::unique_ptr<KrokyTisku> VytvorTiskovouUlohu(int32_t nDruh, CView* pView, void* pParametry) {
-    auto it = Vyrobci().find(nDruh);
-    if (it == Vyrobci().end()) return nullptr;
-    return it->second(pView, pParametry, nDruh);
-}
 
 std::unique_ptr<KrokyTisku>* SlotTiskoveUlohy(int32_t nDruh) {
     CStavarn2App& app = wxGetApp();
@@ -42,18 +19,18 @@ std::unique_ptr<KrokyTisku>* SlotTiskoveUlohy(int32_t nDruh) {
         case TISK_KARTY:
             return &app.m_pTiskKaret;
         default:
-            return nullptr;
+            return Registr().SlotUlohy(nDruh);
     }
 }
 
-bool PozadejTisk(int32_t nDruh, void* pParametry, bool bNahled) {
+bool PozadejTisk(int32_t nDruh, ParametryTisku parametry, bool bNahled) {
     if (OtevrenyNahled()) return false;
     CMainFrame* frame = GetMainFrame();
     CView* view = frame ? frame->GetActiveView() : nullptr;
     if (!view) return false;
     CStavarn2App& app = wxGetApp();
     app.m_nDruhTisku = nDruh;
-    app.m_pParametryTisku = pParametry;
+    app.m_pParametryTisku = parametry;
     if (bNahled)
         view->DoFilePrintPreview();
     else

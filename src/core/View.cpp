@@ -5,32 +5,6 @@
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
 
-namespace {
-
-std::map<int32_t, ViewMaker>& Makers() {
-    static std::map<int32_t, ViewMaker> makers;
-    return makers;
-}
-
-}  // namespace
-
-void RegisterViewKind(int32_t kind, ViewMaker maker) {
-    Makers()[kind] = std::move(maker);
-}
-
-bool IsViewKindRegistered(int32_t kind) {
-    return Makers().count(kind) != 0;
-}
-
-void UnregisterViewKind(int32_t kind) {
-    Makers().erase(kind);
-}
-
-CView* MakeView(int32_t kind, wxWindow* parent, wxWindowID id) {
-    auto it = Makers().find(kind);
-    return it == Makers().end() ? nullptr : it->second(parent, id);
-}
-
 void CView::NavazTisk() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnFilePrint(); }, wxID_PRINT);
@@ -41,7 +15,7 @@ bool CView::OnPreparePrinting(CPrintInfo* pInfo) {
     std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(app.m_nDruhTisku);
     if (!slot) return false;
     // Whatever the slot held is replaced: a job lives from one prepare step to its end step.
-    *slot = VytvorTiskovouUlohu(app.m_nDruhTisku, this, app.m_pParametryTisku);
+    *slot = Registr().VytvorTiskovouUlohu(app.m_nDruhTisku, this, app.m_pParametryTisku);
     if (!*slot) return false;
     if ((*slot)->OnPreparePrinting(pInfo)) return true;
     slot->reset();

@@ -136,12 +136,14 @@ void CTiskStitku::KresliArch(PlatnoTisku& platno, unsigned nArch) const {
 }
 
 void RegistrujTiskoveUlohyStitku() {
-    RegistrujTiskovouUlohu(TISK_ZNACKY, [](CView* pView, void* p, int32_t) -> std::unique_ptr<KrokyTisku> {
-        return std::make_unique<CTiskStitku>(pView, static_cast<const ParametryTiskuStitku*>(p));
-    });
-    RegistrujTiskovouUlohu(TISK_KALIBRACE, [](CView* pView, void* p, int32_t) -> std::unique_ptr<KrokyTisku> {
-        // The pair is read now: its owner may be gone by the time the job prints.
-        const auto* pPar = static_cast<const ParametryKalibrace*>(p);
-        return std::make_unique<CTiskKalibrace>(pView, pPar ? (*pPar)[0] : 20, pPar ? (*pPar)[1] : 20);
-    });
+    Registr().TiskovaUloha<ParametryTiskuStitku>(
+        TISK_ZNACKY, [](CView* pView, const ParametryTiskuStitku* p, int32_t) -> std::unique_ptr<KrokyTisku> {
+            return std::make_unique<CTiskStitku>(pView, p);
+        });
+    Registr().TiskovaUloha<ParametryKalibrace>(
+        TISK_KALIBRACE,
+        [](CView* pView, const ParametryKalibrace* p, int32_t) -> std::unique_ptr<KrokyTisku> {
+            // The pair is read now: its owner may be gone by the time the job prints.
+            return std::make_unique<CTiskKalibrace>(pView, p ? (*p)[0] : 20, p ? (*p)[1] : 20);
+        });
 }

@@ -128,7 +128,7 @@ bool PrikazSestavyPovolen(const CView& view, int nId) {
     const RadekPrikazu* r = NajdiRadekPrikazu(nId);
     if (!r) return false;
     const int32_t nKind = nId == r->nIdSouctu ? VIEW_SOUCET : VIEW_SESTAVA;
-    if (!IsViewKindRegistered(nKind)) return false;
+    if (!Registr().MaPohled(nKind)) return false;
     // The view already shows every discarded (kind 7) or every valid (kind 6) asset.
     if (view.GetKind() == nKind &&
         (r->radek == RadekSestavy::VseVyrazene || r->radek == RadekSestavy::VsePlatne))

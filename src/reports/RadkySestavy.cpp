@@ -12,8 +12,6 @@
 #include "codelists/PolozkaSeznamu.h"
 #include "core/Datum.h"
 
-int g_nPosledniSloupec = 0;
-
 namespace {
 
 const wxChar* const kNic = L"---";
@@ -104,8 +102,9 @@ void PodleZamestnance(std::string& k, const PolozkaSestavy& p, const JmenaSestav
 }
 
 // The order inside a group of a grouped print, by the last column clicked.
-void UvnitrSkupiny(std::string& k, const PolozkaSestavy& p, const JmenaSestavy& jmena, KlicRadku& klice) {
-    switch (g_nPosledniSloupec) {
+void UvnitrSkupiny(std::string& k, const PolozkaSestavy& p, int nPosledniSloupec, const JmenaSestavy& jmena,
+                   KlicRadku& klice) {
+    switch (nPosledniSloupec) {
         case 0:
         case 5:
             klice.Text(k, p.strInvc);
@@ -131,7 +130,8 @@ void UvnitrSkupiny(std::string& k, const PolozkaSestavy& p, const JmenaSestavy& 
     }
 }
 
-std::string Klic(const PolozkaSestavy& p, int nKlic, const JmenaSestavy& jmena, KlicRadku& klice) {
+std::string Klic(const PolozkaSestavy& p, int nKlic, int nPosledniSloupec, const JmenaSestavy& jmena,
+                 KlicRadku& klice) {
     std::string k;
     const bool bVyrazena = p.JeVyrazena();
     switch (nKlic) {
@@ -174,7 +174,7 @@ std::string Klic(const PolozkaSestavy& p, int nKlic, const JmenaSestavy& jmena, 
                 PodleZamestnance(k, p, jmena, klice);
                 KlicRadku::Cislo(k, p.nIdLide);
             }
-            UvnitrSkupiny(k, p, jmena, klice);
+            UvnitrSkupiny(k, p, nPosledniSloupec, jmena, klice);
             break;
     }
     return k;
@@ -215,19 +215,20 @@ wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSes
     return wxString();
 }
 
-int CompareRadkySestavy(const PolozkaSestavy& a, const PolozkaSestavy& b, int nKlic,
+int CompareRadkySestavy(const PolozkaSestavy& a, const PolozkaSestavy& b, int nKlic, int nPosledniSloupec,
                         const JmenaSestavy& jmena) {
     KlicRadku& klice = Klice();
-    const int c = Klic(a, nKlic, jmena, klice).compare(Klic(b, nKlic, jmena, klice));
+    const int c = Klic(a, nKlic, nPosledniSloupec, jmena, klice)
+                      .compare(Klic(b, nKlic, nPosledniSloupec, jmena, klice));
     return (c > 0) - (c < 0);
 }
 
-void SeradRadkySestavy(std::vector<PolozkaSestavy>& radky, int nKlic, const JmenaSestavy& jmena,
-                       long& nVybrana) {
+void SeradRadkySestavy(std::vector<PolozkaSestavy>& radky, int nKlic, int nPosledniSloupec,
+                       const JmenaSestavy& jmena, long& nVybrana) {
     KlicRadku& klice = Klice();
     std::vector<std::string> klic;
     klic.reserve(radky.size());
-    for (const PolozkaSestavy& p : radky) klic.push_back(Klic(p, nKlic, jmena, klice));
+    for (const PolozkaSestavy& p : radky) klic.push_back(Klic(p, nKlic, nPosledniSloupec, jmena, klice));
     std::vector<size_t> poradi(radky.size());
     std::iota(poradi.begin(), poradi.end(), size_t{0});
     std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) { return klic[a] < klic[b]; });

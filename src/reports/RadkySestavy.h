@@ -14,9 +14,6 @@ constexpr int kSloupcuSestavy = 8;
 // The list's column widths as the columns are made.
 constexpr int kZakladniSirkySestavy[kSloupcuSestavy] = {80, 160, 80, 80, 80, 100, 80, 80};
 
-// The column of the last heading click; grouped printing orders each group by it. Kept for the run.
-extern int g_nPosledniSloupec;
-
 // The text of a column of a row: on screen the employee column names the employee ("PRIJMENI JMENO"),
 // on paper (`bNaPapir`) it holds the KOD. A key missing from the caches shows an empty name.
 wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena,
@@ -24,16 +21,16 @@ wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSes
 
 // <0 when a goes first, 0 when equal, >0 when b goes first under a sort key: a column (0 to 7) as a
 // heading click sorts it, or -1, the grouping of a print by employee (valid rows by employee and, for
-// one employee, by g_nPosledniSloupec; then the discarded rows by g_nPosledniSloupec). Texts compare in
-// the Czech order of the code lists' pickers. Under -1 two employees of the same name stay apart,
-// ordered by their keys, so that each group holds one employee's assets.
-int CompareRadkySestavy(const PolozkaSestavy& a, const PolozkaSestavy& b, int nKlic,
+// one employee, by nPosledniSloupec, the column the list was last sorted by; then the discarded rows by
+// nPosledniSloupec). Texts compare in the Czech order of the code lists' pickers. Under -1 two employees
+// of the same name stay apart, ordered by their keys, so that each group holds one employee's assets.
+int CompareRadkySestavy(const PolozkaSestavy& a, const PolozkaSestavy& b, int nKlic, int nPosledniSloupec,
                         const JmenaSestavy& jmena);
 
 // Sorts the rows ascending by CompareRadkySestavy; equal rows keep their order. `nVybrana` (a row index
 // or -1) comes back as that row's new index.
-void SeradRadkySestavy(std::vector<PolozkaSestavy>& radky, int nKlic, const JmenaSestavy& jmena,
-                       long& nVybrana);
+void SeradRadkySestavy(std::vector<PolozkaSestavy>& radky, int nKlic, int nPosledniSloupec,
+                       const JmenaSestavy& jmena, long& nVybrana);
 
 // The rows as a print copies them: in the given order, the paper's texts, the grouping key and price,
 // and every employee the rows name.

@@ -9,7 +9,6 @@
 #include "reports/DlgObsahSestavy.h"
 #include "reports/NaplnSestavy.h"
 #include "reports/RadkySestavy.h"
-#include "reports/TiskSestavy.h"
 
 namespace {
 
@@ -26,6 +25,8 @@ const Sloupec kSloupce[kSloupcuSestavy] = {
 };
 
 }  // namespace
+
+int g_nPosledniSloupec = 0;
 
 CSestavaView::CSestavaView(wxWindow* parent, wxWindowID id) : CSeznamovyView(parent, id) {
     m_list = new CSeznamPolozek<PolozkaSestavy>(this, IDC_SEZNAM_SESTAVY, wxDefaultSize);
@@ -46,13 +47,18 @@ CSestavaView::CSestavaView(wxWindow* parent, wxWindowID id) : CSeznamovyView(par
     BindHelpContext(this, HELP_SESTAVY);
 }
 
-CSestavaView::~CSestavaView() = default;
+CSestavaView::~CSestavaView() {
+    // A request of kind 1 left behind must not name a view that is gone.
+    CStavarn2App& app = wxGetApp();
+    if (app.m_pParametryTisku == &m_parametryTisku) app.m_pParametryTisku = nullptr;
+}
 
 bool CSestavaView::ObsahSestavy() {
     CDlgObsahSestavy dlg(nullptr);
     dlg.NastavParametry(&m_nastaveniTisku, &m_popis);
     if (dlg.ShowModal() != IDOK) return false;
     wxGetApp().m_nDruhTisku = TISK_SESTAVA;
+    wxGetApp().m_pParametryTisku = &m_parametryTisku;
     // Grouping by employee shows on screen too, and stays after the print.
     if (m_nastaveniTisku.bPodleZamestnance) SeradSeznam(-1);
     return true;
@@ -64,30 +70,6 @@ void CSestavaView::OnSestavaTisk(wxCommandEvent&) {
 
 void CSestavaView::OnSestavaNahled(wxCommandEvent&) {
     if (ObsahSestavy()) DoFilePrintPreview();
-}
-
-bool CSestavaView::OnPreparePrinting(CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnPreparePrinting(pInfo);
-    m_pTiskSestavy = std::make_unique<CTiskSestavy>(this, ObsahTisku());
-    if (m_pTiskSestavy->OnPreparePrinting(pInfo)) return true;
-    m_pTiskSestavy.reset();
-    return false;
-}
-
-void CSestavaView::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnBeginPrinting(pDC, pInfo);
-    if (m_pTiskSestavy) m_pTiskSestavy->OnBeginPrinting(pDC, pInfo);
-}
-
-void CSestavaView::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnPrint(pDC, pInfo);
-    if (m_pTiskSestavy) m_pTiskSestavy->OnPrint(pDC, pInfo);
-}
-
-void CSestavaView::OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SESTAVA) return CView::OnEndPrinting(pDC, pInfo);
-    if (m_pTiskSestavy) m_pTiskSestavy->OnEndPrinting(pDC, pInfo);
-    m_pTiskSestavy.reset();
 }
 
 void CSestavaView::Reinitialize(const ViewSwitchRequest& request) {
@@ -140,8 +122,9 @@ void CSestavaView::VymazSestavu() {
 
 void CSestavaView::SeradSeznam(int nKlic) {
     long nVybrana = m_list->Vybrana();
-    m_list->Uprav(
-        [&](std::vector<PolozkaSestavy>& radky) { SeradRadkySestavy(radky, nKlic, m_jmena, nVybrana); });
+    m_list->Uprav([&](std::vector<PolozkaSestavy>& radky) {
+        SeradRadkySestavy(radky, nKlic, g_nPosledniSloupec, m_jmena, nVybrana);
+    });
     m_list->Vyber(nVybrana);
 }
 

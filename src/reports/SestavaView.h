@@ -11,7 +11,15 @@
 #include "reports/SeznamovyView.h"
 
 class wxListEvent;
-class CTiskSestavy;
+class CSestavaView;
+
+// The column of the last heading click; grouped printing orders each group by it. Kept for the run.
+extern int g_nPosledniSloupec;
+
+// The parameters of print kind 1: the report view whose list prints, copied when the print is prepared.
+struct ParametryTiskuSestavy {
+    const CSestavaView* pView = nullptr;
+};
 
 // The report view: one list row per asset a report query found, under a blue band with the report's
 // title and above a blue band with the count and value of the assets. A report command or the search
@@ -44,13 +52,6 @@ public:
     // on-screen widths, the print settings, the user name, the band and the rows' employees.
     ObsahTiskuSestavy ObsahTisku() const;
 
-    // Print kind 1 is this view's report, printed from a copy taken when the print is prepared; every
-    // other kind goes to the print steps all views share.
-    bool OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(wxDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
-
     CSeznamPolozek<PolozkaSestavy>* m_list = nullptr;
     int32_t m_nPlatnych = 0;
     int32_t m_nVyrazenych = 0;
@@ -75,5 +76,6 @@ private:
     // so Enter and a double-click on a row do nothing.
     void PodrobnostiMajetku(int32_t nIdVeci);
 
-    std::unique_ptr<CTiskSestavy> m_pTiskSestavy;
+    // What the report's print commands hand to the job of kind 1.
+    ParametryTiskuSestavy m_parametryTisku{this};
 };

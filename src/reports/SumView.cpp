@@ -10,7 +10,6 @@
 #include "reports/DlgRozpisKusu.h"
 #include "reports/DotazySestav.h"
 #include "reports/NaplnSouctu.h"
-#include "reports/TiskSouctu.h"
 
 namespace {
 
@@ -47,7 +46,11 @@ CSumView::CSumView(wxWindow* parent, wxWindowID id) : CSeznamovyView(parent, id)
     BindHelpContext(this, HELP_SESTAVY);
 }
 
-CSumView::~CSumView() = default;
+CSumView::~CSumView() {
+    // A request of kind 2 left behind must not name a view that is gone.
+    CStavarn2App& app = wxGetApp();
+    if (app.m_pParametryTisku == &m_parametryTisku) app.m_pParametryTisku = nullptr;
+}
 
 void CSumView::Reinitialize(const ViewSwitchRequest& request) {
     if (request.pSql) NastavDotaz(*request.pSql, request.pDetailSql ? *request.pDetailSql : wxString());
@@ -146,6 +149,7 @@ bool CSumView::ObsahSouctu() {
     dlg.NastavParametry(&m_nastaveniTisku, &m_popis);
     if (dlg.ShowModal() != IDOK) return false;
     wxGetApp().m_nDruhTisku = TISK_SOUCET;
+    wxGetApp().m_pParametryTisku = &m_parametryTisku;
     return true;
 }
 
@@ -155,28 +159,4 @@ void CSumView::OnTiskSoucet(wxCommandEvent&) {
 
 void CSumView::OnNahledSoucet(wxCommandEvent&) {
     if (ObsahSouctu()) DoFilePrintPreview();
-}
-
-bool CSumView::OnPreparePrinting(CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SOUCET) return CView::OnPreparePrinting(pInfo);
-    m_pTiskSouctu = std::make_unique<CTiskSouctu>(this, ObsahTisku());
-    if (m_pTiskSouctu->OnPreparePrinting(pInfo)) return true;
-    m_pTiskSouctu.reset();
-    return false;
-}
-
-void CSumView::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SOUCET) return CView::OnBeginPrinting(pDC, pInfo);
-    if (m_pTiskSouctu) m_pTiskSouctu->OnBeginPrinting(pDC, pInfo);
-}
-
-void CSumView::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SOUCET) return CView::OnPrint(pDC, pInfo);
-    if (m_pTiskSouctu) m_pTiskSouctu->OnPrint(pDC, pInfo);
-}
-
-void CSumView::OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) {
-    if (wxGetApp().m_nDruhTisku != TISK_SOUCET) return CView::OnEndPrinting(pDC, pInfo);
-    if (m_pTiskSouctu) m_pTiskSouctu->OnEndPrinting(pDC, pInfo);
-    m_pTiskSouctu.reset();
 }

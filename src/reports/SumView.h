@@ -11,7 +11,12 @@
 #include "reports/SeznamovyView.h"
 
 class wxListEvent;
-class CTiskSouctu;
+class CSumView;
+
+// The parameters of print kind 2: the summary view whose list prints, copied when the print is prepared.
+struct ParametryTiskuSouctu {
+    const CSumView* pView = nullptr;
+};
 
 // The summary view: the assets a summary command found, one list row per run of like pieces (group,
 // name, price and acquisition date) with their count and total, under the summary's title and above a
@@ -46,13 +51,6 @@ public:
     // on-screen widths, the print settings, the user name and the band.
     ObsahTiskuSouctu ObsahTisku() const;
 
-    // Print kind 2 is this view's summary, printed from a copy taken when the print is prepared; every
-    // other kind goes to the print steps all views share.
-    bool OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(wxDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
-
     CSeznamPolozek<RadekSouctu>* m_list = nullptr;
     int32_t m_nPocet = 0;
     double m_dCelkem = 0;
@@ -74,5 +72,6 @@ private:
     void OnNahledSoucet(wxCommandEvent& event);
     bool ObsahSouctu();
 
-    std::unique_ptr<CTiskSouctu> m_pTiskSouctu;
+    // What the summary's print commands hand to the job of kind 2.
+    ParametryTiskuSouctu m_parametryTisku{this};
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/accel.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -8,7 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "../platform/controls/NaObrazovce.h"
 #include "ExpectDialog.h"
@@ -100,18 +103,20 @@ protected:
     void SetUp() override {
         TestView::s_created = 0;
         for (int32_t kind : {VIEW_ZADAVANI, VIEW_SESTAVA})
-            RegisterViewKind(kind, [kind](wxWindow* parent, wxWindowID id) -> CView* {
+            Registr().Pohled(kind, [kind](wxWindow* parent, wxWindowID id) -> CView* {
                 return new TestView(parent, id, kind);
             });
         m_frame = new CMainFrame;
         ASSERT_TRUE(m_frame->Create(wxSize(800, 600)));
-        m_first = MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
+        m_first = Registr().VytvorPohled(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL);
         m_frame->SetActiveView(m_first);
         m_frame->Show();
     }
     void TearDown() override {
         m_frame->Destroy();
         PumpEvents();
+        // The next test finds the program's own views again.
+        RegisterProgramViews();
     }
     int ViewCount() const {
         int n = 0;
@@ -292,6 +297,186 @@ TEST_F(FrameCommands, SettingsKeptWhenTheFileCannotBeWritten) {
                   }));
     EXPECT_TRUE(m_boxes.Shown(CChyba::Text(19), QVMB_ERROR));
     EXPECT_EQ(wxGetApp().m_nastaveni.m_nSestava, 0);
+}
+
+// The menu bar as a user reads it, every item in order: the menu path, the id, the text with its &, the
+// shortcut it shows and the status text. Written from the program's menu table; separators do not
+// stand in it, so of them only their placing is checked.
+TEST_F(FrameTest, TheMenuBarShowsEveryCommandOfTheMenuTable) {
+    struct Zkratka {
+        int flags = 0;
+        int key = 0;
+    };
+    struct Radek {
+        const char* misto;
+        int id;
+        const char* text;
+        Zkratka zkratka;   // {0, 0}: none shown
+        const char* stav;  // null: not given
+    };
+    const Zkratka nic{};
+    const Radek tabulka[] = {
+        {"&Soubor>&Tisk", 32771, "&Sestava", nic, "Vytiskne sestavu"},
+        {"&Soubor>&Tisk", 32772, "S&oučtová sestava", nic, "Vytiskne součtovou sestavu"},
+        {"&Soubor>&Tisk", 32773, "&Inventární značky...", nic,
+         "Vytiskne inventární značky na samolepící štítky"},
+        {"&Soubor>&Tisk", 32858, "I&nventární karty ...", nic, ""},
+        {"&Soubor>&Tisk", 32862, "Sestava do &HTML...", nic, ""},
+        {"&Soubor>Náhled &před tiskem", 32774, "&Sestava", nic, "Zobrazí náhled sestavy před tiskem"},
+        {"&Soubor>Náhled &před tiskem", 32775, "S&oučtová sestava", nic,
+         "Zobrazí náhled součtové sestavy před tiskem"},
+        {"&Soubor>Náhled &před tiskem", 32776, "&Inventární značky...", nic,
+         "Zobrazí náhled inventárních značek před tiskem"},
+        {"&Soubor>Náhled &před tiskem", 32859, "I&nventární karty...", nic, ""},
+        {"&Soubor", 57606, "&Nastavení tisku...", nic,
+         "Umožní změnit nastavení tiskárny - orientaci stránky apod."},
+        {"&Soubor>&Zálohování", 32777, "&Export všech dat...", nic, "Provede export dat - kompletní zálohu"},
+        {"&Soubor>&Zálohování", 32778, "&Import všech dat...", nic, "Provede import dat - kompletní obnovu"},
+        {"&Soubor>&Zálohování", 32856, "E&xport vybraných dat...", nic, ""},
+        {"&Soubor>&Zálohování", 32857, "I&mport vybraných dat...", nic, ""},
+        {"&Soubor>Služby", 32861, "&Zrušit vyřazení majetku...", nic, ""},
+        {"&Soubor", 32779, "N&astavení programu...", nic, "Umožní změnit základní nastavení programu"},
+        {"&Soubor", 32780, "&Uzamčení...", nic, "Uzamkne program před nežádoucím použitím"},
+        {"&Soubor", 57665, "&Konec", nic, "Ukončí program"},
+        {"Úpr&avy", 32782, "&Zpět", nic, "Vrátí naposledy provedenou editační akci"},
+        {"Úpr&avy", 32783, "&Vyjmout", {wxACCEL_CTRL, 'X'}, "Vyjme obsah textového pole do schránky"},
+        {"Úpr&avy", 32784, "&Kopírovat", {wxACCEL_CTRL, 'C'}, "Zkopíruje obsah textového pole do schránky"},
+        {"Úpr&avy", 32785, "V&ložit", {wxACCEL_CTRL, 'V'}, "Vloží do textového pole obsah schránky"},
+        {"Úpr&avy",
+         32786,
+         "Od&stranit",
+         {wxACCEL_CTRL, WXK_DELETE},
+         "Odstraní vybraný text z textového pole"},
+        {"Úpr&avy", 32787, "Vybr&at vše", nic, "Vybere všechen text v textovém poli"},
+        {"Úpr&avy",
+         32788,
+         "Vložit historii &záznamu",
+         {wxACCEL_SHIFT, WXK_SPACE},
+         "Vloží do všech textových polí naposledy zadané hodnoty"},
+        {"Úpr&avy",
+         32789,
+         "Vložit historii &pole",
+         {wxACCEL_CTRL, WXK_SPACE},
+         "Vloží do aktivního textového pole naposledy zadanou hodnotu"},
+        {"&Zobrazení>&Sestava", 32831, "Majetek v &místnosti...", nic,
+         "Zobrazí majetek ve zvolené místnosti jako sestavu"},
+        {"&Zobrazení>&Sestava", 32832, "Majetek ve &skupině...", nic,
+         "Zobrazí majetek ve zvolené skupině jako sestavu"},
+        {"&Zobrazení>&Sestava", 32833, "Majetek &zaměstnance...", nic,
+         "Zobrazí majetek, za který odpovídá zvolený zaměstnanec, jako sestavu"},
+        {"&Zobrazení>&Sestava", 32853, "Majetek s cenou...", nic, ""},
+        {"&Zobrazení>&Sestava", 32852, "Majetek s cenou ve skupině...", nic, ""},
+        {"&Zobrazení>&Sestava", 32834, "Majetek p&ořízený za období...", nic,
+         "Zobrazí majetek pořízený za zvolené období jako sestavu"},
+        {"&Zobrazení>&Sestava", 32835, "Majetek vyř&azený za období...", nic,
+         "Zobrazí majetek vyřazený za zvolené období jako sestavu"},
+        {"&Zobrazení>&Sestava", 32837, "Vše&chen vyřazený majetek...", nic,
+         "Zobrazí všechen vyřazený majetek jako sestavu"},
+        {"&Zobrazení>&Sestava", 32838, "Všec&hen nevyřazený majetek...", nic,
+         "Zobrazí všechen nevyřazený majetek jako sestavu"},
+        {"&Zobrazení>Součtová sestava", 32839, "Majetek v &místnosti...", nic,
+         "Zobrazí majetek ve zvolené místnosti jako součtovou sestavu"},
+        {"&Zobrazení>Součtová sestava", 32840, "Majetek ve &skupině...", nic,
+         "Zobrazí majetek ve zvolené skupině jako součtovou sestavu"},
+        {"&Zobrazení>Součtová sestava", 32841, "Majetek &zaměstnance...", nic,
+         "Zobrazí majetek, za který odpovídá zvolený zaměstnanec, jako součtovou sestavu"},
+        {"&Zobrazení>Součtová sestava", 32854, "Majetek s cenou...", nic, ""},
+        {"&Zobrazení>Součtová sestava", 32855, "Majetek s cenou ve skupině...", nic, ""},
+        {"&Zobrazení>Součtová sestava", 32842, "Majetek p&ořízený za období...", nic,
+         "Zobrazí majetek pořízený za zvolené období jako součtovou sestavu"},
+        {"&Zobrazení>Součtová sestava", 32843, "Majetek vyř&azený za období...", nic,
+         "Zobrazí majetek vyřazený za zvolené období jako součtovou sestavu"},
+        {"&Zobrazení>Součtová sestava", 32845, "Vše&chen vyřazený majetek...", nic,
+         "Zobrazí všechen vyřazený majetek jako součtovou sestavu"},
+        {"&Zobrazení>Součtová sestava", 32846, "Všec&hen nevyřazený majetek...", nic,
+         "Zobrazí všechen nevyřazený majetek jako součtovou sestavu"},
+        {"&Zobrazení", 32790, "&Zadávání", nic, "Zobrazí zadávací pohled"},
+        {"&Zobrazení", 32791, "&Vyhledávání", nic, "Zobrazí vyhledávací pohled"},
+        {"&Zobrazení", 59392, "&Panel nástrojů", nic, "Zapne / vypne zobrazení panelu nástrojů"},
+        {"&Zobrazení", 59393, "&Stavový řádek", nic, "Zapne / vypne zobrazení stavového řádku"},
+        {"Čís&elníky>&Skupiny majetku", 32792, "&Nová skupina...", nic,
+         "Umožní vytvořit novou skupinu majetku"},
+        {"Čís&elníky>&Skupiny majetku", 32793, "&Změna údajů o skupině...", nic,
+         "Umožní změnit údaje o existující skupině majetku"},
+        {"Čís&elníky>&Skupiny majetku", 32794, "&Odstranění skupiny...", nic,
+         "Umožní odstranit skupinu majetku"},
+        {"Čís&elníky>&Skupiny majetku", 32795, "&Přesun mezi skupinami...", nic,
+         "Umožní provést přesun majetku mezi skupinami"},
+        {"Čís&elníky>&Zaměstnanci", 32796, "&Nový zaměstnanec...", nic, "Umožní zadat nového zaměstnance"},
+        {"Čís&elníky>&Zaměstnanci", 32797, "&Změna údajů o zaměstnanci...", nic,
+         "Umožní změnit údaje o existujícím zaměstnanci"},
+        {"Čís&elníky>&Zaměstnanci", 32798, "&Odstranění zaměstnance...", nic,
+         "Umožní odebrat existujícího zaměstnance"},
+        {"Čís&elníky>&Zaměstnanci", 32799, "&Přesun odpovědnosti...", nic,
+         "Umožné provést přesun odpovědnosti za majetek mezi zaměstnanci"},
+        {"Čís&elníky>&Zaměstnanci", 32800, "Náhr&ada odpovědnosti...", nic,
+         "Umožní provést náhradu odpovědnosti za majetek jednoho zaměstnance jiným"},
+        {"Čís&elníky>&Místnosti", 32801, "&Nová místnost...", nic, "Umožní vytvořit novou místnost"},
+        {"Čís&elníky>&Místnosti", 32802, "&Změna údajů o místnosti...", nic,
+         "Umožní změnit údaje o existující místnosti"},
+        {"Čís&elníky>&Místnosti", 32803, "&Odstranění místnosti...", nic,
+         "Umožní odstranit existující místnost"},
+        {"Čís&elníky>&Místnosti", 32804, "&Přesun mezi místnostmi...", nic,
+         "Umožní provést přesun majetku mezi místnostmi"},
+        {"Čís&elníky>&Místnosti", 32805, "N&astavení odpovědnosti...", nic,
+         "Umožní zvolit odpovědného zaměstnance za všechen majetek ve zvolené místnosti"},
+        {"Čís&elníky", 32806, "Seznam s&kupin majetku...", nic,
+         "Zobrazí seznam skupin majetku a umožní jeho tisk"},
+        {"Čís&elníky", 32807, "Seznam z&aměstnanců...", nic, "Zobrazí seznam zaměstnanců a umožní jeho tisk"},
+        {"Čís&elníky", 32808, "Seznam místn&ostí...", nic, "Zobrazí seznam místností a umožní jeho tisk"},
+        {"Na&vigace", 32809, "Skok na &začátek", nic, "Přejde na první záznam"},
+        {"Na&vigace", 32810, "Skok na &konec", nic, nullptr},
+        {"Na&vigace", 32811, "O stránku vz&ad", nic, "Přejde o 40 záznamů vzad"},
+        {"Na&vigace", 32827, "O &stránku vpřed", nic, "Přejde o 40 záznamů vpřed"},
+        {"Na&vigace", 32813, "&Předchozí záznam", nic, "Přejde na předchozí záznam"},
+        {"Na&vigace", 32826, "&Další záznam", nic, "Přejde na další záznam"},
+        // F1 is the help of whatever has the focus; as the item's shortcut the toolkit would make it run
+        // this command everywhere, so the item shows none.
+        {"&Nápověda", 32814, "&Nápověda pro Stavarin", nic, "Zobrazí nápovědu k tomuto programu"},
+        {"&Nápověda", 32815, "&Seznam témat pro Stavarin", nic,
+         "Zobrazí seznam témat nápovědy k tomuto programu"},
+        {"&Nápověda", 32860, "Had...", nic, ""},
+        {"&Nápověda", 32816, "&O tomto programu...", nic, "Zobrazí informace o této aplikaci"},
+    };
+
+    struct Polozka {
+        wxString misto;
+        wxMenuItem* item;
+    };
+    std::vector<Polozka> polozky;
+    std::function<void(wxMenu*, const wxString&)> projdi = [&](wxMenu* menu, const wxString& misto) {
+        const wxMenuItemList& items = menu->GetMenuItems();
+        ASSERT_FALSE(items.empty()) << misto;
+        EXPECT_FALSE(items.front()->IsSeparator()) << misto << " starts with a separator";
+        EXPECT_FALSE(items.back()->IsSeparator()) << misto << " ends with a separator";
+        bool predSeparator = false;
+        for (wxMenuItem* item : items) {
+            EXPECT_FALSE(predSeparator && item->IsSeparator()) << misto << ": two separators";
+            predSeparator = item->IsSeparator();
+            if (item->IsSubMenu())
+                projdi(item->GetSubMenu(), misto + ">" + item->GetItemLabel());
+            else if (!item->IsSeparator())
+                polozky.push_back({misto, item});
+        }
+    };
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) projdi(bar->GetMenu(i), bar->GetMenuLabel(i));
+
+    ASSERT_EQ(polozky.size(), std::size(tabulka));
+    for (size_t i = 0; i < polozky.size(); ++i) {
+        const Radek& r = tabulka[i];
+        wxMenuItem* item = polozky[i].item;
+        SCOPED_TRACE(r.id);
+        EXPECT_EQ(polozky[i].misto, wxString::FromUTF8(r.misto));
+        EXPECT_EQ(item->GetId(), PrikazId(r.id));
+        EXPECT_EQ(item->GetItemLabel().BeforeFirst('\t'), wxString::FromUTF8(r.text));
+        const std::unique_ptr<wxAcceleratorEntry> zkratka(item->GetAccel());
+        EXPECT_EQ(zkratka ? zkratka->GetFlags() : 0, r.zkratka.flags);
+        EXPECT_EQ(zkratka ? zkratka->GetKeyCode() : 0, r.zkratka.key);
+        if (r.stav) EXPECT_EQ(item->GetHelp(), wxString::FromUTF8(r.stav));
+    }
+    EXPECT_TRUE(bar->FindItem(ID_VIEW_TOOLBAR)->IsCheckable());
+    EXPECT_TRUE(bar->FindItem(ID_VIEW_STATUS_BAR)->IsCheckable());
 }
 
 TEST_F(FrameTest, EveryMenuCommandHasAnIdOfItsOwn) {

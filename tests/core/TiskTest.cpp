@@ -21,11 +21,14 @@
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
+#include "labels/ParametryTiskuStitku.h"
+#include "labels/TiskKalibrace.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/print/MeridloTisku.h"
 #include "platform/print/Tisk.h"
 #include "records/ViewZadavani.h"
 #include "reports/PlatnoTisku.h"
+#include "reports/SestavaView.h"
 
 namespace {
 
@@ -180,9 +183,10 @@ protected:
         app.m_pDB = &m_reg.Db();
         app.GetPrintData() = wxPrintData();
         RegisterProgramViews();
-        RegistrujTiskovouUlohu(
-            TISK_KALIBRACE, [](CView* pView, void* p, int32_t) -> std::unique_ptr<KrokyTisku> {
-                return std::make_unique<TestovaUloha>(pView, *static_cast<ParametryTestu*>(p));
+        Registr().TiskovaUloha<ParametryTestu>(
+            TISK_KALIBRACE,
+            [](CView* pView, const ParametryTestu* p, int32_t) -> std::unique_ptr<KrokyTisku> {
+                return std::make_unique<TestovaUloha>(pView, p ? *p : ParametryTestu{});
             });
         OtevriHlavniOkno(m_frame, m_view);
     }
@@ -192,7 +196,8 @@ protected:
         m_frame->Destroy();
         PumpEvents();
         CStavarn2App& app = wxGetApp();
-        RegistrujTiskovouUlohu(TISK_KALIBRACE, {});
+        // The program's own job of kind 7 again, for the tests that follow.
+        RegisterProgramViews();
         app.m_nDruhTisku = 0;
         app.m_pParametryTisku = nullptr;
         app.m_pDB = nullptr;
@@ -374,6 +379,44 @@ TEST_F(PrintDispatch, RefusedOrUnservedPrintsLeaveNoJobAndKeepTheKind) {
     PumpEvents();
     EXPECT_FALSE(std::ifstream(m_pdf).good());
     EXPECT_TRUE(m_boxes.Calls().empty());
+}
+
+TEST_F(PrintDispatch, AJobHandedAnotherKindsParametersRefusesThemUnread) {
+    // Each job reads only the parameters of its own kind: another kind's are refused before the job is
+    // made, so no print dialog shows and nothing is printed.
+    const ParametryKalibrace kalibrace{5, 5};
+    const ParametryTiskuStitku stitky;
+    const ParametryTiskuSestavy sestava;
+    const struct {
+        int32_t nDruh;
+        ParametryTisku parametry;
+    } pripady[] = {
+        {TISK_KALIBRACE, &kalibrace},  // the test's own job of kind 7 reads ParametryTestu only
+        {TISK_KALIBRACE, &stitky},    {TISK_ZNACKY, &kalibrace}, {TISK_SESTAVA, &stitky},
+        {TISK_SESTAVA, &sestava},  // the report's parameters name no view, and never the entry view
+    };
+    ScriptedPrintDialogs dialogs(m_pdf, {});
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nDruh);
+        g_kroky.clear();
+        ASSERT_TRUE(PozadejTisk(c.nDruh, c.parametry, false));
+        ASSERT_TRUE(PozadejTisk(c.nDruh, c.parametry, true));
+        EXPECT_TRUE(g_kroky.empty());
+        EXPECT_EQ(OtevrenyNahled(), nullptr);
+        EXPECT_TRUE(SlotsEmpty());
+        EXPECT_EQ(wxGetApp().m_nDruhTisku, c.nDruh);
+        EXPECT_EQ(wxGetApp().m_pParametryTisku, c.parametry);
+    }
+    EXPECT_EQ(dialogs.Calls(), 0);
+    PumpEvents();
+    EXPECT_FALSE(std::ifstream(m_pdf).good());
+    EXPECT_TRUE(m_boxes.Calls().empty());
+
+    // The kind's own parameters still reach its job.
+    ParametryTestu p;
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    EXPECT_EQ(g_kroky, (Kroky{"made", "prepare", "begin", "page 1", "page 2", "end", "deleted"}));
+    EXPECT_TRUE(Printed(2));
 }
 
 TEST_F(PrintDispatch, APrinterThatIsGoneEndsThePrintAtOnce) {

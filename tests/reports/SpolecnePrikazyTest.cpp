@@ -80,7 +80,8 @@ protected:
         Registruj(VIEW_SESTAVA);
         m_frame = new CMainFrame;
         EXPECT_TRUE(m_frame->Create(wxSize(1024, 768)));
-        m_zadavani = static_cast<CViewZadavani*>(MakeView(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
+        m_zadavani =
+            static_cast<CViewZadavani*>(Registr().VytvorPohled(VIEW_ZADAVANI, m_frame, ID_PRVNI_PANEL));
         m_frame->SetActiveView(m_zadavani);
         m_zadavani->SetSize(m_frame->GetClientSize());
         m_frame->Show();
@@ -90,12 +91,12 @@ protected:
         m_frame->Destroy();
         PumpEvents();
         // The next test finds the program's own views again.
-        for (int32_t nKind : {VIEW_SESTAVA, VIEW_VYHLEDAVANI, VIEW_SOUCET}) UnregisterViewKind(nKind);
+        for (int32_t nKind : {VIEW_SESTAVA, VIEW_VYHLEDAVANI, VIEW_SOUCET}) Registr().Pohled(nKind, {});
         RegisterProgramViews();
     }
 
     static void Registruj(int32_t nKind) {
-        RegisterViewKind(nKind, [nKind](wxWindow* parent, wxWindowID id) -> CView* {
+        Registr().Pohled(nKind, [nKind](wxWindow* parent, wxWindowID id) -> CView* {
             auto* view = new ZaznamView(parent, id, nKind);
             PripojSpolecnePrikazy(view);
             return view;
@@ -326,15 +327,15 @@ TEST_F(Prikazy, TheAllValidAndAllDiscardedReportsAreDisabledOnlyWhereTheyAreShow
             EXPECT_EQ(Povolen(nId), !bZakazany) << "command " << nId;
         }
     }
-    UnregisterViewKind(VIEW_SOUCET);
-    UnregisterViewKind(VIEW_SESTAVA);
+    Registr().Pohled(VIEW_SOUCET, {});
+    Registr().Pohled(VIEW_SESTAVA, {});
     m_frame->SwitchView(ViewSwitchRequest{VIEW_ZADAVANI, m_frame->GetActiveView()->GetKind()});
     for (int nId : vsechny) EXPECT_FALSE(Povolen(nId)) << "no report views, command " << nId;
 }
 
 TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
     // The program's search view gives way to the stand-in.
-    UnregisterViewKind(VIEW_VYHLEDAVANI);
+    Registr().Pohled(VIEW_VYHLEDAVANI, {});
     EXPECT_FALSE(Povolen(ID_ZOBRAZIT_ZADAVANI));
     EXPECT_FALSE(Povolen(ID_ZOBRAZIT_VYHLEDAVANI)) << "no search view yet";
     Registruj(VIEW_VYHLEDAVANI);

@@ -409,7 +409,7 @@ TEST_F(VyhledavaniViewTest, TheSharedCommandsLeaveKindThree) {
 
     // A summary command goes to the summary view the same way.
     std::vector<ZadostSouctu> zadosti;
-    RegisterViewKind(VIEW_SOUCET, [&zadosti](wxWindow* parent, wxWindowID id) -> CView* {
+    Registr().Pohled(VIEW_SOUCET, [&zadosti](wxWindow* parent, wxWindowID id) -> CView* {
         auto* view = new ZaznamSouctu(parent, id, zadosti);
         PripojSpolecnePrikazy(view);
         return view;
@@ -423,7 +423,7 @@ TEST_F(VyhledavaniViewTest, TheSharedCommandsLeaveKindThree) {
     EXPECT_EQ(m_view->GetId(), VIEW_VYHLEDAVANI);
     Prikaz(ID_ZOBRAZIT_VYHLEDAVANI);
     ASSERT_EQ(m_frame->GetActiveView(), m_view);
-    UnregisterViewKind(VIEW_SOUCET);
+    Registr().Pohled(VIEW_SOUCET, {});
     RegisterProgramViews();
 
     // A shared dialog command runs on the entry view's first page.
@@ -449,7 +449,8 @@ namespace {
 
 std::vector<std::string> g_kroky;
 
-// The test's own job of print kind 7: it records its steps.
+// The test's own job of print kind 7: it records its steps and reads no parameters.
+struct ParametryZaznamu {};
 class ZaznamUlohy : public KrokyTisku {
 public:
     explicit ZaznamUlohy(CView* pView) : m_pView(pView) { g_kroky.push_back("made"); }
@@ -470,9 +471,10 @@ private:
 
 TEST_F(VyhledavaniViewTest, ThePrintCommandServesTheJobsOfOtherWindowsAndNeverTheReports) {
     g_kroky.clear();
-    RegistrujTiskovouUlohu(TISK_KALIBRACE, [](CView* pView, void*, int32_t) -> std::unique_ptr<KrokyTisku> {
-        return std::make_unique<ZaznamUlohy>(pView);
-    });
+    Registr().TiskovaUloha<ParametryZaznamu>(
+        TISK_KALIBRACE, [](CView* pView, const ParametryZaznamu*, int32_t) -> std::unique_ptr<KrokyTisku> {
+            return std::make_unique<ZaznamUlohy>(pView);
+        });
     int nDialogu = 0;
     TiskovyDialogHook predchozi = SetTiskovyDialogHook([&](wxPrintData&, const CPrintInfo&) {
         ++nDialogu;
@@ -497,7 +499,7 @@ TEST_F(VyhledavaniViewTest, ThePrintCommandServesTheJobsOfOtherWindowsAndNeverTh
     }
     EXPECT_EQ(nDialogu, 1) << "a kind the view does not serve shows no print dialog";
     SetTiskovyDialogHook(std::move(predchozi));
-    RegistrujTiskovouUlohu(TISK_KALIBRACE, {});
+    RegisterProgramViews();
 }
 
 TEST_F(VyhledavaniViewTest, F1ShowsTheSearchHelp) {

@@ -14,7 +14,7 @@ template <class Pohled>
 void OtevriHlavniOkno(CMainFrame*& frame, Pohled*& zadavani) {
     frame = new CMainFrame;
     ASSERT_TRUE(frame->Create(wxSize(1024, 768)));
-    zadavani = static_cast<Pohled*>(MakeView(VIEW_ZADAVANI, frame, ID_PRVNI_PANEL));
+    zadavani = static_cast<Pohled*>(Registr().VytvorPohled(VIEW_ZADAVANI, frame, ID_PRVNI_PANEL));
     frame->SetActiveView(zadavani);
     zadavani->SetSize(frame->GetClientSize());
     frame->Show();

@@ -15,7 +15,6 @@ namespace {
 class RadkySestavyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_nPosledniSloupec = 0;
         jmena.zamestnanci[1] = {1, "Jan", L"Novák", "K01"};
         jmena.zamestnanci[2] = {2, "Jan", L"Novák", "K02"};
         jmena.zamestnanci[3] = {3, "Eva", L"Čermáková", "K03"};
@@ -24,8 +23,6 @@ protected:
         jmena.mistnosti[1] = {1, L"Sklad", ""};
         jmena.mistnosti[2] = {2, L"Archiv", ""};
     }
-    void TearDown() override { g_nPosledniSloupec = 0; }
-
     static PolozkaSestavy Radek(const wxString& invc, const wxString& nazev, double cena, int32_t skupina,
                                 int32_t misto, int32_t lide, int32_t porizeno, int32_t vyrazeno = -1) {
         PolozkaSestavy p;
@@ -47,11 +44,13 @@ protected:
     }
     std::vector<wxString> Serazene(std::vector<PolozkaSestavy> radky, int nKlic) {
         long nVybrana = -1;
-        SeradRadkySestavy(radky, nKlic, jmena, nVybrana);
+        SeradRadkySestavy(radky, nKlic, nPosledniSloupec, jmena, nVybrana);
         return Invc(radky);
     }
 
     JmenaSestavy jmena;
+    // The column the list was last sorted by, which orders the groups of a grouped print.
+    int nPosledniSloupec = 0;
 };
 
 TEST_F(RadkySestavyTest, EveryHeadingSortsByItsColumn) {
@@ -86,7 +85,7 @@ TEST_F(RadkySestavyTest, TextsCompareAsTheCodeListPickersOrderThem) {
             PolozkaSestavy pa, pb;
             pa.strNazev = a;
             pb.strNazev = b;
-            const int r = CompareRadkySestavy(pa, pb, 1, jmena);
+            const int r = CompareRadkySestavy(pa, pb, 1, nPosledniSloupec, jmena);
             const int o = PorovnejTexty(a, b);
             EXPECT_EQ((r > 0) - (r < 0), (o > 0) - (o < 0)) << a << " / " << b;
         }
@@ -97,10 +96,10 @@ TEST_F(RadkySestavyTest, EqualRowsKeepTheirOrderAndTheSelectionFollowsItsRow) {
         Radek("x1", "A", 10, 1, 1, 1, 20240101), Radek("x2", "B", 5, 1, 1, 1, 20240101),
         Radek("x3", "C", 10, 1, 1, 1, 20240101), Radek("x4", "D", 5, 1, 1, 1, 20240101)};
     long nVybrana = 2;
-    SeradRadkySestavy(radky, 2, jmena, nVybrana);
+    SeradRadkySestavy(radky, 2, nPosledniSloupec, jmena, nVybrana);
     EXPECT_EQ(Invc(radky), (std::vector<wxString>{"x2", "x4", "x1", "x3"}));
     EXPECT_EQ(nVybrana, 3);
-    EXPECT_EQ(CompareRadkySestavy(radky[0], radky[1], 2, jmena), 0);
+    EXPECT_EQ(CompareRadkySestavy(radky[0], radky[1], 2, nPosledniSloupec, jmena), 0);
 }
 
 TEST_F(RadkySestavyTest, GroupingKeepsNamesakesApartAndOrdersInsideByTheLastColumn) {
@@ -111,16 +110,17 @@ TEST_F(RadkySestavyTest, GroupingKeepsNamesakesApartAndOrdersInsideByTheLastColu
         Radek("c-1", "Z", 5, 1, 1, 3, 20240101),           Radek("n2-b", "C", 40, 1, 1, 2, 20240101),
         Radek("v-2", "U", 2, 1, 1, 1, 20240101, 20240201)};
 
-    g_nPosledniSloupec = 1;  // by name inside each group
+    nPosledniSloupec = 1;  // by name inside each group
     EXPECT_EQ(Serazene(radky, -1),
               (std::vector<wxString>{"c-1", "n1-a", "n1-b", "n2-a", "n2-b", "v-2", "v-1"}));
-    g_nPosledniSloupec = 7;  // valid rows equal inside a group, discarded ones by discard date
+    nPosledniSloupec = 7;  // valid rows equal inside a group, discarded ones by discard date
     EXPECT_EQ(Serazene(radky, -1),
               (std::vector<wxString>{"c-1", "n1-b", "n1-a", "n2-a", "n2-b", "v-2", "v-1"}));
-    g_nPosledniSloupec = 2;
+    nPosledniSloupec = 2;
     EXPECT_EQ(Serazene(radky, -1),
               (std::vector<wxString>{"c-1", "n1-a", "n1-b", "n2-a", "n2-b", "v-1", "v-2"}));
-    EXPECT_LT(CompareRadkySestavy(radky[0], radky[1], -1, jmena), 0) << "namesakes compare by key";
+    EXPECT_LT(CompareRadkySestavy(radky[0], radky[1], -1, nPosledniSloupec, jmena), 0)
+        << "namesakes compare by key";
 }
 
 TEST_F(RadkySestavyTest, ThePrintCopyHoldsThePapersTextsAndTheRowsEmployees) {

@@ -1,0 +1,57 @@
+#include "core/Registr.h"
+
+CRegistr& Registr() {
+    static CRegistr registr;
+    return registr;
+}
+
+void CRegistr::Pohled(int32_t nKind, VyrobcePohledu vyrobce) {
+    if (vyrobce)
+        m_pohledy[nKind] = std::move(vyrobce);
+    else
+        m_pohledy.erase(nKind);
+}
+
+bool CRegistr::MaPohled(int32_t nKind) const {
+    return m_pohledy.count(nKind) != 0;
+}
+
+CView* CRegistr::VytvorPohled(int32_t nKind, wxWindow* parent, wxWindowID id) const {
+    auto it = m_pohledy.find(nKind);
+    return it == m_pohledy.end() ? nullptr : it->second(parent, id);
+}
+
+void CRegistr::TiskovaUlohaBezTypu(int32_t nDruh, VyrobceUlohy vyrobce) {
+    if (vyrobce)
+        m_ulohy[nDruh].vyrobce = std::move(vyrobce);
+    else
+        m_ulohy.erase(nDruh);
+}
+
+std::unique_ptr<KrokyTisku> CRegistr::VytvorTiskovouUlohu(int32_t nDruh, CView* pView,
+                                                          const ParametryTisku& parametry) const {
+    auto it = m_ulohy.find(nDruh);
+    if (it == m_ulohy.end()) return nullptr;
+    return it->second.vyrobce(pView, parametry, nDruh);
+}
+
+std::unique_ptr<KrokyTisku>* CRegistr::SlotUlohy(int32_t nDruh) {
+    auto it = m_ulohy.find(nDruh);
+    return it == m_ulohy.end() ? nullptr : &it->second.ziva;
+}
+
+void CRegistr::UvolniUlohy() {
+    for (auto& [nDruh, uloha] : m_ulohy) uloha.ziva.reset();
+}
+
+void CRegistr::PrikazRamu(int nId, std::function<void()> spust) {
+    if (spust)
+        m_prikazy[nId] = std::move(spust);
+    else
+        m_prikazy.erase(nId);
+}
+
+const std::function<void()>* CRegistr::NajdiPrikazRamu(int nId) const {
+    auto it = m_prikazy.find(nId);
+    return it == m_prikazy.end() ? nullptr : &it->second;
+}
