@@ -473,7 +473,9 @@ TEST_F(FrameTest, TheMenuBarShowsEveryCommandOfTheMenuTable) {
         const std::unique_ptr<wxAcceleratorEntry> zkratka(item->GetAccel());
         EXPECT_EQ(zkratka ? zkratka->GetFlags() : 0, r.zkratka.flags);
         EXPECT_EQ(zkratka ? zkratka->GetKeyCode() : 0, r.zkratka.key);
-        if (r.stav) EXPECT_EQ(item->GetHelp(), wxString::FromUTF8(r.stav));
+        if (r.stav) {
+            EXPECT_EQ(item->GetHelp(), wxString::FromUTF8(r.stav));
+        }
     }
     EXPECT_TRUE(bar->FindItem(ID_VIEW_TOOLBAR)->IsCheckable());
     EXPECT_TRUE(bar->FindItem(ID_VIEW_STATUS_BAR)->IsCheckable());
