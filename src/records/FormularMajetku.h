@@ -1,9 +1,10 @@
 #pragma once
 
 #include <wx/colour.h>
-#include <wx/string.h>
 
 #include <functional>
+
+#include "records/TextyMajetku.h"
 
 class CQVEdit;
 class wxBoxSizer;
@@ -13,47 +14,12 @@ class wxStaticBoxSizer;
 class wxStaticText;
 class wxWindow;
 
-// The twelve texts of the asset form, as the new-asset, corrections and browse pages hold them.
-struct TextyMajetku {
-    wxString m_strInvc;
-    wxString m_strNazev;
-    wxString m_strNabyti;
-    wxString m_strCena;
-    wxString m_strPoznamka;
-    wxString m_strDatum;
-    wxString m_strSkupina;
-    wxString m_strPopisSkupiny;
-    wxString m_strMistnost;
-    wxString m_strPopisMistnosti;
-    wxString m_strKodOdpovedneho;
-    wxString m_strJmenoOdpovedneho;
-
-    void VymazTexty() { *this = TextyMajetku(); }
-};
-
 // The field controls of the asset form, shared by the three asset pages: the two group boxes "Majetek"
 // and "Zařazení" with the twelve fields, their labels and limits. A page owns one, binds it to its own
 // texts and adds its buttons beside the fields while the form is built, so that the tab order runs
 // field, its buttons, next field.
-class CFormularMajetku {
+class CFormularMajetku : public IdyFormulare {
 public:
-    enum : int {
-        IDC_INVC = 1002,
-        IDC_DATUM = 1003,
-        IDC_NAZEV = 1004,
-        IDC_SKUPINA = 1005,
-        IDC_POPIS_SKUPINY = 1009,
-        IDC_MISTNOST = 1010,
-        IDC_NABYTI = 1012,
-        IDC_POZNAMKA = 1013,
-        IDC_POPIS_MISTNOSTI = 1014,
-        IDC_KOD_ODPOVEDNEHO = 1017,
-        IDC_JMENO_ODPOVEDNEHO = 1018,
-        IDC_CENA = 1024,
-        IDC_MAJETEK = 1026,
-        IDC_ZARAZENI = 1027,
-    };
-
     // The captions of the asset pages' group boxes.
     static const wxColour kBarvaTitulku;
 

@@ -4,6 +4,8 @@
 #include "codelists/Rodiny.h"
 #include "core/Datum.h"
 #include "core/HistorieZaznamu.h"
+#include "core/Resource.h"
+#include "core/Zpravy.h"
 #include "data/NovyKlic.h"
 #include "data/SetIDS.h"
 #include "data/SetLide.h"
@@ -19,7 +21,7 @@ namespace novy {
 
 namespace {
 
-using F = CFormularMajetku;
+using F = IdyFormulare;
 
 bool Prazdny(const Recordset& rs) {
     return rs.IsBOF() && rs.IsEOF();
@@ -29,33 +31,194 @@ wxString CeleJmeno(const wxString& strJmeno, const wxString& strPrijmeni) {
     return strJmeno + " " + strPrijmeni;
 }
 
-void BezSkupiny(NovyMajetek& m) {
-    m.m_strSkupina.clear();
-    m.m_strPopisSkupiny.clear();
-    m.m_nIdSkupina = -1;
+bool PrectiSkupinu(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
+    CSetSkupina rs(pDB);
+    rs.Open(strSql);
+    if (Prazdny(rs)) return false;
+    r = {rs.m_NAZEV, rs.m_POPIS, rs.m_ID_SKUPINA_SKUPINA};
+    return true;
 }
 
-void BezMistnosti(NovyMajetek& m) {
-    m.m_strMistnost.clear();
-    m.m_strPopisMistnosti.clear();
-    m.m_nIdMisto = -1;
+bool PrectiMistnost(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
+    CSetMisto rs(pDB);
+    rs.Open(strSql);
+    if (Prazdny(rs)) return false;
+    r = {rs.m_NAZEV, rs.m_POPIS, rs.m_ID_MISTO_MISTO, rs.m_ID_LIDE_MISTO};
+    return true;
 }
 
-void BezZamestnance(NovyMajetek& m) {
-    m.m_strKodOdpovedneho.clear();
-    m.m_strJmenoOdpovedneho.clear();
-    m.m_nIdLide = -1;
+bool PrectiZamestnance(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
+    CSetLide rs(pDB);
+    rs.Open(strSql);
+    if (Prazdny(rs)) return false;
+    r = {rs.m_KOD, CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI), rs.m_ID_LIDE_LIDE};
+    return true;
 }
 
-// The employee of the recordset's row as the form's; the focus goes on to OK.
-VysledekAkce ZamestnanecZRadku(NovyMajetek& m, const CSetLide& rs) {
-    m.m_strKodOdpovedneho = rs.m_KOD;
-    m.m_strJmenoOdpovedneho = CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI);
-    m.m_nIdLide = rs.m_ID_LIDE_LIDE;
-    return {0, IDC_ULOZIT, true};
+void Bez(HodnotyMajetku& m, const CiselnikFormulare& c) {
+    (m.*c.kod).clear();
+    (m.*c.popis).clear();
+    m.*c.klic = -1;
+}
+
+// The room's responsible employee, when live, replaces the form's; otherwise the form's is cleared.
+VysledekAkce NabidnoutOdpovedneho(Database* pDB, HodnotyMajetku& m, int32_t nIdLideMista,
+                                  const PravidlaFormulare& p) {
+    const CiselnikFormulare& c = kZamestnanec;
+    try {
+        RadekCiselniku r;
+        if (!c.precti(
+                pDB,
+                wxString::Format("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d AND UKAZOVAT", nIdLideMista),
+                r)) {
+            Bez(m, c);
+            return {0, c.nIdPole, true};
+        }
+        Vezmi(m, c, r);
+        return {0, FokusDal(c, p), true};
+    } catch (const DbException&) {
+        Bez(m, c);
+        return {c.nSelhani, c.nIdPole, true};
+    }
 }
 
 }  // namespace
+
+const CiselnikFormulare kSkupina{.nIdPole = F::IDC_SKUPINA,
+                                 .nIdNacist = F::IDC_NACIST_SKUPINU,
+                                 .nIdNalistovat = F::IDC_NALISTOVAT_SKUPINU,
+                                 .nIdNovy = ID_NOVA_SKUPINA,
+                                 .nIdZmena = ID_ZMENA_SKUPINY,
+                                 .nIdOdstraneni = ID_ODSTRANENI_SKUPINY,
+                                 .nDruhPresunu = PRESUN_SKUPIN,
+                                 .nFokusDal = F::IDC_MISTNOST,
+                                 .bNabizi = false,
+                                 .bVyberNacita = false,
+                                 .kod = &TextyMajetku::m_strSkupina,
+                                 .popis = &TextyMajetku::m_strPopisSkupiny,
+                                 .klic = &HodnotyMajetku::m_nIdSkupina,
+                                 .nPrazdny = 26,
+                                 .nNenalezen = 13,
+                                 .nSelhani = 11,
+                                 .info = &kSkupiny.info,
+                                 .klicVeci = &CSetVeci::m_ID_SKUPINA_VECI,
+                                 .precti = &PrectiSkupinu};
+// The room's look-up brings its responsible employee, so a picked room is looked up too.
+const CiselnikFormulare kMistnost{.nIdPole = F::IDC_MISTNOST,
+                                  .nIdNacist = F::IDC_NACIST_MISTNOST,
+                                  .nIdNalistovat = F::IDC_NALISTOVAT_MISTNOST,
+                                  .nIdNovy = ID_NOVA_MISTNOST,
+                                  .nIdZmena = ID_ZMENA_MISTNOSTI,
+                                  .nIdOdstraneni = ID_ODSTRANENI_MISTNOSTI,
+                                  .nDruhPresunu = PRESUN_MISTNOSTI,
+                                  .nFokusDal = F::IDC_KOD_ODPOVEDNEHO,
+                                  .bNabizi = true,
+                                  .bVyberNacita = true,
+                                  .kod = &TextyMajetku::m_strMistnost,
+                                  .popis = &TextyMajetku::m_strPopisMistnosti,
+                                  .klic = &HodnotyMajetku::m_nIdMisto,
+                                  .nPrazdny = 27,
+                                  .nNenalezen = 18,
+                                  .nSelhani = 16,
+                                  .info = &kMistnosti.info,
+                                  .klicVeci = &CSetVeci::m_ID_MISTO_VECI,
+                                  .precti = &PrectiMistnost};
+const CiselnikFormulare kZamestnanec{.nIdPole = F::IDC_KOD_ODPOVEDNEHO,
+                                     .nIdNacist = F::IDC_NACIST_ZAMESTNANCE,
+                                     .nIdNalistovat = F::IDC_NALISTOVAT_ZAMESTNANCE,
+                                     .nIdNovy = ID_NOVY_ZAMESTNANEC,
+                                     .nIdZmena = ID_ZMENA_ZAMESTNANCE,
+                                     .nIdOdstraneni = ID_ODSTRANENI_ZAMESTNANCE,
+                                     .nDruhPresunu = PRESUN_ODPOVEDNOSTI,
+                                     .nFokusDal = 0,
+                                     .bNabizi = false,
+                                     .bVyberNacita = false,
+                                     .kod = &TextyMajetku::m_strKodOdpovedneho,
+                                     .popis = &TextyMajetku::m_strJmenoOdpovedneho,
+                                     .klic = &HodnotyMajetku::m_nIdLide,
+                                     .nPrazdny = 28,
+                                     .nNenalezen = 7,
+                                     .nSelhani = 5,
+                                     .info = &kZamestnanci.info,
+                                     .klicVeci = &CSetVeci::m_ID_LIDE_VECI,
+                                     .precti = &PrectiZamestnance};
+const CiselnikFormulare* const kCiselniky[3] = {&kSkupina, &kMistnost, &kZamestnanec};
+
+int FokusDal(const CiselnikFormulare& c, const PravidlaFormulare& p) {
+    return c.nFokusDal ? c.nFokusDal : p.nPotvrdit;
+}
+
+const CiselnikFormulare* CiselnikPole(int nIdPole) {
+    for (const CiselnikFormulare* c : kCiselniky)
+        if (c->nIdPole == nIdPole) return c;
+    return nullptr;
+}
+
+const CiselnikFormulare* CiselnikPresunu(int nDruh) {
+    for (const CiselnikFormulare* c : kCiselniky)
+        if (c->nDruhPresunu == nDruh) return c;
+    return nullptr;
+}
+
+VysledekAkce Nacist(Database* pDB, HodnotyMajetku& m, const CiselnikFormulare& c,
+                    const PravidlaFormulare& p) {
+    if (const uint32_t nChyba = ValidujKlic(m.*c.kod, c.nPrazdny).nChyba) return {nChyba, c.nIdPole};
+    RadekCiselniku r;
+    try {
+        if (!c.precti(pDB, DotazZivy(*c.info, m.*c.kod), r)) return {c.nNenalezen, c.nIdPole};
+    } catch (const DbException&) {
+        Bez(m, c);
+        return {c.nSelhani, c.nIdPole, true};
+    }
+    Vezmi(m, c, r);
+    if (c.bNabizi && p.bNabidnout) return NabidnoutOdpovedneho(pDB, m, r.nIdLide, p);
+    return {0, FokusDal(c, p), true};
+}
+
+void Vezmi(HodnotyMajetku& m, const CiselnikFormulare& c, const RadekCiselniku& r) {
+    m.*c.kod = r.strKod;
+    m.*c.popis = r.strPopis;
+    m.*c.klic = r.nId;
+}
+
+bool Zmena(HodnotyMajetku& m, const CiselnikFormulare& c, const RadekCiselniku& r) {
+    if (r.nId != m.*c.klic) return false;
+    m.*c.kod = r.strKod;
+    m.*c.popis = r.strPopis;
+    return true;
+}
+
+bool Odstraneni(HodnotyMajetku& m, const CiselnikFormulare& c, int32_t nId) {
+    if (nId != m.*c.klic || nId == -1) return false;
+    Bez(m, c);
+    return true;
+}
+
+bool OdpovednostMistnosti(HodnotyMajetku& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
+                          const wxString& strKod, const wxString& strJmeno) {
+    if (nIdMistnosti != m.m_nIdMisto || nIdMistnosti == -1) return false;
+    Vezmi(m, kZamestnanec, {strKod, strJmeno, nIdZamestnance});
+    return true;
+}
+
+bool NahradaOdpovednosti(HodnotyMajetku& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
+                         const wxString& strJmeno) {
+    if (m.m_nIdLide != nIdPrvniho || nIdPrvniho == -1) return false;
+    Vezmi(m, kZamestnanec, {strKod, strJmeno, nIdDruheho});
+    return true;
+}
+
+VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
+    return Nacist(pDB, m, kSkupina, {IDC_ULOZIT});
+}
+
+VysledekAkce NacistMistnost(Database* pDB, NovyMajetek& m, int32_t nOdpovedny) {
+    return Nacist(pDB, m, kMistnost, {IDC_ULOZIT, nOdpovedny == 0});
+}
+
+VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
+    return Nacist(pDB, m, kZamestnanec, {IDC_ULOZIT});
+}
 
 void Vymazat(NovyMajetek& m, const wxDateTime& dnes) {
     m.VymazTexty();
@@ -63,70 +226,6 @@ void Vymazat(NovyMajetek& m, const wxDateTime& dnes) {
     m.m_dCena = 0.0;
     m.m_nIdSkupina = m.m_nIdMisto = m.m_nIdLide = -1;
     m.m_nDatum = -1;
-}
-
-VysledekAkce NacistSkupinu(Database* pDB, NovyMajetek& m) {
-    if (const uint32_t nChyba = ValidujKlic(m.m_strSkupina, 26).nChyba) return {nChyba, F::IDC_SKUPINA};
-    try {
-        CSetSkupina rs(pDB);
-        rs.Open(DotazZivy(kSkupiny.info, m.m_strSkupina));
-        if (Prazdny(rs)) return {13, F::IDC_SKUPINA};
-        m.m_strSkupina = rs.m_NAZEV;
-        m.m_strPopisSkupiny = rs.m_POPIS;
-        m.m_nIdSkupina = rs.m_ID_SKUPINA_SKUPINA;
-        return {0, F::IDC_MISTNOST, true};
-    } catch (const DbException&) {
-        BezSkupiny(m);
-        return {11, F::IDC_SKUPINA, true};
-    }
-}
-
-VysledekAkce NacistMistnost(Database* pDB, NovyMajetek& m, int32_t nOdpovedny) {
-    if (const uint32_t nChyba = ValidujKlic(m.m_strMistnost, 27).nChyba) return {nChyba, F::IDC_MISTNOST};
-    int32_t nIdLideMista = -1;
-    try {
-        CSetMisto rs(pDB);
-        rs.Open(DotazZivy(kMistnosti.info, m.m_strMistnost));
-        if (Prazdny(rs)) return {18, F::IDC_MISTNOST};
-        m.m_strMistnost = rs.m_NAZEV;
-        m.m_strPopisMistnosti = rs.m_POPIS;
-        m.m_nIdMisto = rs.m_ID_MISTO_MISTO;
-        nIdLideMista = rs.m_ID_LIDE_MISTO;
-    } catch (const DbException&) {
-        BezMistnosti(m);
-        return {16, F::IDC_MISTNOST, true};
-    }
-    if (nOdpovedny != 0) return {0, F::IDC_KOD_ODPOVEDNEHO, true};
-    return NabidnoutOdpovedneho(pDB, m, nIdLideMista);
-}
-
-VysledekAkce NabidnoutOdpovedneho(Database* pDB, NovyMajetek& m, int32_t nIdLideMista) {
-    try {
-        CSetLide rs(pDB);
-        rs.Open(wxString::Format("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d AND UKAZOVAT", nIdLideMista));
-        if (Prazdny(rs)) {
-            BezZamestnance(m);
-            return {0, F::IDC_KOD_ODPOVEDNEHO, true};
-        }
-        return ZamestnanecZRadku(m, rs);
-    } catch (const DbException&) {
-        BezZamestnance(m);
-        return {5, F::IDC_KOD_ODPOVEDNEHO, true};
-    }
-}
-
-VysledekAkce NacistZamestnance(Database* pDB, NovyMajetek& m) {
-    if (const uint32_t nChyba = ValidujKlic(m.m_strKodOdpovedneho, 28).nChyba)
-        return {nChyba, F::IDC_KOD_ODPOVEDNEHO};
-    try {
-        CSetLide rs(pDB);
-        rs.Open(DotazZivy(kZamestnanci.info, m.m_strKodOdpovedneho));
-        if (Prazdny(rs)) return {7, F::IDC_KOD_ODPOVEDNEHO};
-        return ZamestnanecZRadku(m, rs);
-    } catch (const DbException&) {
-        BezZamestnance(m);
-        return {5, F::IDC_KOD_ODPOVEDNEHO, true};
-    }
 }
 
 void OrizniTexty(TextyMajetku& m) {
@@ -316,89 +415,79 @@ void VlozHistoriiPole(NovyMajetek& m, CHistorieZaznamu& h, int nSlot) {
     h.Vrat(nSlot + 1, strPartner, nullptr);
 }
 
-bool ZmenaSkupiny(NovyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
-    if (nId != m.m_nIdSkupina) return false;
-    m.m_strSkupina = strNazev;
-    m.m_strPopisSkupiny = strPopis;
-    return true;
+bool ZmenaSkupiny(HodnotyMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
+    return Zmena(m, kSkupina, {strNazev, strPopis, nId});
 }
 
-bool ZmenaMistnosti(NovyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
-    if (nId != m.m_nIdMisto) return false;
-    m.m_strMistnost = strNazev;
-    m.m_strPopisMistnosti = strPopis;
-    return true;
+bool ZmenaMistnosti(HodnotyMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
+    return Zmena(m, kMistnost, {strNazev, strPopis, nId});
 }
 
-bool ZmenaZamestnance(NovyMajetek& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
+bool ZmenaZamestnance(HodnotyMajetku& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
                       const wxString& strPrijmeni) {
-    if (nId != m.m_nIdLide) return false;
-    m.m_strKodOdpovedneho = strKod;
-    m.m_strJmenoOdpovedneho = CeleJmeno(strJmeno, strPrijmeni);
-    return true;
+    return Zmena(m, kZamestnanec, {strKod, CeleJmeno(strJmeno, strPrijmeni), nId});
 }
 
-bool OdstraneniSkupiny(NovyMajetek& m, int32_t nId) {
-    if (nId != m.m_nIdSkupina || nId == -1) return false;
-    BezSkupiny(m);
-    return true;
+bool OdstraneniSkupiny(HodnotyMajetku& m, int32_t nId) {
+    return Odstraneni(m, kSkupina, nId);
 }
 
-bool OdstraneniMistnosti(NovyMajetek& m, int32_t nId) {
-    if (nId != m.m_nIdMisto || nId == -1) return false;
-    BezMistnosti(m);
-    return true;
+bool OdstraneniMistnosti(HodnotyMajetku& m, int32_t nId) {
+    return Odstraneni(m, kMistnost, nId);
 }
 
-bool OdstraneniZamestnance(NovyMajetek& m, int32_t nId) {
-    if (nId != m.m_nIdLide || nId == -1) return false;
-    BezZamestnance(m);
-    return true;
-}
-
-bool OdpovednostMistnosti(NovyMajetek& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
-                          const wxString& strKod, const wxString& strJmeno) {
-    if (nIdMistnosti != m.m_nIdMisto || nIdMistnosti == -1) return false;
-    m.m_nIdLide = nIdZamestnance;
-    m.m_strKodOdpovedneho = strKod;
-    m.m_strJmenoOdpovedneho = strJmeno;
-    return true;
-}
-
-bool NahradaOdpovednosti(NovyMajetek& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
-                         const wxString& strJmeno) {
-    if (m.m_nIdLide != nIdPrvniho || nIdPrvniho == -1) return false;
-    m.m_nIdLide = nIdDruheho;
-    m.m_strKodOdpovedneho = strKod;
-    m.m_strJmenoOdpovedneho = strJmeno;
-    return true;
+bool OdstraneniZamestnance(HodnotyMajetku& m, int32_t nId) {
+    return Odstraneni(m, kZamestnanec, nId);
 }
 
 VysledekAkce NactiZarazeni(Database* pDB, int32_t nIdSkupina, int32_t nIdMisto, int32_t nIdLide,
                            TextyMajetku& t, const KodyZarazeni& kody) {
-    uint32_t nChyba = kody.nSkupina;
-    try {
-        CSetSkupina skupina(pDB);
-        skupina.Open(DotazPodleKlice(kSkupiny.info, nIdSkupina));
-        if (skupina.IsBOF() && skupina.IsEOF()) return SelhaniDatabaze(kody.nChybi);
-        t.m_strSkupina = skupina.m_NAZEV;
-        t.m_strPopisSkupiny = skupina.m_POPIS;
-        nChyba = kody.nMisto;
-        CSetMisto misto(pDB);
-        misto.Open(DotazPodleKlice(kMistnosti.info, nIdMisto));
-        if (misto.IsBOF() && misto.IsEOF()) return SelhaniDatabaze(kody.nChybi);
-        t.m_strMistnost = misto.m_NAZEV;
-        t.m_strPopisMistnosti = misto.m_POPIS;
-        nChyba = kody.nLide;
-        CSetLide lide(pDB);
-        lide.Open(DotazPodleKlice(kZamestnanci.info, nIdLide));
-        if (lide.IsBOF() && lide.IsEOF()) return SelhaniDatabaze(kody.nChybi);
-        t.m_strKodOdpovedneho = lide.m_KOD;
-        t.m_strJmenoOdpovedneho = lide.m_JMENO + " " + lide.m_PRIJMENI;
-    } catch (const DbException&) {
-        return SelhaniDatabaze(nChyba);
+    const struct {
+        const CiselnikFormulare& c;
+        int32_t nId;
+        uint32_t nChyba;
+    } casti[] = {{kSkupina, nIdSkupina, kody.nSkupina},
+                 {kMistnost, nIdMisto, kody.nMisto},
+                 {kZamestnanec, nIdLide, kody.nLide}};
+    for (const auto& p : casti) {
+        RadekCiselniku r;
+        try {
+            if (!p.c.precti(pDB, DotazPodleKlice(*p.c.info, p.nId), r)) return SelhaniDatabaze(kody.nChybi);
+        } catch (const DbException&) {
+            return SelhaniDatabaze(p.nChyba);
+        }
+        t.*p.c.kod = r.strKod;
+        t.*p.c.popis = r.strPopis;
     }
     return {};
+}
+
+bool PrectiZarazeni(Database* pDB, const CiselnikFormulare& c, int32_t nIdVeci, RadekCiselniku& r) {
+    int32_t nId = -1;
+    {
+        CSetVeci veci(pDB);
+        veci.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci));
+        if (Prazdny(veci)) return false;
+        nId = veci.*c.klicVeci;
+    }
+    return c.precti(pDB, DotazPodleKlice(*c.info, nId), r);
+}
+
+bool Precist(Database* pDB, HodnotyMajetku& m, const CiselnikFormulare& c, bool bBezKlice) {
+    if (m.m_nIdVeci == -1 || (m.*c.klic == -1 && !bBezKlice)) return false;
+    RadekCiselniku r;
+    try {
+        if (!PrectiZarazeni(pDB, c, m.m_nIdVeci, r)) return false;
+    } catch (const DbException&) {
+        return false;
+    }
+    Vezmi(m, c, r);
+    return true;
+}
+
+bool MajetekPresunut(Database* pDB, HodnotyMajetku& m, int nDruh) {
+    const CiselnikFormulare* c = CiselnikPresunu(nDruh);
+    return c && Precist(pDB, m, *c);
 }
 
 }  // namespace novy

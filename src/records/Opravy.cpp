@@ -1,12 +1,7 @@
 #include "records/Opravy.h"
 
 #include "codelists/PoleCiselniku.h"
-#include "codelists/Rodiny.h"
 #include "core/Datum.h"
-#include "core/Zpravy.h"
-#include "data/SetLide.h"
-#include "data/SetMisto.h"
-#include "data/SetSkupina.h"
 #include "data/SetVeci.h"
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
@@ -16,27 +11,40 @@ namespace opravy {
 
 namespace {
 
-using F = CFormularMajetku;
+using F = IdyFormulare;
 
 bool Prazdny(const Recordset& rs) {
     return rs.IsBOF() && rs.IsEOF();
 }
 
-wxString CeleJmeno(const CSetLide& rs) {
-    return rs.m_JMENO + " " + rs.m_PRIJMENI;
+// The loaded values of a code list, which "Původni" brings back.
+struct Nacteny {
+    wxString OpravaMajetku::*kod;
+    wxString OpravaMajetku::*popis;
+    int32_t OpravaMajetku::*klic;
+};
+
+const Nacteny& NactenyDil(const novy::CiselnikFormulare& c) {
+    static const Nacteny skupina{&OpravaMajetku::m_strPuvodniSkupina,
+                                 &OpravaMajetku::m_strPuvodniPopisSkupiny,
+                                 &OpravaMajetku::m_nPuvodniIdSkupina};
+    static const Nacteny mistnost{&OpravaMajetku::m_strPuvodniMistnost,
+                                  &OpravaMajetku::m_strPuvodniPopisMistnosti,
+                                  &OpravaMajetku::m_nPuvodniIdMisto};
+    static const Nacteny zamestnanec{&OpravaMajetku::m_strPuvodniKod, &OpravaMajetku::m_strPuvodniJmeno,
+                                     &OpravaMajetku::m_nPuvodniIdLide};
+    if (&c == &novy::kSkupina) return skupina;
+    if (&c == &novy::kMistnost) return mistnost;
+    return zamestnanec;
 }
 
 wxString DotazVeci(int32_t nIdVeci) {
     return wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci);
 }
 
-// The asset's row as it is now, for the re-reads; false when it is gone.
-bool RadekVeci(CSetVeci& veci, int32_t nIdVeci) {
-    veci.Open(DotazVeci(nIdVeci));
-    return !Prazdny(veci);
-}
-
 }  // namespace
+
+const novy::PravidlaFormulare kPravidla{.nPotvrdit = IDC_OPRAVIT, .bNabidnout = false, .bVyberNacita = true};
 
 void Vymazat(OpravaMajetku& m) {
     m = OpravaMajetku();
@@ -95,18 +103,15 @@ VysledekAkce NacistMajetek(Database* pDB, OpravaMajetku& m) {
 }
 
 VysledekAkce NacistSkupinu(Database* pDB, OpravaMajetku& m) {
-    return novy::NacistSkupinu(pDB, m);
+    return novy::Nacist(pDB, m, novy::kSkupina, kPravidla);
 }
 
 VysledekAkce NacistMistnost(Database* pDB, OpravaMajetku& m) {
-    // Any value but 0 leaves the room's employee unoffered.
-    return novy::NacistMistnost(pDB, m, 1);
+    return novy::Nacist(pDB, m, novy::kMistnost, kPravidla);
 }
 
 VysledekAkce NacistZamestnance(Database* pDB, OpravaMajetku& m) {
-    VysledekAkce v = novy::NacistZamestnance(pDB, m);
-    if (v.nPole == novy::IDC_ULOZIT) v.nPole = IDC_OPRAVIT;
-    return v;
+    return novy::Nacist(pDB, m, novy::kZamestnanec, kPravidla);
 }
 
 void Puvodni(OpravaMajetku& m) {
@@ -190,22 +195,23 @@ VysledekAkce VymazatMajetek(Database* pDB, const OpravaMajetku& m) {
     return {};
 }
 
+bool Zmena(OpravaMajetku& m, const novy::CiselnikFormulare& c, const novy::RadekCiselniku& r) {
+    const Nacteny& n = NactenyDil(c);
+    if (r.nId == m.*n.klic) m.*n.kod = r.strKod, m.*n.popis = r.strPopis;
+    return novy::Zmena(m, c, r);
+}
+
 bool ZmenaSkupiny(OpravaMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
-    if (nId == m.m_nPuvodniIdSkupina) m.m_strPuvodniSkupina = strNazev, m.m_strPuvodniPopisSkupiny = strPopis;
-    return novy::ZmenaSkupiny(m, nId, strNazev, strPopis);
+    return Zmena(m, novy::kSkupina, {strNazev, strPopis, nId});
 }
 
 bool ZmenaMistnosti(OpravaMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
-    if (nId == m.m_nPuvodniIdMisto)
-        m.m_strPuvodniMistnost = strNazev, m.m_strPuvodniPopisMistnosti = strPopis;
-    return novy::ZmenaMistnosti(m, nId, strNazev, strPopis);
+    return Zmena(m, novy::kMistnost, {strNazev, strPopis, nId});
 }
 
 bool ZmenaZamestnance(OpravaMajetku& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
                       const wxString& strPrijmeni) {
-    if (nId == m.m_nPuvodniIdLide)
-        m.m_strPuvodniKod = strKod, m.m_strPuvodniJmeno = strJmeno + " " + strPrijmeni;
-    return novy::ZmenaZamestnance(m, nId, strKod, strJmeno, strPrijmeni);
+    return Zmena(m, novy::kZamestnanec, {strKod, strJmeno + " " + strPrijmeni, nId});
 }
 
 bool OdpovednostMistnosti(OpravaMajetku& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
@@ -222,69 +228,17 @@ bool NahradaOdpovednosti(OpravaMajetku& m, int32_t nIdPrvniho, int32_t nIdDruheh
     return novy::NahradaOdpovednosti(m, nIdPrvniho, nIdDruheho, strKod, strJmeno);
 }
 
-bool PrecistSkupinu(Database* pDB, OpravaMajetku& m) {
-    if (m.m_nIdVeci == -1 || m.m_nIdSkupina == -1) return false;
-    try {
-        CSetVeci veci(pDB);
-        if (!RadekVeci(veci, m.m_nIdVeci)) return false;
-        CSetSkupina skupina(pDB);
-        skupina.Open(DotazPodleKlice(kSkupiny.info, veci.m_ID_SKUPINA_VECI));
-        if (Prazdny(skupina)) return false;
-        m.m_nIdSkupina = skupina.m_ID_SKUPINA_SKUPINA;
-        m.m_strSkupina = skupina.m_NAZEV;
-        m.m_strPopisSkupiny = skupina.m_POPIS;
-    } catch (const DbException&) {
-        return false;
-    }
-    return true;
-}
-
-bool PrecistMistnost(Database* pDB, OpravaMajetku& m) {
-    if (m.m_nIdVeci == -1 || (m.m_nIdMisto == -1 && m.m_nPuvodniIdMisto == -1)) return false;
-    try {
-        CSetVeci veci(pDB);
-        if (!RadekVeci(veci, m.m_nIdVeci)) return false;
-        CSetMisto misto(pDB);
-        misto.Open(DotazPodleKlice(kMistnosti.info, veci.m_ID_MISTO_VECI));
-        if (Prazdny(misto)) return false;
-        // The move is final: "Původni" brings back the room the asset is in now.
-        m.m_nIdMisto = m.m_nPuvodniIdMisto = misto.m_ID_MISTO_MISTO;
-        m.m_strMistnost = m.m_strPuvodniMistnost = misto.m_NAZEV;
-        m.m_strPopisMistnosti = m.m_strPuvodniPopisMistnosti = misto.m_POPIS;
-    } catch (const DbException&) {
-        return false;
-    }
-    return true;
-}
-
-bool PrecistZamestnance(Database* pDB, OpravaMajetku& m) {
-    if (m.m_nIdVeci == -1 || m.m_nIdLide == -1) return false;
-    try {
-        CSetVeci veci(pDB);
-        if (!RadekVeci(veci, m.m_nIdVeci)) return false;
-        CSetLide lide(pDB);
-        lide.Open(DotazPodleKlice(kZamestnanci.info, veci.m_ID_LIDE_VECI));
-        if (Prazdny(lide)) return false;
-        m.m_nIdLide = lide.m_ID_LIDE_LIDE;
-        m.m_strKodOdpovedneho = lide.m_KOD;
-        m.m_strJmenoOdpovedneho = CeleJmeno(lide);
-    } catch (const DbException&) {
-        return false;
-    }
-    return true;
-}
-
 bool MajetekPresunut(Database* pDB, OpravaMajetku& m, int nDruh) {
-    switch (nDruh) {
-        case PRESUN_SKUPIN:
-            return PrecistSkupinu(pDB, m);
-        case PRESUN_MISTNOSTI:
-            return PrecistMistnost(pDB, m);
-        case PRESUN_ODPOVEDNOSTI:
-            return PrecistZamestnance(pDB, m);
-        default:
-            return false;
+    const novy::CiselnikFormulare* c = novy::CiselnikPresunu(nDruh);
+    if (!c) return false;
+    const bool bMistnost = c == &novy::kMistnost;
+    if (!novy::Precist(pDB, m, *c, bMistnost && m.m_nPuvodniIdMisto != -1)) return false;
+    if (bMistnost) {
+        // The move is final: "Původni" brings back the room the asset is in now.
+        const Nacteny& n = NactenyDil(*c);
+        m.*n.kod = m.m_strMistnost, m.*n.popis = m.m_strPopisMistnosti, m.*n.klic = m.m_nIdMisto;
     }
+    return true;
 }
 
 }  // namespace opravy

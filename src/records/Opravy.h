@@ -13,7 +13,6 @@ class Database;
 // asset (-1: nothing loaded) and what the asset held when it was loaded, which "Původni" brings back.
 // The price and date texts are not kept: they are formatted again from the numbers.
 struct OpravaMajetku : NovyMajetek {
-    int32_t m_nIdVeci = -1;
     wxString m_strPuvodniInvc;
     wxString m_strPuvodniNazev;
     wxString m_strPuvodniNabyti;
@@ -54,7 +53,11 @@ wxString TextCeny(double dCena);
 // row is missing) and 45 (a database error) empty it.
 VysledekAkce NacistMajetek(Database* pDB, OpravaMajetku& m);
 
-// The new-asset page's look-ups, without the offer of the room's employee and with this page's focus.
+// What this page decides about the form's code lists: the employee's look-up goes on to "Opravit", a room
+// offers no employee, and every picked row is looked up again.
+extern const novy::PravidlaFormulare kPravidla;
+
+// The form's look-ups with this page's rules.
 VysledekAkce NacistSkupinu(Database* pDB, OpravaMajetku& m);
 VysledekAkce NacistMistnost(Database* pDB, OpravaMajetku& m);
 VysledekAkce NacistZamestnance(Database* pDB, OpravaMajetku& m);
@@ -76,6 +79,7 @@ VysledekAkce VymazatMajetek(Database* pDB, const OpravaMajetku& m);
 
 // The code-list dialogs' results: the current part as on the new-asset page, and the loaded part when it
 // is the same row. Each returns whether the shown fields changed.
+bool Zmena(OpravaMajetku& m, const novy::CiselnikFormulare& c, const novy::RadekCiselniku& r);
 bool ZmenaSkupiny(OpravaMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis);
 bool ZmenaMistnosti(OpravaMajetku& m, int32_t nId, const wxString& strNazev, const wxString& strPopis);
 bool ZmenaZamestnance(OpravaMajetku& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
@@ -85,12 +89,9 @@ bool OdpovednostMistnosti(OpravaMajetku& m, int32_t nIdMistnosti, int32_t nIdZam
 bool NahradaOdpovednosti(OpravaMajetku& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
                          const wxString& strJmeno);
 
-// The re-reads after a move, from the asset's row as it is now. Each returns whether it changed the
-// values; a missing row or a database error changes nothing and is not reported.
-bool PrecistSkupinu(Database* pDB, OpravaMajetku& m);      // the current group only
-bool PrecistMistnost(Database* pDB, OpravaMajetku& m);     // the current and the loaded room
-bool PrecistZamestnance(Database* pDB, OpravaMajetku& m);  // the current employee only
-// The re-read of a move kind (PRESUN_SKUPIN, PRESUN_MISTNOSTI, PRESUN_ODPOVEDNOSTI).
+// The re-read after a move of the kind (PRESUN_SKUPIN, PRESUN_MISTNOSTI, PRESUN_ODPOVEDNOSTI), as the form
+// does it. A room's move is final, so it is read even when only the loaded room is known, and it becomes
+// the loaded room too. Returns whether it changed the values.
 bool MajetekPresunut(Database* pDB, OpravaMajetku& m, int nDruh);
 
 }  // namespace opravy

@@ -3,7 +3,6 @@
 #include <wx/panel.h>
 
 #include "core/VysledekAkce.h"
-#include "platform/controls/DialogIds.h"
 
 // One page of the entry view's property sheet. The sheet tells a page when it becomes active and asks
 // it before it stops being active; a page that answers false keeps the sheet on itself.
@@ -29,16 +28,6 @@ protected:
     bool Proved(const VysledekAkce& v);
     // What the page empties after an action it had to give up.
     virtual void VymazatPoSelhani() {}
-
-    // A code-list dialog run from the page: the fields are read first, and when `pouzit` says that the
-    // dialog's result changed the form, the form goes back to the controls.
-    template <class Dialog, class Pouzit>
-    void SpustCiselnik(Pouzit pouzit) {
-        UpdateData(true);
-        Dialog dlg(nullptr);
-        if (dlg.ShowModal() != IDOK) return;
-        if (pouzit(dlg)) UpdateData(false);
-    }
 
 private:
     wxString m_strNazev;

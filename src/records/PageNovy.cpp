@@ -3,21 +3,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "codelists/DlgNahradaOdpovednosti.h"
-#include "codelists/DlgNovaMistnost.h"
-#include "codelists/DlgNovaSkupina.h"
-#include "codelists/DlgNovyZamestnanec.h"
-#include "codelists/DlgOdpovednostMistnosti.h"
-#include "codelists/DlgOdstraneniMistnosti.h"
-#include "codelists/DlgOdstraneniSkupiny.h"
-#include "codelists/DlgOdstraneniZamestnance.h"
-#include "codelists/DlgVyberMistnosti.h"
-#include "codelists/DlgVyberSkupiny.h"
-#include "codelists/DlgVyberZamestnance.h"
-#include "codelists/DlgZmenaMistnosti.h"
-#include "codelists/DlgZmenaSkupiny.h"
-#include "codelists/DlgZmenaZamestnance.h"
-#include "codelists/Rodiny.h"
+#include <utility>
+
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -31,47 +18,22 @@ using F = CFormularMajetku;
 
 }  // namespace
 
-CPageNovy::CPageNovy(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Nový majetek")) {
+CPageNovy::CPageNovy(wxWindow* parent) : CPageFormulare(parent, wxString::FromUTF8("Nový majetek"), *this) {
     // The buttons of each look-up field follow it in the tab order.
     auto tlacitka = [this](int nIdPole, wxWindow* rodic, wxBoxSizer* radek) {
-        wxButton** nacist = nullptr;
-        wxButton** nalistovat = nullptr;
-        CxShadeButton** novy = nullptr;
-        int idNacist = 0, idNalistovat = 0, idNovy = 0;
-        const char* textNovy = nullptr;
-        unsigned ikona = 0;
-        switch (nIdPole) {
-            case F::IDC_SKUPINA:
-                nacist = &m_pNacistSkupinu, nalistovat = &m_pNalistovatSkupinu, novy = &m_pNovaSkupina;
-                idNacist = IDC_NACIST_SKUPINU, idNalistovat = IDC_NALISTOVAT_SKUPINU,
-                idNovy = ID_NOVA_SKUPINA;
-                textNovy = "  Nová skupina...", ikona = 136;
-                break;
-            case F::IDC_MISTNOST:
-                nacist = &m_pNacistMistnost, nalistovat = &m_pNalistovatMistnost, novy = &m_pNovaMistnost;
-                idNacist = IDC_NACIST_MISTNOST, idNalistovat = IDC_NALISTOVAT_MISTNOST,
-                idNovy = ID_NOVA_MISTNOST;
-                textNovy = "  Nová místnost...", ikona = 137;
-                break;
-            case F::IDC_KOD_ODPOVEDNEHO:
-                nacist = &m_pNacistZamestnance, nalistovat = &m_pNalistovatZamestnance,
-                novy = &m_pNovyZamestnanec;
-                idNacist = IDC_NACIST_ZAMESTNANCE, idNalistovat = IDC_NALISTOVAT_ZAMESTNANCE,
-                idNovy = ID_NOVY_ZAMESTNANEC;
-                textNovy = "  Nový zaměst. ...", ikona = 138;
-                break;
-            default:
-                return;
+        const std::pair<const novy::CiselnikFormulare*, CxShadeButton**> nove[] = {
+            {&novy::kSkupina, &m_pNovaSkupina},
+            {&novy::kMistnost, &m_pNovaMistnost},
+            {&novy::kZamestnanec, &m_pNovyZamestnanec}};
+        for (auto [c, pNovy] : nove) {
+            if (c->nIdPole != nIdPole) continue;
+            TlacitkaCiselniku(*c, rodic, radek);
+            *pNovy = TlacitkoNovy(*c, rodic);
+            radek->Add(*pNovy, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
         }
-        *nacist = new wxButton(rodic, idNacist, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-        *nalistovat = new wxButton(rodic, idNalistovat, "Nalistovat...");
-        *novy = NovyShadeButton(rodic, idNovy, wxString::FromUTF8(textNovy), ikona);
-        radek->Add(*nacist, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-        radek->Add(*nalistovat, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-        radek->Add(*novy, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     };
 
-    m_formular.Vytvor(this, *this, false, tlacitka);
+    VytvorFormular(false, tlacitka);
     m_pOK = NovyShadeButton(this, IDC_OK, "OK", CxShadeButton::kIconPotvrdit);
     m_pStorno = NovyShadeButton(this, IDC_STORNO, "  Storno", CxShadeButton::kIconStorno);
     // OK and "Storno" stand beside the asset's own data, so that the page fits the main window.
@@ -96,32 +58,11 @@ CPageNovy::CPageNovy(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Nový
         Bind(
             wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
     };
-    tlacitko(IDC_NACIST_SKUPINU, &CPageNovy::OnNacistSkupinu);
-    tlacitko(IDC_NACIST_MISTNOST, &CPageNovy::OnNacistMistnost);
-    tlacitko(IDC_NACIST_ZAMESTNANCE, &CPageNovy::OnNacistZamestnance);
-    tlacitko(IDC_NALISTOVAT_SKUPINU, &CPageNovy::OnNalistovatSkupinu);
-    tlacitko(IDC_NALISTOVAT_MISTNOST, &CPageNovy::OnNalistovatMistnost);
-    tlacitko(IDC_NALISTOVAT_ZAMESTNANCE, &CPageNovy::OnNalistovatZamestnance);
     tlacitko(IDC_OK, &CPageNovy::OnButtonOK);
     tlacitko(IDC_STORNO, &CPageNovy::VymazatFormular);
-    // The three new-entry buttons carry the ids of the menu commands, so both reach the same handlers.
-    for (auto [id, handler] : {std::pair{ID_NOVA_SKUPINA, &CPageNovy::OnNovaSkupina},
-                               std::pair{ID_NOVA_MISTNOST, &CPageNovy::OnNovaMistnost},
-                               std::pair{ID_NOVY_ZAMESTNANEC, &CPageNovy::OnNovyZamestnanec}}) {
-        tlacitko(id, handler);
-        prikaz(id, handler);
-    }
-    prikaz(ID_ZMENA_SKUPINY, &CPageNovy::OnZmenaSkupiny);
-    prikaz(ID_ZMENA_MISTNOSTI, &CPageNovy::OnZmenaMistnosti);
-    prikaz(ID_ZMENA_ZAMESTNANCE, &CPageNovy::OnZmenaZamestnance);
-    prikaz(ID_ODSTRANENI_SKUPINY, &CPageNovy::OnOdstraneniSkupiny);
-    prikaz(ID_ODSTRANENI_MISTNOSTI, &CPageNovy::OnOdstraneniMistnosti);
-    prikaz(ID_ODSTRANENI_ZAMESTNANCE, &CPageNovy::OnOdstraneniZamestnance);
-    prikaz(ID_ODPOVEDNOST_MISTNOSTI, &CPageNovy::OnOdpovednostMistnosti);
-    prikaz(ID_NAHRADA_ODPOVEDNOSTI, &CPageNovy::OnNahradaOdpovednosti);
+    PripojCiselniky(kNacist | kNalistovat | kNovy | kZmena | kOdstraneni);
     prikaz(ID_HISTORIE_ZAZNAMU, &CPageNovy::OnHistorieZaznamu);
     prikaz(ID_HISTORIE_POLE, &CPageNovy::OnHistoriePole);
-    Bind(QVEVT_EDIT_ENTER, &CPageNovy::OnEditEnter, this);
     Bind(QVEVT_EDIT_HISTORY, &CPageNovy::OnEditHistory, this);
 
     novy::Vymazat(*this, wxDateTime::Now());
@@ -145,27 +86,14 @@ void CPageNovy::FocusPrvniPole() {
     m_formular.m_pInvc->SetFocus();
 }
 
+novy::PravidlaFormulare CPageNovy::Pravidla() const {
+    return {.nPotvrdit = IDC_OK, .bNabidnout = wxGetApp().m_nastaveni.m_nOdpovedny == 0};
+}
+
 void CPageNovy::VymazatFormular() {
     novy::Vymazat(*this, wxDateTime::Now());
     UpdateData(false);
     Fokus(F::IDC_INVC);
-}
-
-void CPageNovy::OnNacistSkupinu() {
-    UpdateData(true);
-    Proved(SCekanim([this] { return novy::NacistSkupinu(wxGetApp().m_pDB, *this); }));
-}
-
-void CPageNovy::OnNacistMistnost() {
-    UpdateData(true);
-    Proved(SCekanim([this] {
-        return novy::NacistMistnost(wxGetApp().m_pDB, *this, wxGetApp().m_nastaveni.m_nOdpovedny);
-    }));
-}
-
-void CPageNovy::OnNacistZamestnance() {
-    UpdateData(true);
-    Proved(SCekanim([this] { return novy::NacistZamestnance(wxGetApp().m_pDB, *this); }));
 }
 
 bool CPageNovy::ZkontrolujUdaje() {
@@ -182,21 +110,6 @@ void CPageNovy::OnButtonOK() {
     if (!ZkontrolujUdaje()) return;
     if (!UlozMajetek()) return;
     VymazatFormular();
-}
-
-void CPageNovy::OnEditEnter(EditEnterEvent& event) {
-    CQVEdit* edit = event.GetEdit();
-    if (edit && edit == m_formular.m_pSkupina) {
-        OnNacistSkupinu();
-    } else if (edit && edit == m_formular.m_pMistnost) {
-        OnNacistMistnost();
-    } else if (edit && edit == m_formular.m_pKodOdpovedneho) {
-        OnNacistZamestnance();
-    } else {
-        event.SetResult(0);
-        return;
-    }
-    event.SetResult(1);
 }
 
 void CPageNovy::OnHistorieZaznamu() {
@@ -239,120 +152,4 @@ void CPageNovy::OnEditHistory(EditHistoryEvent& event) {
     // A group, room or employee brings its partner field and key; the asking field takes the name.
     VlozHistoriiPole(nSlot);
     event.SetHistory(edit->GetValue());
-}
-
-void CPageNovy::OnNalistovatSkupinu() {
-    UpdateData(true);
-    CDlgVyberSkupiny dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(kSkupiny.info);
-    if (dlg.ShowModal() != IDOK) return;
-    m_strSkupina = dlg.m_strNazev;
-    m_strPopisSkupiny = dlg.m_strPopis;
-    m_nIdSkupina = dlg.m_nId;
-    UpdateData(false);
-    Fokus(F::IDC_MISTNOST);
-}
-
-void CPageNovy::OnNalistovatMistnost() {
-    UpdateData(true);
-    CDlgVyberMistnosti dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(kMistnosti.info);
-    if (dlg.ShowModal() != IDOK) return;
-    m_strMistnost = dlg.m_strNazev;
-    UpdateData(false);
-    // The look-up brings the description, the key and the responsible employee.
-    OnNacistMistnost();
-}
-
-void CPageNovy::OnNalistovatZamestnance() {
-    UpdateData(true);
-    CDlgVyberZamestnance dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(kZamestnanci.info);
-    if (dlg.ShowModal() != IDOK) return;
-    m_strKodOdpovedneho = dlg.m_strKod;
-    m_strJmenoOdpovedneho = dlg.m_strJmeno + " " + dlg.m_strPrijmeni;
-    m_nIdLide = dlg.m_nId;
-    UpdateData(false);
-    Fokus(IDC_OK);
-}
-
-void CPageNovy::OnNovaSkupina() {
-    UpdateData(true);
-    CDlgNovaSkupina dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return Fokus(F::IDC_SKUPINA);
-    m_strSkupina = dlg.m_strNazev;
-    m_strPopisSkupiny = dlg.m_strPopis;
-    m_nIdSkupina = dlg.m_nId;
-    UpdateData(false);
-    Fokus(F::IDC_MISTNOST);
-}
-
-void CPageNovy::OnNovaMistnost() {
-    UpdateData(true);
-    CDlgNovaMistnost dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return Fokus(F::IDC_MISTNOST);
-    // A new room has no responsible employee to offer.
-    m_strMistnost = dlg.m_strNazev;
-    m_strPopisMistnosti = dlg.m_strPopis;
-    m_nIdMisto = dlg.m_nId;
-    UpdateData(false);
-    Fokus(F::IDC_KOD_ODPOVEDNEHO);
-}
-
-void CPageNovy::OnNovyZamestnanec() {
-    UpdateData(true);
-    CDlgNovyZamestnanec dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return Fokus(F::IDC_KOD_ODPOVEDNEHO);
-    m_strKodOdpovedneho = dlg.m_strKod;
-    m_strJmenoOdpovedneho = dlg.m_strJmeno + " " + dlg.m_strPrijmeni;
-    m_nIdLide = dlg.m_nId;
-    UpdateData(false);
-    Fokus(IDC_OK);
-}
-
-void CPageNovy::OnZmenaSkupiny() {
-    SpustCiselnik<CDlgZmenaSkupiny>([this](CDlgZmenaSkupiny& dlg) {
-        return novy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
-    });
-}
-
-void CPageNovy::OnZmenaMistnosti() {
-    SpustCiselnik<CDlgZmenaMistnosti>([this](CDlgZmenaMistnosti& dlg) {
-        return novy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
-    });
-}
-
-void CPageNovy::OnZmenaZamestnance() {
-    SpustCiselnik<CDlgZmenaZamestnance>([this](CDlgZmenaZamestnance& dlg) {
-        return novy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni);
-    });
-}
-
-void CPageNovy::OnOdstraneniSkupiny() {
-    SpustCiselnik<CDlgOdstraneniSkupiny>(
-        [this](CDlgOdstraneniSkupiny& dlg) { return novy::OdstraneniSkupiny(*this, dlg.m_nId); });
-}
-
-void CPageNovy::OnOdstraneniMistnosti() {
-    SpustCiselnik<CDlgOdstraneniMistnosti>(
-        [this](CDlgOdstraneniMistnosti& dlg) { return novy::OdstraneniMistnosti(*this, dlg.m_nId); });
-}
-
-void CPageNovy::OnOdstraneniZamestnance() {
-    SpustCiselnik<CDlgOdstraneniZamestnance>(
-        [this](CDlgOdstraneniZamestnance& dlg) { return novy::OdstraneniZamestnance(*this, dlg.m_nId); });
-}
-
-void CPageNovy::OnOdpovednostMistnosti() {
-    SpustCiselnik<CDlgOdpovednostMistnosti>([this](CDlgOdpovednostMistnosti& dlg) {
-        return novy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance,
-                                          dlg.m_strKodZamestnance, dlg.m_strJmenoZamestnance);
-    });
-}
-
-void CPageNovy::OnNahradaOdpovednosti() {
-    SpustCiselnik<CDlgNahradaOdpovednosti>([this](CDlgNahradaOdpovednosti& dlg) {
-        return novy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
-                                         dlg.m_strJmenoDruheho);
-    });
 }

@@ -3,23 +3,11 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "codelists/DlgNahradaOdpovednosti.h"
-#include "codelists/DlgOdpovednostMistnosti.h"
-#include "codelists/DlgOdstraneniMistnosti.h"
-#include "codelists/DlgOdstraneniSkupiny.h"
-#include "codelists/DlgOdstraneniZamestnance.h"
 #include "codelists/DlgVyberMajetku.h"
-#include "codelists/DlgVyberMistnosti.h"
-#include "codelists/DlgVyberSkupiny.h"
-#include "codelists/DlgVyberZamestnance.h"
-#include "codelists/DlgZmenaMistnosti.h"
-#include "codelists/DlgZmenaSkupiny.h"
-#include "codelists/DlgZmenaZamestnance.h"
-#include "codelists/Rodiny.h"
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
-#include "core/Zpravy.h"
+#include "platform/controls/DialogIds.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
@@ -33,39 +21,23 @@ constexpr unsigned kIconVymazat = 233;
 
 }  // namespace
 
-CPageOpravy::CPageOpravy(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Opravy v datech")) {
+CPageOpravy::CPageOpravy(wxWindow* parent)
+    : CPageFormulare(parent, wxString::FromUTF8("Opravy v datech"), *this) {
     // The buttons of each look-up field follow it in the tab order.
     auto tlacitka = [this](int nIdPole, wxWindow* rodic, wxBoxSizer* radek) {
-        wxButton** nacist = nullptr;
-        wxButton** nalistovat = nullptr;
-        int idNacist = 0, idNalistovat = 0;
-        switch (nIdPole) {
-            case F::IDC_INVC:
-                nacist = &m_pNacistMajetek, nalistovat = &m_pNalistovatMajetek;
-                idNacist = IDC_NACIST_MAJETEK, idNalistovat = IDC_NALISTOVAT_MAJETEK;
-                break;
-            case F::IDC_SKUPINA:
-                nacist = &m_pNacistSkupinu, nalistovat = &m_pNalistovatSkupinu;
-                idNacist = IDC_NACIST_SKUPINU, idNalistovat = IDC_NALISTOVAT_SKUPINU;
-                break;
-            case F::IDC_MISTNOST:
-                nacist = &m_pNacistMistnost, nalistovat = &m_pNalistovatMistnost;
-                idNacist = IDC_NACIST_MISTNOST, idNalistovat = IDC_NALISTOVAT_MISTNOST;
-                break;
-            case F::IDC_KOD_ODPOVEDNEHO:
-                nacist = &m_pNacistZamestnance, nalistovat = &m_pNalistovatZamestnance;
-                idNacist = IDC_NACIST_ZAMESTNANCE, idNalistovat = IDC_NALISTOVAT_ZAMESTNANCE;
-                break;
-            default:
-                return;
+        if (nIdPole != F::IDC_INVC) {
+            if (const novy::CiselnikFormulare* c = novy::CiselnikPole(nIdPole))
+                TlacitkaCiselniku(*c, rodic, radek);
+            return;
         }
-        *nacist = new wxButton(rodic, idNacist, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-        *nalistovat = new wxButton(rodic, idNalistovat, "Nalistovat...");
-        radek->Add(*nacist, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-        radek->Add(*nalistovat, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+        m_pNacistMajetek =
+            new wxButton(rodic, IDC_NACIST_MAJETEK, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        m_pNalistovatMajetek = new wxButton(rodic, IDC_NALISTOVAT_MAJETEK, "Nalistovat...");
+        radek->Add(m_pNacistMajetek, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+        radek->Add(m_pNalistovatMajetek, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     };
 
-    m_formular.Vytvor(this, *this, false, tlacitka);
+    VytvorFormular(false, tlacitka);
     m_pOpravit = NovyShadeButton(this, IDC_OPRAVIT, "  Opravit", CxShadeButton::kIconPotvrdit);
     m_pPuvodni =
         NovyShadeButton(this, IDC_PUVODNI, wxString::FromUTF8("    Původni"), CxShadeButton::kIconPuvodni);
@@ -88,32 +60,13 @@ CPageOpravy::CPageOpravy(wxWindow* parent) : CPage(parent, wxString::FromUTF8("O
         Bind(
             wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
     };
-    auto prikaz = [this](int id, void (CPageOpravy::*handler)()) {
-        Bind(
-            wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
-    };
     tlacitko(IDC_NACIST_MAJETEK, &CPageOpravy::OnNacistMajetek);
     tlacitko(IDC_NALISTOVAT_MAJETEK, &CPageOpravy::OnNalistovatMajetek);
-    tlacitko(IDC_NACIST_SKUPINU, &CPageOpravy::OnNacistSkupinu);
-    tlacitko(IDC_NACIST_MISTNOST, &CPageOpravy::OnNacistMistnost);
-    tlacitko(IDC_NACIST_ZAMESTNANCE, &CPageOpravy::OnNacistZamestnance);
-    tlacitko(IDC_NALISTOVAT_SKUPINU, &CPageOpravy::OnNalistovatSkupinu);
-    tlacitko(IDC_NALISTOVAT_MISTNOST, &CPageOpravy::OnNalistovatMistnost);
-    tlacitko(IDC_NALISTOVAT_ZAMESTNANCE, &CPageOpravy::OnNalistovatZamestnance);
     tlacitko(IDC_OPRAVIT, &CPageOpravy::OnOpravit);
     tlacitko(IDC_PUVODNI, &CPageOpravy::OnPuvodni);
     tlacitko(IDC_VYMAZAT, &CPageOpravy::OnVymazat);
     tlacitko(IDC_STORNO, &CPageOpravy::VymazatFormular);
-    prikaz(ID_ZMENA_SKUPINY, &CPageOpravy::OnZmenaSkupiny);
-    prikaz(ID_ZMENA_MISTNOSTI, &CPageOpravy::OnZmenaMistnosti);
-    prikaz(ID_ZMENA_ZAMESTNANCE, &CPageOpravy::OnZmenaZamestnance);
-    prikaz(ID_ODSTRANENI_SKUPINY, &CPageOpravy::OnOdstraneniSkupiny);
-    prikaz(ID_ODSTRANENI_MISTNOSTI, &CPageOpravy::OnOdstraneniMistnosti);
-    prikaz(ID_ODSTRANENI_ZAMESTNANCE, &CPageOpravy::OnOdstraneniZamestnance);
-    prikaz(ID_ODPOVEDNOST_MISTNOSTI, &CPageOpravy::OnOdpovednostMistnosti);
-    prikaz(ID_NAHRADA_ODPOVEDNOSTI, &CPageOpravy::OnNahradaOdpovednosti);
-    Bind(QVEVT_EDIT_ENTER, &CPageOpravy::OnEditEnter, this);
-    Bind(EVT_MAJETEK_PRESUNUT, &CPageOpravy::OnMajetekPresunut, this);
+    PripojCiselniky(kNacist | kNalistovat | kZmena | kOdstraneni | kPresun);
 
     VymazatFormular();
 }
@@ -185,65 +138,9 @@ void CPageOpravy::OnNalistovatMajetek() {
     Proved(v);
 }
 
-void CPageOpravy::OnNacistSkupinu() {
-    UpdateData(true);
-    Proved(SCekanim([this] { return opravy::NacistSkupinu(wxGetApp().m_pDB, *this); }));
-}
-
-void CPageOpravy::OnNacistMistnost() {
-    UpdateData(true);
-    Proved(SCekanim([this] { return opravy::NacistMistnost(wxGetApp().m_pDB, *this); }));
-}
-
-void CPageOpravy::OnNacistZamestnance() {
-    UpdateData(true);
-    Proved(SCekanim([this] { return opravy::NacistZamestnance(wxGetApp().m_pDB, *this); }));
-}
-
-void CPageOpravy::OnNalistovatSkupinu() {
-    UpdateData(true);
-    CDlgVyberSkupiny dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(kSkupiny.info);
-    if (dlg.ShowModal() != IDOK) return;
-    m_strSkupina = dlg.m_strNazev;
-    UpdateData(false);
-    OnNacistSkupinu();
-}
-
-void CPageOpravy::OnNalistovatMistnost() {
-    UpdateData(true);
-    CDlgVyberMistnosti dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(kMistnosti.info);
-    if (dlg.ShowModal() != IDOK) return;
-    m_strMistnost = dlg.m_strNazev;
-    UpdateData(false);
-    OnNacistMistnost();
-}
-
-void CPageOpravy::OnNalistovatZamestnance() {
-    UpdateData(true);
-    CDlgVyberZamestnance dlg(nullptr);
-    dlg.m_strSql = DotazSeznamu(kZamestnanci.info);
-    if (dlg.ShowModal() != IDOK) return;
-    m_strKodOdpovedneho = dlg.m_strKod;
-    UpdateData(false);
-    OnNacistZamestnance();
-}
-
 void CPageOpravy::OnEditEnter(EditEnterEvent& event) {
-    CQVEdit* edit = event.GetEdit();
-    if (edit && edit == m_formular.m_pInvc) {
-        OnNacistMajetek();
-    } else if (edit && edit == m_formular.m_pSkupina) {
-        OnNacistSkupinu();
-    } else if (edit && edit == m_formular.m_pMistnost) {
-        OnNacistMistnost();
-    } else if (edit && edit == m_formular.m_pKodOdpovedneho) {
-        OnNacistZamestnance();
-    } else {
-        event.SetResult(0);
-        return;
-    }
+    if (event.GetEdit() != m_formular.m_pInvc) return CPageFormulare::OnEditEnter(event);
+    OnNacistMajetek();
     event.SetResult(1);
 }
 
@@ -277,60 +174,19 @@ void CPageOpravy::OnVymazat() {
     VymazatFormular();
 }
 
-void CPageOpravy::OnZmenaSkupiny() {
-    SpustCiselnik<CDlgZmenaSkupiny>([this](CDlgZmenaSkupiny& dlg) {
-        return opravy::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
-    });
+bool CPageOpravy::PouzijZmenu(const novy::CiselnikFormulare& c, const novy::RadekCiselniku& r) {
+    return opravy::Zmena(*this, c, r);
 }
 
-void CPageOpravy::OnZmenaMistnosti() {
-    SpustCiselnik<CDlgZmenaMistnosti>([this](CDlgZmenaMistnosti& dlg) {
-        return opravy::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis);
-    });
+bool CPageOpravy::PouzijOdpovednost(int32_t nIdMistnosti, const novy::RadekCiselniku& zamestnanec) {
+    return opravy::OdpovednostMistnosti(*this, nIdMistnosti, zamestnanec.nId, zamestnanec.strKod,
+                                        zamestnanec.strPopis);
 }
 
-void CPageOpravy::OnZmenaZamestnance() {
-    SpustCiselnik<CDlgZmenaZamestnance>([this](CDlgZmenaZamestnance& dlg) {
-        return opravy::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni);
-    });
+bool CPageOpravy::PouzijNahradu(int32_t nIdPrvniho, const novy::RadekCiselniku& druhy) {
+    return opravy::NahradaOdpovednosti(*this, nIdPrvniho, druhy.nId, druhy.strKod, druhy.strPopis);
 }
 
-void CPageOpravy::OnOdstraneniSkupiny() {
-    SpustCiselnik<CDlgOdstraneniSkupiny>(
-        [this](CDlgOdstraneniSkupiny& dlg) { return novy::OdstraneniSkupiny(*this, dlg.m_nId); });
-}
-
-void CPageOpravy::OnOdstraneniMistnosti() {
-    SpustCiselnik<CDlgOdstraneniMistnosti>(
-        [this](CDlgOdstraneniMistnosti& dlg) { return novy::OdstraneniMistnosti(*this, dlg.m_nId); });
-}
-
-void CPageOpravy::OnOdstraneniZamestnance() {
-    SpustCiselnik<CDlgOdstraneniZamestnance>(
-        [this](CDlgOdstraneniZamestnance& dlg) { return novy::OdstraneniZamestnance(*this, dlg.m_nId); });
-}
-
-void CPageOpravy::OnOdpovednostMistnosti() {
-    SpustCiselnik<CDlgOdpovednostMistnosti>([this](CDlgOdpovednostMistnosti& dlg) {
-        return opravy::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance,
-                                            dlg.m_strKodZamestnance, dlg.m_strJmenoZamestnance);
-    });
-}
-
-void CPageOpravy::OnNahradaOdpovednosti() {
-    SpustCiselnik<CDlgNahradaOdpovednosti>([this](CDlgNahradaOdpovednosti& dlg) {
-        return opravy::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
-                                           dlg.m_strJmenoDruheho);
-    });
-}
-
-void CPageOpravy::OnMajetekPresunut(MajetekPresunutEvent& event) {
-    // The members go to the controls as they are: what was typed since the last read gives way.
-    bool bZmena = false;
-    {
-        CWaitCursor wait;
-        bZmena = opravy::MajetekPresunut(wxGetApp().m_pDB, *this, event.m_nDruh);
-    }
-    if (bZmena) UpdateData(false);
-    event.m_lVysledek = 0;
+bool CPageOpravy::PouzijPresun(int nDruh) {
+    return opravy::MajetekPresunut(wxGetApp().m_pDB, *this, nDruh);
 }

@@ -2,16 +2,11 @@
 
 #include <wx/sizer.h>
 
-#include "codelists/DlgNahradaOdpovednosti.h"
-#include "codelists/DlgOdpovednostMistnosti.h"
-#include "codelists/DlgZmenaMistnosti.h"
-#include "codelists/DlgZmenaSkupiny.h"
-#include "codelists/DlgZmenaZamestnance.h"
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
-#include "core/Zpravy.h"
 #include "data/SetVeci.h"
+#include "platform/controls/DialogIds.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
@@ -19,8 +14,9 @@
 
 using F = CFormularMajetku;
 
-CPageProhlizeni::CPageProhlizeni(wxWindow* parent) : CPage(parent, wxString::FromUTF8("Prohlížení")) {
-    m_formular.Vytvor(this, *this, true, {});
+CPageProhlizeni::CPageProhlizeni(wxWindow* parent)
+    : CPageFormulare(parent, wxString::FromUTF8("Prohlížení"), *this) {
+    VytvorFormular(true, {});
     m_pJdiNa = NovyShadeButton(this, IDC_JDI_NA, "    Jdi na...", CxShadeButton::kIconPotvrdit);
     auto* tlacitka = new wxBoxSizer(wxVERTICAL);
     tlacitka->AddStretchSpacer();
@@ -46,12 +42,7 @@ CPageProhlizeni::CPageProhlizeni(wxWindow* parent) : CPage(parent, wxString::Fro
     prikaz(ID_NAV_PREDCHOZI, &CPageProhlizeni::OnPredchozi);
     prikaz(ID_NAV_STRANKA_VPRED, &CPageProhlizeni::OnStrankaVpred);
     prikaz(ID_NAV_STRANKA_VZAD, &CPageProhlizeni::OnStrankaVzad);
-    prikaz(ID_ZMENA_SKUPINY, &CPageProhlizeni::OnZmenaSkupiny);
-    prikaz(ID_ZMENA_MISTNOSTI, &CPageProhlizeni::OnZmenaMistnosti);
-    prikaz(ID_ZMENA_ZAMESTNANCE, &CPageProhlizeni::OnZmenaZamestnance);
-    prikaz(ID_ODPOVEDNOST_MISTNOSTI, &CPageProhlizeni::OnOdpovednostMistnosti);
-    prikaz(ID_NAHRADA_ODPOVEDNOSTI, &CPageProhlizeni::OnNahradaOdpovednosti);
-    Bind(EVT_MAJETEK_PRESUNUT, &CPageProhlizeni::OnMajetekPresunut, this);
+    PripojCiselniky(kZmena | kPresun);
 }
 
 CPageProhlizeni::~CPageProhlizeni() = default;
@@ -154,50 +145,4 @@ void CPageProhlizeni::OnJdiNa() {
     if (dlg.ShowModal() != IDOK) return;
     const int32_t nId = dlg.m_nId;
     Proved(SCekanim([this, nId] { return prohlizeni::JdiNa(wxGetApp().m_pDB, m_pSet, nId, *this); }));
-}
-
-// The page is read-only: nothing is read from its fields before a code-list dialog.
-void CPageProhlizeni::OnZmenaSkupiny() {
-    CDlgZmenaSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (prohlizeni::ZmenaSkupiny(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
-}
-
-void CPageProhlizeni::OnZmenaMistnosti() {
-    CDlgZmenaMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (prohlizeni::ZmenaMistnosti(*this, dlg.m_nId, dlg.m_strNazev, dlg.m_strPopis)) UpdateData(false);
-}
-
-void CPageProhlizeni::OnZmenaZamestnance() {
-    CDlgZmenaZamestnance dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (prohlizeni::ZmenaZamestnance(*this, dlg.m_nId, dlg.m_strKod, dlg.m_strJmeno, dlg.m_strPrijmeni))
-        UpdateData(false);
-}
-
-void CPageProhlizeni::OnOdpovednostMistnosti() {
-    CDlgOdpovednostMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (prohlizeni::OdpovednostMistnosti(*this, dlg.m_nIdMistnosti, dlg.m_nIdZamestnance,
-                                         dlg.m_strKodZamestnance, dlg.m_strJmenoZamestnance))
-        UpdateData(false);
-}
-
-void CPageProhlizeni::OnNahradaOdpovednosti() {
-    CDlgNahradaOdpovednosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    if (prohlizeni::NahradaOdpovednosti(*this, dlg.m_nIdPrvniho, dlg.m_nIdDruheho, dlg.m_strKodDruheho,
-                                        dlg.m_strJmenoDruheho))
-        UpdateData(false);
-}
-
-void CPageProhlizeni::OnMajetekPresunut(MajetekPresunutEvent& event) {
-    bool bZmena = false;
-    {
-        CWaitCursor wait;
-        bZmena = prohlizeni::MajetekPresunut(wxGetApp().m_pDB, *this, event.m_nDruh);
-    }
-    if (bZmena) UpdateData(false);
-    event.m_lVysledek = 0;
 }

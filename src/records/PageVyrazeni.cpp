@@ -6,17 +6,18 @@
 #include <wx/stattext.h>
 
 #include "codelists/DlgVyberMajetku.h"
-#include "codelists/DlgZmenaMistnosti.h"
-#include "codelists/DlgZmenaSkupiny.h"
 #include "core/Chyba.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/Zpravy.h"
+#include "platform/controls/DialogIds.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
 #include "records/FormularMajetku.h"
+#include "records/NovyMajetek.h"
+#include "records/PageFormulare.h"
 
 namespace {
 
@@ -116,10 +117,9 @@ CPageVyrazeni::CPageVyrazeni(wxWindow* parent) : CPage(parent, wxString::FromUTF
     tlacitko(IDC_ODEBRAT, &CPageVyrazeni::OnOdebrat);
     tlacitko(IDC_VYRADIT, &CPageVyrazeni::OnVyradit);
     tlacitko(IDC_STORNO, &CPageVyrazeni::OnStorno);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnZmenaSkupiny(); }, ID_ZMENA_SKUPINY);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnZmenaMistnosti(); }, ID_ZMENA_MISTNOSTI);
+    for (const novy::CiselnikFormulare* c : vyrazeni::kCiselniky)
+        Bind(
+            wxEVT_MENU, [this, c](wxCommandEvent&) { Zmena(*c); }, c->nIdZmena);
     Bind(EVT_MAJETEK_PRESUNUT, &CPageVyrazeni::OnMajetekPresunut, this);
     Bind(QVEVT_EDIT_ENTER, &CPageVyrazeni::OnEditEnter, this);
     m_seznam->Bind(wxEVT_LIST_COL_CLICK, &CPageVyrazeni::OnColumnClick, this);
@@ -240,37 +240,23 @@ void CPageVyrazeni::OnVyradit() {
     if (v.Ok()) VymazatFormular(true);
 }
 
-void CPageVyrazeni::OnZmenaSkupiny() {
-    CDlgZmenaSkupiny dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
-    const bool bZmena = m_seznam->Uprav([&](std::vector<PolozkaVyrazeni>& seznam) {
-        return vyrazeni::ZmenaSkupiny(*this, seznam, dlg.m_nId, dlg.m_strNazev);
-    });
-    if (bZmena) UpdateData(false);
-}
-
-void CPageVyrazeni::OnZmenaMistnosti() {
-    CDlgZmenaMistnosti dlg(nullptr);
-    if (dlg.ShowModal() != IDOK) return;
+void CPageVyrazeni::Zmena(const novy::CiselnikFormulare& c) {
+    novy::RadekCiselniku r;
+    if (!ZmenenyRadek(c, r)) return;
     CWaitCursor wait;
     const bool bZmena = m_seznam->Uprav([&](std::vector<PolozkaVyrazeni>& seznam) {
-        return vyrazeni::ZmenaMistnosti(*this, seznam, dlg.m_nId, dlg.m_strNazev);
+        return vyrazeni::Zmena(*this, seznam, c, r.nId, r.strKod);
     });
     if (bZmena) UpdateData(false);
 }
 
 void CPageVyrazeni::OnMajetekPresunut(MajetekPresunutEvent& event) {
     event.m_lVysledek = 0;
-    bool (*precist)(Database*, VyrazovanyMajetek&, std::vector<PolozkaVyrazeni>&) = nullptr;
-    if (event.m_nDruh == PRESUN_SKUPIN)
-        precist = vyrazeni::PrecistSkupinu;
-    else if (event.m_nDruh == PRESUN_MISTNOSTI)
-        precist = vyrazeni::PrecistMistnost;
-    if (!precist) return;
     // The members go to the controls as they are: what was typed since is not read.
     const bool bZmena = SCekanim([&] {
-        return m_seznam->Uprav(
-            [&](std::vector<PolozkaVyrazeni>& seznam) { return precist(wxGetApp().m_pDB, *this, seznam); });
+        return m_seznam->Uprav([&](std::vector<PolozkaVyrazeni>& seznam) {
+            return vyrazeni::MajetekPresunut(wxGetApp().m_pDB, *this, seznam, event.m_nDruh);
+        });
     });
     if (bZmena) UpdateData(false);
 }

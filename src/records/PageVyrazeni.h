@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codelists/SeznamPolozek.h"
+#include "records/NovyMajetek.h"
 #include "records/Page.h"
 #include "records/Vyrazeni.h"
 
@@ -39,14 +40,14 @@ public:
     bool OnKillActive() override;
     void FocusPrvniPole() override;
 
-    void OnNacistMajetek();      // 1037, Enter in 1002
-    void OnNalistovatMajetek();  // 1021
-    void OnPridat();             // 1032
-    void OnOdebrat();            // 1033
-    void OnVyradit();            // 1000
-    void OnStorno();             // 1001
-    void OnZmenaSkupiny();       // 32793
-    void OnZmenaMistnosti();     // 32802
+    void OnNacistMajetek();                              // 1037, Enter in 1002
+    void OnNalistovatMajetek();                          // 1021
+    void OnPridat();                                     // 1032
+    void OnOdebrat();                                    // 1033
+    void OnVyradit();                                    // 1000
+    void OnStorno();                                     // 1001
+    void OnZmenaSkupiny() { Zmena(novy::kSkupina); }     // 32793
+    void OnZmenaMistnosti() { Zmena(novy::kMistnost); }  // 32802
     void OnMajetekPresunut(MajetekPresunutEvent& event);
     void OnEditEnter(EditEnterEvent& event);
     void OnColumnClick(wxListEvent& event);
@@ -69,6 +70,8 @@ public:
     wxStaticText* m_pPopisekSeznamu = nullptr;
 
 private:
+    // A group's or room's change from its dialog, into the loaded asset and the list.
+    void Zmena(const novy::CiselnikFormulare& c);
     void UpdateData(bool bSaveAndValidate) override;
     void VymazatPoSelhani() override { VymazatFormular(true); }
 };

@@ -1,16 +1,9 @@
 #include "records/Prohlizeni.h"
 
-#include "codelists/RodinaCiselniku.h"
-#include "codelists/Rodiny.h"
 #include "core/Datum.h"
-#include "core/Zpravy.h"
-#include "data/SetLide.h"
-#include "data/SetMisto.h"
-#include "data/SetSkupina.h"
 #include "data/SetVeci.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
-#include "records/NovyMajetek.h"
 
 namespace prohlizeni {
 
@@ -18,14 +11,10 @@ const char* const kDotaz = "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY 
 
 namespace {
 
-using F = CFormularMajetku;
+using F = IdyFormulare;
 
 bool Prazdny(const Recordset& rs) {
     return rs.IsBOF() && rs.IsEOF();
-}
-
-wxString CeleJmeno(const CSetLide& rs) {
-    return rs.m_JMENO + " " + rs.m_PRIJMENI;
 }
 
 bool NaRadku(const Recordset& rs) {
@@ -164,91 +153,6 @@ VysledekAkce NajdiMajetek(Database* pDB, const wxString& strInvc) {
         return {.nId = veci.m_ID_VECI_VECI};
     } catch (const DbException&) {
         return Odmitnuto(40, IDC_HLEDANE_INVC);
-    }
-}
-
-bool ZmenaSkupiny(ProhlizenyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
-    if (nId != m.m_nIdSkupina) return false;
-    m.m_strSkupina = strNazev;
-    m.m_strPopisSkupiny = strPopis;
-    return true;
-}
-
-bool ZmenaMistnosti(ProhlizenyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis) {
-    if (nId != m.m_nIdMisto) return false;
-    m.m_strMistnost = strNazev;
-    m.m_strPopisMistnosti = strPopis;
-    return true;
-}
-
-bool ZmenaZamestnance(ProhlizenyMajetek& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
-                      const wxString& strPrijmeni) {
-    if (nId != m.m_nIdLide) return false;
-    m.m_strKodOdpovedneho = strKod;
-    m.m_strJmenoOdpovedneho = strJmeno + " " + strPrijmeni;
-    return true;
-}
-
-bool OdpovednostMistnosti(ProhlizenyMajetek& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
-                          const wxString& strKod, const wxString& strJmeno) {
-    if (m.m_nIdMisto == -1 || nIdMistnosti != m.m_nIdMisto) return false;
-    m.m_nIdLide = nIdZamestnance;
-    m.m_strKodOdpovedneho = strKod;
-    m.m_strJmenoOdpovedneho = strJmeno;
-    return true;
-}
-
-bool NahradaOdpovednosti(ProhlizenyMajetek& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
-                         const wxString& strJmeno) {
-    if (m.m_nIdLide == -1 || nIdPrvniho != m.m_nIdLide) return false;
-    m.m_nIdLide = nIdDruheho;
-    m.m_strKodOdpovedneho = strKod;
-    m.m_strJmenoOdpovedneho = strJmeno;
-    return true;
-}
-
-bool MajetekPresunut(Database* pDB, ProhlizenyMajetek& m, int nDruh) {
-    if (m.m_nIdVeci == -1) return false;
-    try {
-        CSetVeci veci(pDB);
-        veci.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", m.m_nIdVeci));
-        if (Prazdny(veci)) return false;
-        switch (nDruh) {
-            case PRESUN_SKUPIN: {
-                if (m.m_nIdSkupina == -1) return false;
-                CSetSkupina skupina(pDB);
-                skupina.Open(DotazPodleKlice(kSkupiny.info, veci.m_ID_SKUPINA_VECI));
-                if (Prazdny(skupina)) return false;
-                m.m_nIdSkupina = veci.m_ID_SKUPINA_VECI;
-                m.m_strSkupina = skupina.m_NAZEV;
-                m.m_strPopisSkupiny = skupina.m_POPIS;
-                return true;
-            }
-            case PRESUN_MISTNOSTI: {
-                if (m.m_nIdMisto == -1) return false;
-                CSetMisto misto(pDB);
-                misto.Open(DotazPodleKlice(kMistnosti.info, veci.m_ID_MISTO_VECI));
-                if (Prazdny(misto)) return false;
-                m.m_nIdMisto = veci.m_ID_MISTO_VECI;
-                m.m_strMistnost = misto.m_NAZEV;
-                m.m_strPopisMistnosti = misto.m_POPIS;
-                return true;
-            }
-            case PRESUN_ODPOVEDNOSTI: {
-                if (m.m_nIdLide == -1) return false;
-                CSetLide lide(pDB);
-                lide.Open(DotazPodleKlice(kZamestnanci.info, veci.m_ID_LIDE_VECI));
-                if (Prazdny(lide)) return false;
-                m.m_nIdLide = veci.m_ID_LIDE_VECI;
-                m.m_strKodOdpovedneho = lide.m_KOD;
-                m.m_strJmenoOdpovedneho = CeleJmeno(lide);
-                return true;
-            }
-            default:
-                return false;
-        }
-    } catch (const DbException&) {
-        return false;
     }
 }
 

@@ -6,19 +6,14 @@
 #include <memory>
 
 #include "core/VysledekAkce.h"
-#include "records/FormularMajetku.h"
+#include "records/NovyMajetek.h"
 
 class CSetVeci;
 class Database;
 
-// The values of the "Prohlížení" page: the twelve texts and the keys of the shown asset and of its group,
+// The values of the "Prohlížení" page: the form's texts and the keys of the shown asset and of its group,
 // room and employee (-1 when nothing is shown).
-struct ProhlizenyMajetek : TextyMajetku {
-    int32_t m_nIdVeci = -1;
-    int32_t m_nIdSkupina = -1;
-    int32_t m_nIdMisto = -1;
-    int32_t m_nIdLide = -1;
-};
+struct ProhlizenyMajetek : HodnotyMajetku {};
 
 // The browse page's decisions on its values and its recordset. A result with bKonec means the page empties
 // itself and drops the recordset; nPole is the control the focus goes to.
@@ -62,19 +57,12 @@ VysledekAkce JdiNa(Database* pDB, std::unique_ptr<CSetVeci>& pSet, int32_t nIdVe
 // in nId. 72 empty, 120 forbidden characters, 73 none, 40 a database error; each with the focus on the edit.
 VysledekAkce NajdiMajetek(Database* pDB, const wxString& strInvc);
 
-// The code-list dialogs' results; true when the shown fields changed.
-bool ZmenaSkupiny(ProhlizenyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis);
-bool ZmenaMistnosti(ProhlizenyMajetek& m, int32_t nId, const wxString& strNazev, const wxString& strPopis);
-bool ZmenaZamestnance(ProhlizenyMajetek& m, int32_t nId, const wxString& strKod, const wxString& strJmeno,
-                      const wxString& strPrijmeni);
-bool OdpovednostMistnosti(ProhlizenyMajetek& m, int32_t nIdMistnosti, int32_t nIdZamestnance,
-                          const wxString& strKod, const wxString& strJmeno);
-bool NahradaOdpovednosti(ProhlizenyMajetek& m, int32_t nIdPrvniho, int32_t nIdDruheho, const wxString& strKod,
-                         const wxString& strJmeno);
-
-// The re-read after a move of the kind (PRESUN_SKUPIN, PRESUN_MISTNOSTI, PRESUN_ODPOVEDNOSTI), from the
-// shown asset's row as it is now; true when it changed the values. A missing row or a database error
-// changes nothing and is not reported.
-bool MajetekPresunut(Database* pDB, ProhlizenyMajetek& m, int nDruh);
+// The code-list dialogs' results and the re-read after a move are the form's (novy::).
+using novy::MajetekPresunut;
+using novy::NahradaOdpovednosti;
+using novy::OdpovednostMistnosti;
+using novy::ZmenaMistnosti;
+using novy::ZmenaSkupiny;
+using novy::ZmenaZamestnance;
 
 }  // namespace prohlizeni

@@ -12,6 +12,7 @@
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "records/NovyMajetek.h"
 
 wxString PolozkaVyrazeni::Text(long nSloupec) const {
     switch (nSloupec) {
@@ -42,56 +43,35 @@ bool Prazdny(const Recordset& rs) {
     return rs.IsBOF() && rs.IsEOF();
 }
 
-wxString DotazVeci(int32_t nIdVeci) {
-    return wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci);
-}
-
-// What a re-read after a move takes: the asset's group or room key and that row's name, by key.
+// What the page keeps of a group or a room: the loaded asset's and each row's key and name, and the form's
+// code list that reads them.
 struct Cast {
     int32_t VyrazovanyMajetek::*klicMajetku;
     wxString VyrazovanyMajetek::*nazevMajetku;
     int32_t PolozkaVyrazeni::*klicPolozky;
     wxString PolozkaVyrazeni::*nazevPolozky;
-    int32_t CSetVeci::*klicVeci;
-    // The key and name of the row by key, hidden rows included; false when it is missing.
-    bool (*precti)(Database* pDB, int32_t nId, int32_t& nKlic, wxString& strNazev);
+    const novy::CiselnikFormulare& ciselnik;
 };
 
-bool PrectiSkupinu(Database* pDB, int32_t nId, int32_t& nKlic, wxString& strNazev) {
-    CSetSkupina rs(pDB);
-    rs.Open(wxString::Format("SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA=%d", nId));
-    if (Prazdny(rs)) return false;
-    nKlic = rs.m_ID_SKUPINA_SKUPINA;
-    strNazev = rs.m_NAZEV;
-    return true;
-}
-
-bool PrectiMistnost(Database* pDB, int32_t nId, int32_t& nKlic, wxString& strNazev) {
-    CSetMisto rs(pDB);
-    rs.Open(wxString::Format("SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=%d", nId));
-    if (Prazdny(rs)) return false;
-    nKlic = rs.m_ID_MISTO_MISTO;
-    strNazev = rs.m_NAZEV;
-    return true;
-}
-
 const Cast kSkupina{&VyrazovanyMajetek::m_nIdSkupina, &VyrazovanyMajetek::m_strSkupina,
-                    &PolozkaVyrazeni::m_nIdSkupina,   &PolozkaVyrazeni::m_strSkupina,
-                    &CSetVeci::m_ID_SKUPINA_VECI,     &PrectiSkupinu};
+                    &PolozkaVyrazeni::m_nIdSkupina, &PolozkaVyrazeni::m_strSkupina, novy::kSkupina};
 const Cast kMistnost{&VyrazovanyMajetek::m_nIdMisto, &VyrazovanyMajetek::m_strMistnost,
-                     &PolozkaVyrazeni::m_nIdMisto,   &PolozkaVyrazeni::m_strMistnost,
-                     &CSetVeci::m_ID_MISTO_VECI,     &PrectiMistnost};
+                     &PolozkaVyrazeni::m_nIdMisto, &PolozkaVyrazeni::m_strMistnost, novy::kMistnost};
+
+// The page's part of a code list of the form; null for the employee.
+const Cast* CastCiselniku(const novy::CiselnikFormulare* c) {
+    if (c == &novy::kSkupina) return &kSkupina;
+    if (c == &novy::kMistnost) return &kMistnost;
+    return nullptr;
+}
 
 // The part of the asset nIdVeci as it is stored now; false when the asset or the part is missing.
 bool PrectiCast(Database* pDB, const Cast& c, int32_t nIdVeci, int32_t& nKlic, wxString& strNazev) {
-    int32_t nIdCasti = -1;
-    {
-        CSetVeci veci(pDB);
-        veci.Open(DotazVeci(nIdVeci));
-        if (Prazdny(veci)) return false;
-        nIdCasti = veci.*c.klicVeci;
-    }
-    return c.precti(pDB, nIdCasti, nKlic, strNazev);
+    novy::RadekCiselniku r;
+    if (!novy::PrectiZarazeni(pDB, c.ciselnik, nIdVeci, r)) return false;
+    nKlic = r.nId;
+    strNazev = r.strKod;
+    return true;
 }
 
 bool Precist(Database* pDB, const Cast& c, VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam) {
@@ -241,6 +221,14 @@ VysledekAkce Vyradit(Database* pDB, std::vector<PolozkaVyrazeni>& seznam, int32_
     return {};
 }
 
+const novy::CiselnikFormulare* const kCiselniky[2] = {&novy::kSkupina, &novy::kMistnost};
+
+bool Zmena(VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, const novy::CiselnikFormulare& c,
+           int32_t nId, const wxString& strNazev) {
+    const Cast* pCast = CastCiselniku(&c);
+    return pCast && Prejmenovat(*pCast, m, seznam, nId, strNazev);
+}
+
 bool ZmenaSkupiny(VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, int32_t nId,
                   const wxString& strNazev) {
     return Prejmenovat(kSkupina, m, seznam, nId, strNazev);
@@ -257,6 +245,11 @@ bool PrecistSkupinu(Database* pDB, VyrazovanyMajetek& m, std::vector<PolozkaVyra
 
 bool PrecistMistnost(Database* pDB, VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam) {
     return Precist(pDB, kMistnost, m, seznam);
+}
+
+bool MajetekPresunut(Database* pDB, VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, int nDruh) {
+    const Cast* pCast = CastCiselniku(novy::CiselnikPresunu(nDruh));
+    return pCast && Precist(pDB, *pCast, m, seznam);
 }
 
 }  // namespace vyrazeni

@@ -9,6 +9,9 @@
 #include "core/VysledekAkce.h"
 
 class Database;
+namespace novy {
+struct CiselnikFormulare;
+}
 
 // One asset of the discard list: its keys and acquisition date as the look-up read them, and the four
 // texts the list shows (inventory number as stored, name, group, room).
@@ -73,6 +76,11 @@ VysledekAkce Vyradit(Database* pDB, std::vector<PolozkaVyrazeni>& seznam, int32_
 
 // A group's or room's new name, for the loaded asset and every listed row of it; true when the loaded
 // asset's field changed.
+// The form's code lists that the page shows: the group and the room.
+extern const novy::CiselnikFormulare* const kCiselniky[2];
+
+bool Zmena(VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, const novy::CiselnikFormulare& c,
+           int32_t nId, const wxString& strNazev);
 bool ZmenaSkupiny(VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, int32_t nId,
                   const wxString& strNazev);
 bool ZmenaMistnosti(VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, int32_t nId,
@@ -83,5 +91,7 @@ bool ZmenaMistnosti(VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, 
 // when the loaded asset's field changed.
 bool PrecistSkupinu(Database* pDB, VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam);
 bool PrecistMistnost(Database* pDB, VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam);
+// The re-read of a move kind; false for a kind the page does not show (PRESUN_ODPOVEDNOSTI).
+bool MajetekPresunut(Database* pDB, VyrazovanyMajetek& m, std::vector<PolozkaVyrazeni>& seznam, int nDruh);
 
 }  // namespace vyrazeni

@@ -11,7 +11,7 @@
 
 namespace {
 
-using F = CFormularMajetku;
+using F = IdyFormulare;
 
 class OpravyTest : public ::testing::Test, public NovyMajetekRegistr {
 protected:

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace prohlizeni;
-using F = CFormularMajetku;
+using F = IdyFormulare;
 
 struct ProhlizeniTest : ::testing::Test, NovyMajetekRegistr {
     // "M-01" ... "M-nn": text order is number order.
