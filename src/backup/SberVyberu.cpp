@@ -1,5 +1,7 @@
 #include "backup/SberVyberu.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -9,8 +11,8 @@
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
-#include "data/SetVeci.h"
 #include "platform/db/DbException.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -69,6 +71,30 @@ void VyplnZamestnance(const CSetLide& s, CRecZamestnanec& r) {
     r.strFunkce = s.m_FUNKCE;
 }
 
+// The columns of VECI that the export takes, found by name in a "SELECT * FROM VECI ..." statement.
+struct SloupceVeci {
+    int invc, cena, nazev, porizeni, vyrazeni, misto, lide, nabyti, skupina, poznamka, vyrazeno;
+
+    explicit SloupceVeci(const Statement& st) {
+        const std::pair<const char*, int*> sloupce[] = {{"INVC", &invc},
+                                                        {"CENA", &cena},
+                                                        {"NAZEV", &nazev},
+                                                        {"DATUM_PORIZENI", &porizeni},
+                                                        {"DATUM_VYRAZENI", &vyrazeni},
+                                                        {"ID_MISTO_VECI", &misto},
+                                                        {"ID_LIDE_VECI", &lide},
+                                                        {"NABYTI", &nabyti},
+                                                        {"ID_SKUPINA_VECI", &skupina},
+                                                        {"POZNAMKA", &poznamka},
+                                                        {"VYRAZENO", &vyrazeno}};
+        for (const auto& [szJmeno, pIndex] : sloupce) {
+            *pIndex = st.ColumnIndex(szJmeno);
+            if (*pIndex < 0)
+                throw DbException(SQLITE_ERROR, wxString::Format("VECI has no column %s", szJmeno));
+        }
+    }
+};
+
 // A new record at the end of the array. wxString has no move, so a full array is not grown by copying
 // every text: the records are swapped into a larger one.
 CRecMajetek& NovyMajetek(std::vector<CRecMajetek>& v) {
@@ -100,33 +126,33 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
           bool bVcetneVyrazenych, DataVyberu& data) {
     int32_t nSkupin = 0, nMistnosti = 0, nZamestnancu = 0;
     const char* szDotaz = bVcetneVyrazenych ? dotazy.szVse : dotazy.szPlatne;
-    CSetVeci veci(pDB);
     for (auto it = klice.rbegin(); it != klice.rend(); ++it) {
-        // The assets are only read, once, in key order: forward, without a keyset and a row cache,
-        // which a large group would fill for nothing.
-        veci.OpenForwardOnly(wxString::Format(szDotaz, *it));
-        for (; !veci.IsEOF(); veci.MoveNext()) {
+        // The assets are only read, once, in key order: a statement walks them forward without a
+        // recordset's keyset and row cache, which a large group would fill for nothing, and reads only
+        // the columns the file takes.
+        Statement veci(pDB->Handle(), wxString::Format(szDotaz, *it).utf8_string());
+        const SloupceVeci c(veci);
+        while (veci.Step()) {
             CRecMajetek& m = NovyMajetek(data.m_vecMajetek);
-            m.bVyrazeno = veci.m_VYRAZENO;
-            m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, veci.m_ID_SKUPINA_VECI,
+            m.bVyrazeno = veci.ColumnBool(c.vyrazeno);
+            m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, veci.ColumnLong(c.skupina),
                                             "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = %d",
                                             nSkupin, VyplnCiselnik<CSetSkupina>);
             if (!m.bVyrazeno) {
-                m.nMistnost = Index<CSetMisto>(pDB, data.m_mapMistnosti, veci.m_ID_MISTO_VECI,
+                m.nMistnost = Index<CSetMisto>(pDB, data.m_mapMistnosti, veci.ColumnLong(c.misto),
                                                "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = %d",
                                                nMistnosti, VyplnCiselnik<CSetMisto>);
-                m.nZamestnanec = Index<CSetLide>(pDB, data.m_mapZamestnanci, veci.m_ID_LIDE_VECI,
+                m.nZamestnanec = Index<CSetLide>(pDB, data.m_mapZamestnanci, veci.ColumnLong(c.lide),
                                                  "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = %d",
                                                  nZamestnancu, VyplnZamestnance);
             }
-            m.nDatumPorizeni = veci.m_DATUM_PORIZENI;
-            m.nDatumVyrazeni = veci.m_DATUM_VYRAZENI;
-            m.dCena = veci.m_CENA;
-            // The members are read anew at the next row.
-            m.strInvc.swap(veci.m_INVC);
-            m.strNazev.swap(veci.m_NAZEV);
-            m.strNabyti.swap(veci.m_NABYTI);
-            m.strPoznamka.swap(veci.m_POZNAMKA);
+            m.nDatumPorizeni = veci.ColumnLong(c.porizeni);
+            m.nDatumVyrazeni = veci.ColumnLong(c.vyrazeni);
+            m.dCena = veci.ColumnDouble(c.cena);
+            veci.ColumnText(c.invc, m.strInvc);
+            veci.ColumnText(c.nazev, m.strNazev);
+            veci.ColumnText(c.nabyti, m.strNabyti);
+            veci.ColumnText(c.poznamka, m.strPoznamka);
         }
     }
     data.m_zahlavi.pocetSkupin = static_cast<int32_t>(data.m_mapSkupiny.size());

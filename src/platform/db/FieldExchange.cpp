@@ -27,9 +27,11 @@ using Kind = FieldExchange::Kind;
 
 // Integer columns take only whole numbers of the member's range. A NULL, a text or a real is refused as
 // well: this program never writes one there, and reading it as 0 would hand out key 0, date 0, ...
+// Each column is fetched once as a value, whose accessors need not take the connection's lock again.
 int64_t WholeNumber(sqlite3_stmt* st, int c, int64_t lo, int64_t hi) {
-    if (sqlite3_column_type(st, c) == SQLITE_INTEGER) {
-        const int64_t v = sqlite3_column_int64(st, c);
+    sqlite3_value* x = sqlite3_column_value(st, c);
+    if (sqlite3_value_type(x) == SQLITE_INTEGER) {
+        const int64_t v = sqlite3_value_int64(x);
         if (v >= lo && v <= hi) return v;
     }
     Refuse(st, c,
@@ -131,11 +133,12 @@ struct Column<bool> : Packed<bool> {
     static constexpr Kind kKind = Kind::Bool;
     // Any non-zero number is true, as the old files hold -1; NULL and text are refused as for integers.
     static bool Read(sqlite3_stmt* st, int c) {
-        switch (sqlite3_column_type(st, c)) {
+        sqlite3_value* x = sqlite3_column_value(st, c);
+        switch (sqlite3_value_type(x)) {
             case SQLITE_INTEGER:
-                return sqlite3_column_int64(st, c) != 0;
+                return sqlite3_value_int64(x) != 0;
             case SQLITE_FLOAT:
-                return sqlite3_column_double(st, c) != 0.0;
+                return sqlite3_value_double(x) != 0.0;
             default:
                 Refuse(st, c, "a number");
         }
@@ -146,7 +149,7 @@ struct Column<bool> : Packed<bool> {
 template <>
 struct Column<double> : Packed<double> {
     static constexpr Kind kKind = Kind::Double;
-    static double Read(sqlite3_stmt* st, int c) { return sqlite3_column_double(st, c); }
+    static double Read(sqlite3_stmt* st, int c) { return sqlite3_value_double(sqlite3_column_value(st, c)); }
     static int Bind(sqlite3_stmt* st, int i, double v) { return sqlite3_bind_double(st, i, v); }
 };
 
@@ -156,9 +159,10 @@ template <>
 struct Column<wxString> {
     static constexpr Kind kKind = Kind::Text;
     static std::string_view Read(sqlite3_stmt* st, int c) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        sqlite3_value* x = sqlite3_column_value(st, c);
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(x));
         if (!t) return {};
-        return {t, static_cast<size_t>(sqlite3_column_bytes(st, c))};
+        return {t, static_cast<size_t>(sqlite3_value_bytes(x))};
     }
     static void Pack(std::string& out, std::string_view s) {
         const auto n = static_cast<uint32_t>(s.size());

@@ -106,6 +106,12 @@ void Statement::ColumnText(int c, wxString& out) const {
     FieldExchange::ReadText(m_stmt, c, out);
 }
 
+int Statement::ColumnIndex(const char* name) const {
+    for (int c = 0; c < sqlite3_column_count(m_stmt); ++c)
+        if (sqlite3_stricmp(sqlite3_column_name(m_stmt, c), name) == 0) return c;
+    return -1;
+}
+
 int Statement::Changes() const {
     return sqlite3_changes(m_db);
 }

@@ -50,6 +50,9 @@ public:
     // Into `out`, reusing its storage.
     void ColumnText(int c, wxString& out) const;
 
+    // The result column of that name (in any letter case), or -1.
+    int ColumnIndex(const char* name) const;
+
     // Rows the last write run on the connection changed.
     int Changes() const;
 
