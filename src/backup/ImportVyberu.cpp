@@ -1,9 +1,6 @@
 #include "backup/ImportVyberu.h"
 
-#include <sqlite3.h>
-
 #include <new>
-#include <string>
 
 #include "codelists/Rodiny.h"
 #include "data/NovyKlic.h"
@@ -19,10 +16,6 @@
 
 namespace {
 
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
 // After a group, room or employee was added: the window's events, then whether to stop.
 bool PoPridani(const PrubehImportu& p) {
     if (p.zpracujZpravy) p.zpracujZpravy();
@@ -36,7 +29,7 @@ VysledekVyberu ImportujCiselnik(Set& set, const Rodina& rodina, CSetIDS& ids, Ma
     for (auto& [nIndex, r] : mapa) {
         // The name is a value of the query: its quotes are doubled.
         set.Open(DotazZivy(rodina.info, r.strNazev));
-        if (!Prazdny(set)) {
+        if (!set.IsEmpty()) {
             r.nIndex = set.*rodina.pKlic;
             continue;
         }
@@ -94,7 +87,7 @@ VysledekVyberu ImportujZamestnance(CSetLide& set, CSetIDS& ids, MapaZamestnancu&
                                    const PrubehImportu& p) {
     for (auto& [nIndex, r] : mapa) {
         set.Open(DotazZivy(kZamestnanci.info, r.strKod));
-        if (!Prazdny(set)) {
+        if (!set.IsEmpty()) {
             r.nIndex = set.m_ID_LIDE_LIDE;
             continue;
         }
@@ -145,20 +138,15 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         // The first asset of that number, discarded ones included.
         int64_t nNalezeny = -1;
         {
-            const std::string invc = r.strInvc.utf8_string();
-            const int rc = sqlite3_bind_text(hledej.Get(), 1, invc.data(), static_cast<int>(invc.size()),
-                                             SQLITE_TRANSIENT);
-            if (rc != SQLITE_OK) ThrowDbError(pDB->Handle(), rc);
-            try {
-                while (hledej.Step()) {
-                    const int64_t k = sqlite3_column_int64(hledej.Get(), 0);
-                    if (nNalezeny < 0 || k < nNalezeny) nNalezeny = k;
-                }
-            } catch (...) {
-                hledej.Reset();
-                throw;
+            struct Vrat {
+                Statement& st;
+                ~Vrat() { st.Reset(); }
+            } vrat{hledej};
+            hledej.BindText(1, r.strInvc);
+            while (hledej.Step()) {
+                const int64_t k = hledej.ColumnInt64(0);
+                if (nNalezeny < 0 || k < nNalezeny) nNalezeny = k;
             }
-            hledej.Reset();
         }
 
         if (nNalezeny < 0) {
@@ -170,7 +158,7 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
             if (nRezim == kPreskocit) continue;
             stavajici.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=" +
                            SqlInt(static_cast<long>(nNalezeny)));
-            if (Prazdny(stavajici)) throw DbException(SQLITE_NOTFOUND, "the asset found is gone");
+            if (stavajici.IsEmpty()) throw DbException(SQLITE_NOTFOUND, "the asset found is gone");
             if (nRezim == kZobrazitVarovani && p.duplicita) {
                 CRecMajetek v;
                 v.strInvc = stavajici.m_INVC;

@@ -39,7 +39,7 @@ int32_t Index(Database* pDB, std::map<int32_t, Rec>& mapa, int32_t nKlic, const 
     if (it != mapa.end()) return it->second.nIndex;
     Set set(pDB);
     set.Open(wxString::Format(szSql, nKlic));
-    if (set.IsEOF()) throw ChybiRadek{};
+    if (set.IsEmpty()) throw ChybiRadek{};
     Rec rec;
     rec.nIndex = pocitadlo++;
     vypln(set, rec);
@@ -73,10 +73,9 @@ void VyplnZamestnance(const CSetLide& s, CRecZamestnanec& r) {
 
 // The columns of VECI that the export takes, found by name in a "SELECT * FROM VECI ..." statement.
 struct SloupceVeci {
-    int invc = -1, cena = -1, nazev = -1, porizeni = -1, vyrazeni = -1, misto = -1, lide = -1, nabyti = -1,
-        skupina = -1, poznamka = -1, vyrazeno = -1;
+    int invc, cena, nazev, porizeni, vyrazeni, misto, lide, nabyti, skupina, poznamka, vyrazeno;
 
-    explicit SloupceVeci(sqlite3_stmt* st) {
+    explicit SloupceVeci(const Statement& st) {
         const std::pair<const char*, int*> sloupce[] = {{"INVC", &invc},
                                                         {"CENA", &cena},
                                                         {"NAZEV", &nazev},
@@ -88,84 +87,13 @@ struct SloupceVeci {
                                                         {"ID_SKUPINA_VECI", &skupina},
                                                         {"POZNAMKA", &poznamka},
                                                         {"VYRAZENO", &vyrazeno}};
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            for (const auto& [szJmeno, pIndex] : sloupce)
-                if (sqlite3_stricmp(sqlite3_column_name(st, c), szJmeno) == 0) *pIndex = c;
-        for (const auto& [szJmeno, pIndex] : sloupce)
+        for (const auto& [szJmeno, pIndex] : sloupce) {
+            *pIndex = st.ColumnIndex(szJmeno);
             if (*pIndex < 0)
                 throw DbException(SQLITE_ERROR, wxString::Format("VECI has no column %s", szJmeno));
+        }
     }
 };
-
-[[noreturn]] void Odmitni(sqlite3_stmt* st, int c) {
-    throw DbException(SQLITE_MISMATCH, wxString::Format("the column %s holds a value of the wrong kind",
-                                                        wxString::FromUTF8(sqlite3_column_name(st, c))));
-}
-
-// The values are taken as the recordsets take them: whole numbers only in the integer columns. Each is
-// fetched once as a value, whose accessors need not take the connection's lock again.
-int32_t Cele(sqlite3_stmt* st, int c) {
-    sqlite3_value* v = sqlite3_column_value(st, c);
-    if (sqlite3_value_type(v) == SQLITE_INTEGER) {
-        const int64_t n = sqlite3_value_int64(v);
-        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int32_t>(n);
-    }
-    Odmitni(st, c);
-}
-
-bool Logicka(sqlite3_stmt* st, int c) {
-    sqlite3_value* v = sqlite3_column_value(st, c);
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            return sqlite3_value_int64(v) != 0;
-        case SQLITE_FLOAT:
-            return sqlite3_value_double(v) != 0.0;
-        default:
-            Odmitni(st, c);
-    }
-}
-
-// A text column as the recordsets read it (NULL is empty), into an empty string. Well-formed UTF-8 is
-// decoded here into the string's characters at once; the library's converter would make two passes and
-// a buffer per text.
-void Text(sqlite3_stmt* st, int c, wxString& out) {
-    sqlite3_value* v = sqlite3_column_value(st, c);
-    const auto* t = sqlite3_value_text(v);
-    const int n = sqlite3_value_bytes(v);
-    if (!t || n <= 0) return;
-    thread_local std::wstring znaky;
-    znaky.resize(static_cast<size_t>(n));
-    size_t k = 0;
-    for (int i = 0; i < n;) {
-        uint32_t z = t[i];
-        int delka = 1;
-        if (z >= 0x80) {
-            if (z >= 0xC2 && z < 0xE0)
-                delka = 2, z &= 0x1F;
-            else if (z >= 0xE0 && z < 0xF0)
-                delka = 3, z &= 0x0F;
-            else if (z >= 0xF0 && z < 0xF5)
-                delka = 4, z &= 0x07;
-            else
-                delka = 0;
-            for (int j = 1; j < delka; ++j) {
-                if (i + j >= n || (t[i + j] & 0xC0) != 0x80) {
-                    delka = 0;
-                    break;
-                }
-                z = (z << 6) | (t[i + j] & 0x3F);
-            }
-            // Anything else is the library's to judge.
-            if (delka == 0) {
-                out = wxString::FromUTF8(reinterpret_cast<const char*>(t), static_cast<size_t>(n));
-                return;
-            }
-        }
-        znaky[k++] = static_cast<wchar_t>(z);
-        i += delka;
-    }
-    out.assign(znaky.data(), k);
-}
 
 // A new record at the end of the array. wxString has no move, so a full array is not grown by copying
 // every text: the records are swapped into a larger one.
@@ -199,32 +127,32 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
     int32_t nSkupin = 0, nMistnosti = 0, nZamestnancu = 0;
     const char* szDotaz = bVcetneVyrazenych ? dotazy.szVse : dotazy.szPlatne;
     for (auto it = klice.rbegin(); it != klice.rend(); ++it) {
-        // The assets are only read, once, in key order: a statement walks them without a recordset's
-        // keyset and row cache, which a large group would fill for nothing.
+        // The assets are only read, once, in key order: a statement walks them forward without a
+        // recordset's keyset and row cache, which a large group would fill for nothing, and reads only
+        // the columns the file takes.
         Statement veci(pDB->Handle(), wxString::Format(szDotaz, *it).utf8_string());
-        sqlite3_stmt* st = veci.Get();
-        const SloupceVeci c(st);
+        const SloupceVeci c(veci);
         while (veci.Step()) {
             CRecMajetek& m = NovyMajetek(data.m_vecMajetek);
-            m.bVyrazeno = Logicka(st, c.vyrazeno);
-            m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, Cele(st, c.skupina),
+            m.bVyrazeno = veci.ColumnBool(c.vyrazeno);
+            m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, veci.ColumnLong(c.skupina),
                                             "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = %d",
                                             nSkupin, VyplnCiselnik<CSetSkupina>);
             if (!m.bVyrazeno) {
-                m.nMistnost = Index<CSetMisto>(pDB, data.m_mapMistnosti, Cele(st, c.misto),
+                m.nMistnost = Index<CSetMisto>(pDB, data.m_mapMistnosti, veci.ColumnLong(c.misto),
                                                "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = %d",
                                                nMistnosti, VyplnCiselnik<CSetMisto>);
-                m.nZamestnanec = Index<CSetLide>(pDB, data.m_mapZamestnanci, Cele(st, c.lide),
+                m.nZamestnanec = Index<CSetLide>(pDB, data.m_mapZamestnanci, veci.ColumnLong(c.lide),
                                                  "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = %d",
                                                  nZamestnancu, VyplnZamestnance);
             }
-            m.nDatumPorizeni = Cele(st, c.porizeni);
-            m.nDatumVyrazeni = Cele(st, c.vyrazeni);
-            m.dCena = sqlite3_value_double(sqlite3_column_value(st, c.cena));
-            Text(st, c.invc, m.strInvc);
-            Text(st, c.nazev, m.strNazev);
-            Text(st, c.nabyti, m.strNabyti);
-            Text(st, c.poznamka, m.strPoznamka);
+            m.nDatumPorizeni = veci.ColumnLong(c.porizeni);
+            m.nDatumVyrazeni = veci.ColumnLong(c.vyrazeni);
+            m.dCena = veci.ColumnDouble(c.cena);
+            veci.ColumnText(c.invc, m.strInvc);
+            veci.ColumnText(c.nazev, m.strNazev);
+            veci.ColumnText(c.nabyti, m.strNabyti);
+            veci.ColumnText(c.poznamka, m.strPoznamka);
         }
     }
     data.m_zahlavi.pocetSkupin = static_cast<int32_t>(data.m_mapSkupiny.size());

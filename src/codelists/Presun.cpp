@@ -1,7 +1,5 @@
 #include "codelists/Presun.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
@@ -166,7 +164,7 @@ void ZapisStranu(Database* pDB, const RodinaPresunu& rodina, const std::vector<P
         update.BindInt64(1, nKlic);
         update.BindInt64(2, p->m_ID_VECI_VECI);
         update.Step();
-        if (sqlite3_changes(pDB->Handle()) != 1)
+        if (update.Changes() != 1)
             throw DbException(SQLITE_NOTFOUND, "the asset is no longer in the register");
         update.Reset();
     }

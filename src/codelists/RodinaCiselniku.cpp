@@ -26,5 +26,5 @@ wxString DotazSeznamu(const InfoRodiny& info) {
 
 bool Najdi(Recordset& set, const wxString& strSql) {
     set.Open(strSql);
-    return !(set.IsBOF() && set.IsEOF());
+    return !set.IsEmpty();
 }

@@ -15,7 +15,7 @@ VysledekAkce NactiUlozenouKalibraci(Database* pDb, double& dX, double& dY) {
     try {
         CStitkyKalibraceSet kalibrace(pDb);
         kalibrace.Open();
-        if (kalibrace.IsEOF()) return SelhaniDatabaze(CHYBA_DATABAZE);
+        if (kalibrace.IsEmpty()) return SelhaniDatabaze(CHYBA_DATABAZE);
         dX = kalibrace.m_X;
         dY = kalibrace.m_Y;
         return {};
@@ -35,7 +35,7 @@ VysledekAkce UlozKalibraci(Database* pDb, double dX, double dY) {
     try {
         CStitkyKalibraceSet kalibrace(pDb);
         kalibrace.Open();
-        if (kalibrace.IsEOF()) return SelhaniDatabaze(CHYBA_DATABAZE);
+        if (kalibrace.IsEmpty()) return SelhaniDatabaze(CHYBA_DATABAZE);
         kalibrace.MoveFirst();
         // A failure below rolls back as the transaction leaves the scope; the pending edit goes with
         // the recordset.

@@ -14,11 +14,6 @@
 
 // What the label-type and label-style logic do alike with a row of STITKY or VZHLED.
 
-// A query that found no row.
-inline bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
 // The live (UKAZOVAT) label type or style of the key.
 inline wxString DotazZivehoTypu(int32_t nKlic) {
     return wxString::Format("SELECT * FROM STITKY WHERE STITKY.ID_STITKY_STITKY=%d AND STITKY.UKAZOVAT",
@@ -55,7 +50,7 @@ VysledekAkce UlozRadekStitku(Database* pDB, int32_t nKlic, const wxString& strDo
         } else {
             Set rs(pDB);
             rs.Open(strDotazZiveho);
-            if (Prazdny(rs)) return SelhaniDatabaze(89);
+            if (rs.IsEmpty()) return SelhaniDatabaze(89);
             rs.Edit();
             vypln(rs);
             rs.Update();

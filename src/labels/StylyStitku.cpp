@@ -170,7 +170,7 @@ VysledekAkce NactiStyl(Database* pDB, int32_t nKlic, StylStitku& s) {
     try {
         V rs(pDB);
         rs.Open(DotazZivehoStylu(nKlic));
-        if (Prazdny(rs)) return SelhaniDatabaze(89);
+        if (rs.IsEmpty()) return SelhaniDatabaze(89);
         StylStitku n;
         n.m_strNazev = rs.m_NAZEV;
         n.m_strZahlavi = rs.m_TEXT_ZAHLAVI;
@@ -212,7 +212,7 @@ VysledekAkce Zkontroluj(Database* pDB, int32_t nKlic, StylStitku& s) {
         // Hidden styles too: a hidden name is never given again.
         V rs(pDB);
         rs.Open("SELECT * FROM VZHLED WHERE VZHLED.NAZEV='" + SqlQuote(s.m_strNazev) + "'");
-        if (!Prazdny(rs)) return Odmitnuto(94, IDC_NAZEV);
+        if (!rs.IsEmpty()) return Odmitnuto(94, IDC_NAZEV);
     } catch (const DbException&) {
         return SelhaniDatabaze(90);
     }

@@ -90,7 +90,7 @@ VysledekAkce NactiTyp(Database* pDB, int32_t nKlic, TypStitku& t) {
     try {
         CStitkySet rs(pDB);
         rs.Open(DotazZivehoTypu(nKlic));
-        if (Prazdny(rs)) return SelhaniDatabaze(89);
+        if (rs.IsEmpty()) return SelhaniDatabaze(89);
         t.m_A = rs.m_A;
         t.m_B = rs.m_B;
         t.m_C = rs.m_C;
@@ -126,7 +126,7 @@ VysledekAkce Zkontroluj(Database* pDB, int32_t nKlic, TypStitku& t) {
         // Hidden types too: a hidden name is never given again.
         CStitkySet rs(pDB);
         rs.Open("SELECT * FROM STITKY WHERE STITKY.NAZEV='" + SqlQuote(t.m_strNazev) + "'");
-        if (!Prazdny(rs)) return Odmitnuto(94, IDC_NAZEV);
+        if (!rs.IsEmpty()) return Odmitnuto(94, IDC_NAZEV);
     } catch (const DbException&) {
         return Odmitnuto(90);
     }

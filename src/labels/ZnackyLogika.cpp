@@ -4,6 +4,7 @@
 #include <new>
 
 #include "codelists/PolozkaSeznamu.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
@@ -14,6 +15,7 @@
 #include "labels/RadekStitku.h"
 #include "labels/StylyStitku.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 
 namespace {
 
@@ -26,61 +28,34 @@ struct Selhani {
 // 90.
 template <class Set, class Nazev>
 void NactiNazev(Set& set, CMapNazvu& cache, const char* szDotaz, int32_t nKlic, Nazev nazev) {
-    if (cache.count(nKlic)) return;
     bool bNalezen = false;
     try {
-        set.Open(szDotaz + SqlInt(nKlic));
-        bNalezen = !set.IsEOF();
-        if (bNalezen) cache.emplace(nKlic, CNazevId{nazev(set), nKlic});
-        set.Close();
+        bNalezen = NactiPodleKlice(set, cache, szDotaz, nKlic, [&](const Set& s) {
+            return CNazevId{nazev(s), nKlic};
+        });
     } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
         throw Selhani{90};
     }
     if (!bNalezen) throw Selhani{89};
 }
 
-// Closes a recordset after a failure; what closing throws then is of no further use.
-void Zavri(Recordset& rs) {
-    try {
-        if (rs.IsOpen()) rs.Close();
-    } catch (const DbException&) {
-    }
-}
-
-// Hides the live row the query finds: the edit, the rollback and the close of a failure are undone
-// quietly before 90 is returned.
+// Hides the live row the query finds, in a transaction of its own: 89 when there is none, 90 on a
+// database failure, and nothing is changed then.
 template <class Set>
 VysledekAkce SkryjRadek(Database* pDb, const wxString& strDotaz) {
-    Set set(pDb);
-    bool bTransakce = false;
     try {
-        pDb->BeginTrans();
-        bTransakce = true;
+        // Leaving the scope without the commit rolls back; the recordset goes first with its edit.
+        Transaction transakce(pDb);
+        Set set(pDb);
         set.Open(strDotaz);
-        if (set.IsEOF()) {
-            set.Close();
-            pDb->Rollback();
-            return SelhaniDatabaze(89);
-        }
+        if (set.IsEmpty()) return SelhaniDatabaze(89);
         set.Edit();
         set.m_UKAZOVAT = false;
         set.Update();
         set.Close();
-        pDb->CommitTrans();
+        transakce.Commit();
         return {};
     } catch (const DbException&) {
-        try {
-            if (set.IsOpen()) set.CancelUpdate();
-        } catch (const DbException&) {
-        }
-        if (bTransakce) {
-            try {
-                pDb->Rollback();
-            } catch (const DbException&) {
-            }
-        }
-        Zavri(set);
         return SelhaniDatabaze(90);
     }
 }
@@ -115,7 +90,8 @@ VysledekAkce NaplnZnacky(Database* pDB, const wxString& strDotaz, NazvyZnacek& n
         CSetMisto mistnosti(pDB);
         CSetLide lide(pDB);
         try {
-            veci.Open(strDotaz);
+            // Each row is read once, into the list.
+            veci.OpenForwardOnly(strDotaz);
             long nRadek = 0;
             while (!veci.IsEOF()) {
                 if (++nRadek % 1000 == 0 && prekresli) prekresli();
@@ -126,24 +102,21 @@ VysledekAkce NaplnZnacky(Database* pDB, const wxString& strDotaz, NazvyZnacek& n
                 p.nIdMisto = veci.m_ID_MISTO_VECI;
                 p.nIdLide = veci.m_ID_LIDE_VECI;
                 p.nIdVeci = veci.m_ID_VECI_VECI;
-                NactiNazev(skupiny, nazvy.skupiny,
-                           "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ", p.nIdSkupina,
+                NactiNazev(skupiny, nazvy.skupiny, kSkupinaPodleKlice, p.nIdSkupina,
                            [](const CSetSkupina& s) { return s.m_NAZEV; });
-                NactiNazev(mistnosti, nazvy.mistnosti,
-                           "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ", p.nIdMisto,
+                NactiNazev(mistnosti, nazvy.mistnosti, kMistoPodleKlice, p.nIdMisto,
                            [](const CSetMisto& s) { return s.m_NAZEV; });
-                NactiNazev(lide, nazvy.zamestnanci,
-                           "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ", p.nIdLide,
+                NactiNazev(lide, nazvy.zamestnanci, kLidePodleKlice, p.nIdLide,
                            [](const CSetLide& s) { return s.m_KOD; });
                 polozky.push_back(std::move(p));
                 veci.MoveNext();
             }
             veci.Close();
         } catch (const DbException&) {
-            Zavri(veci);
+            veci.Close();
             nKod = 90;
         } catch (const Selhani& s) {
-            Zavri(veci);
+            veci.Close();
             nKod = s.nKod;
         }
         if (!nKod) {
@@ -215,7 +188,7 @@ VysledekAkce NactiKalibraciZnacek(Database* pDb, KalibraceZnacek& kalibrace) {
     CStitkyKalibraceSet set(pDb);
     try {
         set.Open();
-        if (set.IsEOF()) {
+        if (set.IsEmpty()) {
             set.Close();
             return SelhaniDatabaze(90);
         }
@@ -225,7 +198,7 @@ VysledekAkce NactiKalibraciZnacek(Database* pDb, KalibraceZnacek& kalibrace) {
         kalibrace.dY = set.m_Y;
         set.Close();
     } catch (const DbException&) {
-        Zavri(set);
+        set.Close();
         return SelhaniDatabaze(90);
     }
     return {};
@@ -243,7 +216,7 @@ VysledekAkce NactiTypDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku&
     CStitkySet set(pDb);
     try {
         set.Open("SELECT * FROM STITKY WHERE STITKY.ID_STITKY_STITKY=" + SqlInt(nKlic));
-        if (set.IsEOF()) {
+        if (set.IsEmpty()) {
             set.Close();
             return SelhaniDatabaze(90);
         }
@@ -257,7 +230,7 @@ VysledekAkce NactiTypDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku&
         blok.F = set.m_F;
         set.Close();
     } catch (const DbException&) {
-        Zavri(set);
+        set.Close();
         return SelhaniDatabaze(90);
     }
     // A restored or edited file can hold such a type; the sheet would divide by it.
@@ -269,7 +242,7 @@ VysledekAkce NactiStylDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku
     CStitkyVzhledSet s(pDb);
     try {
         s.Open("SELECT * FROM VZHLED WHERE VZHLED.ID_VZHLED_VZHLED=" + SqlInt(nKlic));
-        if (s.IsEOF()) {
+        if (s.IsEmpty()) {
             s.Close();
             return SelhaniDatabaze(90);
         }
@@ -286,7 +259,7 @@ VysledekAkce NactiStylDoBloku(Database* pDb, int32_t nKlic, ParametryTiskuStitku
         blok.lfStitek = styly::PismoStitku(s);
         s.Close();
     } catch (const DbException&) {
-        Zavri(s);
+        s.Close();
         return SelhaniDatabaze(90);
     }
     return {};

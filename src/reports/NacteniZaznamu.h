@@ -6,10 +6,10 @@
 #include <new>
 #include <unordered_map>
 
+#include "data/NazvyPodleKlice.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
 #include "platform/db/DbException.h"
-#include "platform/db/SqlText.h"
 #include "reports/PolozkaSestavy.h"
 
 // How the fills of a report, a summary and a summary row's pieces walk their query and read the
@@ -37,10 +37,11 @@ uint32_t Projdi(Pruchod pruchod) {
     }
 }
 
-// Opens the fill's query on `veci`; false, and closed again, when it finds no record.
+// Opens the fill's query on `veci`, read forward once: the fill keeps what it needs of each row, and
+// nothing else holds the rows meanwhile. False, and closed again, when it finds no record.
 inline bool OtevriVeci(CSetVeci& veci, const wxString& strDotaz) {
-    veci.Open(strDotaz);
-    if (veci.IsEOF() && veci.IsBOF()) {
+    veci.OpenForwardOnly(strDotaz);
+    if (veci.IsEmpty()) {
         veci.Close();
         return false;
     }
@@ -52,15 +53,10 @@ inline bool OtevriVeci(CSetVeci& veci, const wxString& strDotaz) {
 template <class Set, class Zaznam, class Kopie>
 void Nacti(Set& set, std::unordered_map<int32_t, Zaznam>& cache, const char* szDotaz, int32_t nKlic,
            uint32_t nKodChyby, Kopie kopie) {
-    if (cache.count(nKlic)) return;
     bool bNalezen = false;
     try {
-        set.Open(szDotaz + SqlInt(nKlic));
-        bNalezen = !set.IsEOF();
-        if (bNalezen) cache.emplace(nKlic, kopie(set));
-        set.Close();
+        bNalezen = NactiPodleKlice(set, cache, szDotaz, nKlic, kopie);
     } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
         throw Selhani{nKodChyby};
     }
     if (!bNalezen) throw Selhani{78};
@@ -69,10 +65,9 @@ void Nacti(Set& set, std::unordered_map<int32_t, Zaznam>& cache, const char* szD
 // The group of `nKlic`; reading it fails with 11.
 inline void NactiSkupinu(CSetSkupina& set, std::unordered_map<int32_t, ZaznamCiselniku>& cache,
                          int32_t nKlic) {
-    Nacti(set, cache, "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ", nKlic, 11,
-          [](const CSetSkupina& s) {
-              return ZaznamCiselniku{s.m_ID_SKUPINA_SKUPINA, s.m_NAZEV, s.m_POPIS};
-          });
+    Nacti(set, cache, kSkupinaPodleKlice, nKlic, 11, [](const CSetSkupina& s) {
+        return ZaznamCiselniku{s.m_ID_SKUPINA_SKUPINA, s.m_NAZEV, s.m_POPIS};
+    });
 }
 
 }  // namespace naplneni

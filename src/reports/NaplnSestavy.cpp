@@ -49,15 +49,12 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
             } else {
                 p.nIdMisto = veci.m_ID_MISTO_VECI;
                 p.nIdLide = veci.m_ID_LIDE_VECI;
-                Nacti(lide, jmena.zamestnanci, "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ", p.nIdLide, 5,
-                      [](const CSetLide& s) {
-                          return ZaznamZamestnance{s.m_ID_LIDE_LIDE, s.m_JMENO, s.m_PRIJMENI, s.m_KOD};
-                      });
-                Nacti(mistnosti, jmena.mistnosti,
-                      "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ", p.nIdMisto, 16,
-                      [](const CSetMisto& s) {
-                          return ZaznamCiselniku{s.m_ID_MISTO_MISTO, s.m_NAZEV, s.m_POPIS};
-                      });
+                Nacti(lide, jmena.zamestnanci, kLidePodleKlice, p.nIdLide, 5, [](const CSetLide& s) {
+                    return ZaznamZamestnance{s.m_ID_LIDE_LIDE, s.m_JMENO, s.m_PRIJMENI, s.m_KOD};
+                });
+                Nacti(mistnosti, jmena.mistnosti, kMistoPodleKlice, p.nIdMisto, 16, [](const CSetMisto& s) {
+                    return ZaznamCiselniku{s.m_ID_MISTO_MISTO, s.m_NAZEV, s.m_POPIS};
+                });
             }
             NactiSkupinu(skupiny, jmena.skupiny, p.nIdSkupina);
             if (veci.m_VYRAZENO) {

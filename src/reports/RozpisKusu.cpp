@@ -19,7 +19,7 @@ const wxChar* const kNic = L"---";
 template <class Set>
 void OtevriPodleKlice(Set& set, const char* szDotaz, int32_t nKlic) {
     set.Open(szDotaz + SqlInt(nKlic));
-    if (set.IsEOF()) {
+    if (set.IsEmpty()) {
         set.Close();
         throw naplneni::Selhani{78};
     }

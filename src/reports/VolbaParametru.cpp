@@ -24,7 +24,7 @@ void Orizni(wxString& text) {
 template <class Set>
 bool Otevri(Set& set, const wxString& strSql) {
     set.Open(strSql);
-    if (set.IsEOF() && set.IsBOF()) {
+    if (set.IsEmpty()) {
         set.Close();
         return false;
     }

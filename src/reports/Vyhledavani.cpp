@@ -30,12 +30,12 @@ bool Vyhledej(Database* pDB, DruhVolby druh, const wxString& strText, int32_t Se
     Set set(pDB);
     try {
         set.Open(DotazVolby(druh, strText));
-        const bool bNalezen = !(set.IsEOF() && set.IsBOF());
+        const bool bNalezen = !set.IsEmpty();
         if (bNalezen) nId = set.*pKlic;
         set.Close();
         return bNalezen;
     } catch (const DbException&) {
-        if (set.IsOpen()) set.Close();
+        set.Close();
         nId = -1;
         nChybaDatabaze = nChyba;
         return false;

@@ -51,6 +51,10 @@ struct Recordset::State {
     bool bof = true;
     bool eof = true;
 
+    // Forward only: the query being walked, given back at its end; pos counts the rows read.
+    bool forwardOnly = false;
+    Statement walk;
+
     enum class Pending { None, Add, Edit } pending = Pending::None;
     std::vector<Value> saved;  // the members before AddNew or Edit
 
@@ -69,6 +73,9 @@ namespace {
 }
 [[noreturn]] void RecordDeleted() {
     throw DbException(SQLITE_ERROR, "the record has been deleted");
+}
+[[noreturn]] void ForwardOnly() {
+    throw DbException(SQLITE_MISUSE, "the recordset reads forward only");
 }
 
 struct ResetOnExit {
@@ -92,9 +99,15 @@ bool Recordset::IsOpen() const {
     return m_state->db != nullptr;
 }
 
-void Recordset::Close() {
+bool Recordset::IsEmpty() const {
+    return m_state->bof && m_state->eof;
+}
+
+void Recordset::Close() noexcept {
     State& s = *m_state;
     if (s.db) s.db->Detach(this);
+    // Nothing here allocates: empty containers, and statements that go back to the cache or are
+    // finalized.
     s = State();
 }
 
@@ -103,6 +116,14 @@ void Recordset::Run(FieldExchange& fx) {
 }
 
 void Recordset::Open(const wxString& sql) {
+    OpenAs(sql, false);
+}
+
+void Recordset::OpenForwardOnly(const wxString& sql) {
+    OpenAs(sql, true);
+}
+
+void Recordset::OpenAs(const wxString& sql, bool bForwardOnly) {
     Close();
     if (!m_pDatabase || !m_pDatabase->IsOpen()) throw DbException(SQLITE_MISUSE, "the database is not open");
     State& s = *m_state;
@@ -145,6 +166,17 @@ void Recordset::Open(const wxString& sql) {
                                                  nullptr, nullptr, nullptr) == SQLITE_OK &&
                    coll && sqlite3_stricmp(coll, "CZECH") == 0;
         };
+        if (bForwardOnly) {
+            s.forwardOnly = true;
+            s.walk = m_pDatabase->Statements().Take("SELECT " + s.columns + " FROM " + q.source +
+                                                    AddTieBreaks(q.tail, isCzech));
+            s.db = m_pDatabase;
+            s.db->Attach(this);
+            StepForward();
+            s.bof = s.eof;
+            CheckInvariants();
+            return;
+        }
         const std::string select =
             "SELECT rowid, " + s.columns + " FROM " + q.source + AddTieBreaks(q.tail, isCzech);
         Statement st = m_pDatabase->Statements().Take(select);
@@ -174,8 +206,28 @@ void Recordset::RequireOpen() const {
     if (!m_state->db) throw DbException(SQLITE_MISUSE, "the recordset is not open");
 }
 
-void Recordset::RequireCurrent() const {
+void Recordset::RequireKeyset() const {
     RequireOpen();
+    if (m_state->forwardOnly) ForwardOnly();
+}
+
+void Recordset::StepForward() {
+    State& s = *m_state;
+    if (s.walk.Step()) {
+        FieldExchange fx(Op::Read);
+        fx.m_stmt = s.walk.Get();
+        Run(fx);
+        ++s.pos;
+        s.bof = s.eof = false;
+        return;
+    }
+    // Done: the statement goes back, so that it holds no read open.
+    s.walk = Statement();
+    s.eof = true;
+}
+
+void Recordset::RequireCurrent() const {
+    RequireKeyset();
     const State& s = *m_state;
     if (s.bof || s.eof || s.pos < 0 || s.pos >= static_cast<long>(s.keys.size())) NoCurrentRecord();
 }
@@ -189,7 +241,13 @@ void Recordset::CheckInvariants() const {
     assert(s.stale >= 0 && s.gone >= 0 && s.stale + s.gone <= n);
     assert(s.live <= s.cache.size());
     if (!s.db) {
-        assert(n == 0 && s.bof && s.eof && s.pending == State::Pending::None);
+        assert(n == 0 && s.bof && s.eof && s.pending == State::Pending::None && !s.forwardOnly);
+        return;
+    }
+    if (s.forwardOnly) {
+        assert(n == 0 && s.pending == State::Pending::None);
+        assert(!s.bof || s.eof);                  // BOF only on an empty walk
+        assert(s.eof || (s.walk && s.pos >= 0));  // on a row
         return;
     }
     if (!s.bof && !s.eof) assert(s.pos >= 0 && s.pos < n);  // on a row
@@ -364,7 +422,7 @@ bool Recordset::IsEOF() const {
 }
 
 void Recordset::MoveFirst() {
-    RequireOpen();
+    RequireKeyset();
     DropPending();
     const long i = Seek(0, 1);
     if (i >= static_cast<long>(m_state->keys.size())) {
@@ -377,7 +435,7 @@ void Recordset::MoveFirst() {
 }
 
 void Recordset::MoveLast() {
-    RequireOpen();
+    RequireKeyset();
     DropPending();
     const long i = Seek(static_cast<long>(m_state->keys.size()) - 1, -1);
     if (i < 0) {
@@ -392,6 +450,11 @@ void Recordset::MoveLast() {
 void Recordset::MoveNext() {
     RequireOpen();
     if (m_state->eof) NoCurrentRecord();
+    if (m_state->forwardOnly) {
+        StepForward();
+        CheckInvariants();
+        return;
+    }
     DropPending();
     const long i = Seek(m_state->pos + 1, 1);
     if (i < static_cast<long>(m_state->keys.size()))
@@ -402,7 +465,7 @@ void Recordset::MoveNext() {
 }
 
 void Recordset::MovePrev() {
-    RequireOpen();
+    RequireKeyset();
     if (m_state->bof) NoCurrentRecord();
     DropPending();
     const long i = Seek(m_state->pos - 1, -1);
@@ -443,7 +506,7 @@ void Recordset::Move(long rows) {
 }
 
 long Recordset::GetRecordCount() const {
-    RequireOpen();
+    RequireKeyset();
     const State& s = *m_state;
     for (long i = 0; i < static_cast<long>(s.keys.size()) && s.stale > 0; ++i)
         if (s.rows[static_cast<size_t>(i)] == RowState::Stale) Refresh(i);
@@ -451,7 +514,7 @@ long Recordset::GetRecordCount() const {
 }
 
 bool Recordset::FindKey(int64_t key) {
-    RequireOpen();
+    RequireKeyset();
     const long i = PositionOf(key);
     if (i < 0 || !LoadRow(i)) return false;
     DropPending();
@@ -461,7 +524,7 @@ bool Recordset::FindKey(int64_t key) {
 }
 
 void Recordset::AddNew() {
-    RequireOpen();
+    RequireKeyset();
     CancelUpdate();
     State& s = *m_state;
     FieldExchange save(Op::Save);
@@ -487,6 +550,7 @@ void Recordset::Edit() {
 
 void Recordset::CancelUpdate() {
     State& s = *m_state;
+    if (s.forwardOnly) return;  // nothing can be pending
     if (s.pending == State::Pending::None) return;
     FieldExchange restore(Op::Restore);
     restore.m_values = &s.saved;
@@ -496,7 +560,7 @@ void Recordset::CancelUpdate() {
 }
 
 void Recordset::Update() {
-    RequireOpen();
+    RequireKeyset();
     State& s = *m_state;
     if (s.pending == State::Pending::None) throw DbException(SQLITE_MISUSE, "Update without AddNew or Edit");
     sqlite3* db = s.db->Handle();

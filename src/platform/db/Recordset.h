@@ -18,6 +18,11 @@ class FieldExchange;
 // rollback, or plain SQL run through Database::Execute, marks every row for reading again. Writes go by
 // key (the rowid, which the tables' INTEGER PRIMARY KEY stands for). Every failure is a DbException; an
 // integer column holding what its member cannot take (NULL, a text, a number out of range) is one too.
+//
+// OpenForwardOnly serves a walk that reads every row once and writes nothing: no keyset and no row
+// cache, each MoveNext reads the next row of the query straight into the members, so a million rows
+// are held only by whoever keeps them. It sees the table as it is at each step, so nothing may write the
+// table while it walks; moving back, finding, counting and writing through it are refused.
 class Recordset {
 public:
     explicit Recordset(Database* pDB);
@@ -33,11 +38,17 @@ public:
     // Empty text or "[TABLE]": the whole table; otherwise "SELECT * FROM TABLE ..." as the program writes
     // it. Afterwards IsBOF() && IsEOF() when nothing was found, else the first row is in the members.
     void Open(const wxString& sql = wxString());
+    // The same query read forward only (above).
+    void OpenForwardOnly(const wxString& sql = wxString());
     bool IsOpen() const;
-    void Close();
+    // Closing cannot fail, on an open recordset or on a closed one; the statements go back to the
+    // connection.
+    void Close() noexcept;
 
     bool IsBOF() const;
     bool IsEOF() const;
+    // No row to stand on (IsBOF() && IsEOF()): after Open, nothing was found.
+    bool IsEmpty() const;
     // Moving where there is no current record to move from, or on an empty set, is an error.
     void MoveFirst();
     void MoveLast();
@@ -66,8 +77,12 @@ private:
     friend class Database;
     struct State;
 
+    void OpenAs(const wxString& sql, bool bForwardOnly);
     void RequireOpen() const;
+    void RequireKeyset() const;
     void RequireCurrent() const;
+    // Forward only: the next row of the walk into the members, or EOF.
+    void StepForward();
     void Run(FieldExchange& fx);
     // Row i of the set: whether it still exists, read again by key when it was written since.
     bool RowExists(long i) const;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/db/DbException.h"
+#include "platform/db/FieldExchange.h"
 
 Statement::Statement(sqlite3* db, std::string_view text) : m_db(db) {
     // SQLite reads a text up to its first NUL; what follows is no second statement.
@@ -70,6 +71,49 @@ void Statement::Reset() {
 void Statement::BindInt64(int index, int64_t value) {
     int rc = sqlite3_bind_int64(m_stmt, index, value);
     if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
+}
+
+void Statement::BindDouble(int index, double value) {
+    int rc = sqlite3_bind_double(m_stmt, index, value);
+    if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
+}
+
+void Statement::BindText(int index, const wxString& value) {
+    const wxScopedCharBuffer utf8 = value.utf8_str();
+    int rc = sqlite3_bind_text(m_stmt, index, utf8.data() ? utf8.data() : "", static_cast<int>(utf8.length()),
+                               SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
+}
+
+int32_t Statement::ColumnLong(int c) const {
+    return FieldExchange::ReadLong(m_stmt, c);
+}
+int64_t Statement::ColumnInt64(int c) const {
+    return FieldExchange::ReadInt64(m_stmt, c);
+}
+double Statement::ColumnDouble(int c) const {
+    return FieldExchange::ReadDouble(m_stmt, c);
+}
+bool Statement::ColumnBool(int c) const {
+    return FieldExchange::ReadBool(m_stmt, c);
+}
+wxString Statement::ColumnText(int c) const {
+    wxString out;
+    FieldExchange::ReadText(m_stmt, c, out);
+    return out;
+}
+void Statement::ColumnText(int c, wxString& out) const {
+    FieldExchange::ReadText(m_stmt, c, out);
+}
+
+int Statement::ColumnIndex(const char* name) const {
+    for (int c = 0; c < sqlite3_column_count(m_stmt); ++c)
+        if (sqlite3_stricmp(sqlite3_column_name(m_stmt, c), name) == 0) return c;
+    return -1;
+}
+
+int Statement::Changes() const {
+    return sqlite3_changes(m_db);
 }
 
 StatementCache::~StatementCache() {

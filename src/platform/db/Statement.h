@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -30,7 +32,29 @@ public:
     bool Step();
     // Back to the start with the bindings cleared, ready for the next use.
     void Reset();
+
+    // Parameters are numbered from 1. A text is bound as it stands (an empty one as '', not NULL: a
+    // look-up by value that the recordsets would not write); every failure throws.
     void BindInt64(int index, int64_t value);
+    void BindDouble(int index, double value);
+    void BindText(int index, const wxString& value);
+
+    // Columns of the current row, numbered from 0, read as the recordsets read their members: the
+    // integer reads take only whole numbers of their range, a boolean any number, NULL is an empty text;
+    // anything else throws DbException (SQLITE_MISMATCH) naming the column.
+    int32_t ColumnLong(int c) const;
+    int64_t ColumnInt64(int c) const;
+    double ColumnDouble(int c) const;
+    bool ColumnBool(int c) const;
+    wxString ColumnText(int c) const;
+    // Into `out`, reusing its storage.
+    void ColumnText(int c, wxString& out) const;
+
+    // The result column of that name (in any letter case), or -1.
+    int ColumnIndex(const char* name) const;
+
+    // Rows the last write run on the connection changed.
+    int Changes() const;
 
 private:
     friend class StatementCache;

@@ -695,3 +695,182 @@ TEST_F(Rooms, RecordsetsOfOneQueryKeepTheirOwnRows) {
     EXPECT_EQ(again.m_POPIS, "Přepsáno");
     EXPECT_EQ(again.GetRecordCount(), 5);
 }
+
+// A walk read forward only finds what the keyset finds, in the same order and with the same members,
+// and refuses what only a keyset can do.
+TEST_F(Rooms, ForwardOnlyWalkReadsEachRowOnceAsTheKeysetDoes) {
+    reg.AddMisto(W("Zkušebna 'A'"), 7, false);
+    const wxString queries[] = {byName, "SELECT * FROM MISTO ORDER BY MISTO.NAZEV DESC", "[MISTO]",
+                                "SELECT * FROM MISTO WHERE NAZEV LIKE '*ÍLN*'",
+                                "SELECT * FROM MISTO WHERE MISTO.NAZEV = 'Sklep'"};
+    for (const wxString& sql : queries) {
+        SCOPED_TRACE(sql.utf8_string());
+        CSetMisto keyset(&db());
+        keyset.Open(sql);
+        CSetMisto walk(&db());
+        walk.OpenForwardOnly(sql);
+        EXPECT_EQ(walk.IsEmpty(), keyset.IsEmpty());
+        EXPECT_EQ(walk.IsBOF(), keyset.IsBOF());
+        for (; !keyset.IsEOF(); keyset.MoveNext(), walk.MoveNext()) {
+            ASSERT_FALSE(walk.IsEOF());
+            EXPECT_FALSE(walk.IsBOF());
+            EXPECT_EQ(walk.m_ID_MISTO_MISTO, keyset.m_ID_MISTO_MISTO);
+            EXPECT_EQ(walk.m_NAZEV, keyset.m_NAZEV);
+            EXPECT_EQ(walk.m_POPIS, keyset.m_POPIS);
+            EXPECT_EQ(walk.m_ID_LIDE_MISTO, keyset.m_ID_LIDE_MISTO);
+            EXPECT_EQ(walk.m_UKAZOVAT, keyset.m_UKAZOVAT);
+        }
+        EXPECT_TRUE(walk.IsEOF());
+        EXPECT_THROW(walk.MoveNext(), DbException);
+    }
+
+    CSetMisto walk(&db());
+    walk.OpenForwardOnly(byName);
+    for (auto refused : std::initializer_list<void (*)(CSetMisto&)>{
+             [](CSetMisto& r) { r.MovePrev(); }, [](CSetMisto& r) { r.MoveFirst(); },
+             [](CSetMisto& r) { r.MoveLast(); }, [](CSetMisto& r) { r.Move(1); },
+             [](CSetMisto& r) { r.GetRecordCount(); }, [](CSetMisto& r) { r.FindKey(1); },
+             [](CSetMisto& r) { r.AddNew(); }, [](CSetMisto& r) { r.Edit(); },
+             [](CSetMisto& r) { r.Delete(); }, [](CSetMisto& r) { r.Update(); }})
+        EXPECT_THROW(refused(walk), DbException);
+    EXPECT_EQ(walk.m_NAZEV, "Archiv") << "a refused step leaves the walk where it stood";
+    walk.MoveNext();
+    EXPECT_EQ(walk.m_NAZEV, "Bufet");
+    EXPECT_EQ(Names(db(), "[MISTO]").size(), 6u);
+}
+
+TEST_F(Rooms, ForwardOnlyWalkRefusesWhatAMemberCannotTakeAndClosesWithTheDatabase) {
+    const std::string bufet = " WHERE ID_MISTO_MISTO = " + std::to_string(keys["Bufet"]);
+    db().Execute("UPDATE MISTO SET ID_LIDE_MISTO = 4294967297" + bufet);
+    {
+        CSetMisto walk(&db());
+        walk.OpenForwardOnly(byName);
+        EXPECT_EQ(walk.m_NAZEV, "Archiv");
+        try {
+            walk.MoveNext();
+            ADD_FAILURE() << "the damaged row was read";
+        } catch (const DbException& e) {
+            EXPECT_EQ(e.GetCode(), SQLITE_MISMATCH);
+            EXPECT_TRUE(e.GetMessage().Contains("ID_LIDE_MISTO")) << e.what();
+        }
+        CSetMisto first(&db());
+        EXPECT_THROW(first.OpenForwardOnly("SELECT * FROM MISTO" + W(bufet)), DbException);
+        EXPECT_FALSE(first.IsOpen());
+    }
+    db().Execute("UPDATE MISTO SET ID_LIDE_MISTO = 7" + bufet);
+
+    // Mid-walk, the connection closes it; the walk's statement goes before the connection does.
+    CSetMisto walk(&db());
+    walk.OpenForwardOnly(byName);
+    walk.MoveNext();
+    db().Close();
+    EXPECT_FALSE(walk.IsOpen());
+    EXPECT_TRUE(walk.IsEmpty());
+    EXPECT_THROW(walk.MoveNext(), DbException);
+    static_assert(noexcept(walk.Close()));
+    walk.Close();
+}
+
+TEST_F(Rooms, IsEmptyIsNoRowToStandOn) {
+    CSetMisto rs(&db());
+    EXPECT_TRUE(rs.IsEmpty()) << "closed";
+    rs.Open("SELECT * FROM MISTO WHERE MISTO.NAZEV = 'Sklep'");
+    EXPECT_TRUE(rs.IsEmpty());
+    rs.Open("SELECT * FROM MISTO WHERE MISTO.NAZEV = 'Bufet'");
+    EXPECT_FALSE(rs.IsEmpty());
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEmpty()) << "its one row deleted";
+    rs.Open(byName);
+    rs.MoveLast();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_FALSE(rs.IsEmpty()) << "past the end of rows that exist";
+}
+
+// The typed reads of a statement take what the recordsets' members take.
+TEST_F(Rooms, StatementReadsAndBindsAsTheRecordsetsDo) {
+    const struct {
+        const char* value;
+        const char* asLong;  // or "refused"
+        const char* asInt64;
+        const char* asBool;
+        const char* asText;
+    } cases[] = {
+        {"NULL", "refused", "refused", "refused", ""},
+        {"'dvanáct'", "refused", "refused", "refused", "dvanáct"},
+        {"-2147483648", "-2147483648", "-2147483648", "1", "-2147483648"},
+        {"2147483648", "refused", "2147483648", "1", "2147483648"},
+        {"9223372036854775807", "refused", "9223372036854775807", "1", "9223372036854775807"},
+        {"0", "0", "0", "0", "0"},
+        {"0.5", "refused", "refused", "1", "0.5"},
+    };
+    auto read = [](auto f) -> std::string {
+        try {
+            return f();
+        } catch (const DbException& e) {
+            EXPECT_EQ(e.GetCode(), SQLITE_MISMATCH);
+            EXPECT_TRUE(e.GetMessage().Contains("column v")) << e.what();
+            return "refused";
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Statement st(db().Handle(), std::string("SELECT ") + c.value + " AS v");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(read([&] { return std::to_string(st.ColumnLong(0)); }), c.asLong);
+        EXPECT_EQ(read([&] { return std::to_string(st.ColumnInt64(0)); }), c.asInt64);
+        EXPECT_EQ(read([&] { return std::string(st.ColumnBool(0) ? "1" : "0"); }), c.asBool);
+        EXPECT_EQ(st.ColumnText(0).utf8_string(), c.asText);
+    }
+
+    // A bound text is the value as it stands: an empty one is '', not NULL.
+    Statement st(db().Handle(), "SELECT ?1 IS NULL, ?1, ?2, typeof(?3)");
+    st.BindText(1, W("Žluťoučký"));
+    st.BindDouble(2, 1234.5);
+    st.BindText(3, wxString());
+    ASSERT_TRUE(st.Step());
+    EXPECT_FALSE(st.ColumnBool(0));
+    EXPECT_EQ(st.ColumnText(1), W("Žluťoučký"));
+    EXPECT_EQ(st.ColumnDouble(2), 1234.5);
+    EXPECT_EQ(st.ColumnText(3), "text");
+
+    Statement update(db().Handle(), "UPDATE MISTO SET POPIS = 'x' WHERE ID_MISTO_MISTO <= ?1");
+    update.BindInt64(1, keys["Bufet"]);
+    update.Step();
+    EXPECT_EQ(update.Changes(), 2);
+}
+
+// Texts read as UTF-8; what is not well-formed is decoded by the library, as it always was.
+TEST_F(Rooms, TextsReadAsTheirUtf8) {
+    const struct {
+        const char* hex;
+        const wchar_t* reads;
+    } cases[] = {
+        {"C5BD6C75C5A56F75C48D6BC3BD", L"Žluťoučký"},
+        {"F09F9982", L"\U0001F642"},
+        {"E282AC", L"€"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        db().Execute(W(std::string("UPDATE MISTO SET POPIS = CAST(X'") + c.hex + "' AS TEXT)"));
+        CSetMisto rs(&db());
+        rs.Open(byName);
+        EXPECT_EQ(rs.m_POPIS, wxString(c.reads));
+        rs.OpenForwardOnly(byName);
+        EXPECT_EQ(rs.m_POPIS, wxString(c.reads));
+    }
+    // Overlong forms, surrogates and a cut sequence read as the library reads them.
+    for (const char* hex : {"C0AF", "E080AF", "EDA080", "F4908080", "C5", "41E282"}) {
+        SCOPED_TRACE(hex);
+        db().Execute(W(std::string("UPDATE MISTO SET POPIS = CAST(X'") + hex + "' AS TEXT)"));
+        Statement raw(db().Handle(), "SELECT POPIS FROM MISTO");
+        ASSERT_TRUE(raw.Step());
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(raw.Get(), 0));
+        const wxString library =
+            wxString::FromUTF8(t, static_cast<size_t>(sqlite3_column_bytes(raw.Get(), 0)));
+        CSetMisto rs(&db());
+        rs.OpenForwardOnly(byName);
+        EXPECT_EQ(rs.m_POPIS, library);
+    }
+}
