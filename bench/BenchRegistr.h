@@ -1,16 +1,25 @@
 #pragma once
 
 // Registers of the program's schema for the benchmarks, each in a temporary directory of its own: the one
-// of the asset pages (one group, room and employee and kPocetMajetku assets, every tenth discarded) and
+// of the asset pages (one group, room and employee and PocetMajetku() assets, every tenth discarded) and
 // generated ones, with the bare reads the benchmarks set against the program's.
+//
+// Assets are entered in key order, but their inventory numbers are in a random order, as in a register
+// kept for years: a walk in inventory-number order then reads the table's pages at random, as it does
+// for a user.
 
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "data/RegisterSchema.h"
 #include "platform/db/Collation.h"
@@ -18,7 +27,38 @@
 
 namespace bench {
 
-constexpr int kPocetMajetku = 100000;
+// The number of assets of the generated registers: STAVARIN_BENCH_ASSETS (such as 10000, 100000 or
+// 1000000), by default 100,000.
+inline int PocetMajetku() {
+    static const int n = [] {
+        const char* text = std::getenv("STAVARIN_BENCH_ASSETS");
+        const long v = text ? std::strtol(text, nullptr, 10) : 0;
+        if (text && (v < 1000 || v > 9999999))
+            throw std::runtime_error("STAVARIN_BENCH_ASSETS: from 1000 to 9999999 assets");
+        return v ? static_cast<int>(v) : 100000;
+    }();
+    return n;
+}
+
+// Asset i's (from 1) place in inventory-number order: a fixed random permutation of 1..PocetMajetku().
+inline int32_t Poradi(int i) {
+    static const std::vector<int32_t> poradi = [] {
+        std::vector<int32_t> p(static_cast<size_t>(PocetMajetku()));
+        std::iota(p.begin(), p.end(), 1);
+        std::shuffle(p.begin(), p.end(), std::mt19937(20240305));
+        return p;
+    }();
+    return poradi.at(static_cast<size_t>(i - 1));
+}
+
+// Asset i's inventory number; the SQL of the generated rows writes it as printf(kInvc, c).
+#define STV_BENCH_INVC "INV-%07d"
+constexpr const char* kInvc = "printf('" STV_BENCH_INVC "', c)";
+inline std::string Invc(int i) {
+    char text[24];
+    std::snprintf(text, sizeof text, STV_BENCH_INVC, Poradi(i));
+    return text;
+}
 
 class Adresar {
 public:
@@ -46,7 +86,28 @@ inline void Proved(sqlite3* db, const char* sql) {
     }
 }
 
-// A register of the program's schema with one group, room and employee and kPocetMajetku assets.
+// PocetMajetku() assets, i from 1, c their place in inventory-number order, whose columns `sloupce`
+// works out of i and c; inside the caller's transaction.
+inline void VlozMajetek(sqlite3* db, const std::string& sloupce) {
+    Proved(db, "CREATE TEMP TABLE PORADI (i INTEGER PRIMARY KEY, c INTEGER NOT NULL)");
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT INTO temp.PORADI VALUES (?1, ?2)", -1, &st, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    for (int i = 1; i <= PocetMajetku(); ++i) {
+        sqlite3_bind_int(st, 1, i);
+        sqlite3_bind_int(st, 2, Poradi(i));
+        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    Proved(db, ("INSERT INTO VECI SELECT " + sloupce + " FROM temp.PORADI ORDER BY i").c_str());
+    Proved(db, "DROP TABLE temp.PORADI");
+}
+inline void VlozMajetek(Database& db, const std::string& sloupce) {
+    VlozMajetek(db.Handle(), sloupce);
+}
+
+// A register of the program's schema with one group, room and employee and PocetMajetku() assets.
 inline void NaplnRegistr(const std::string& soubor) {
     CreateRegisterFile(wxString::FromUTF8(soubor));
     sqlite3* db = nullptr;
@@ -56,14 +117,11 @@ inline void NaplnRegistr(const std::string& soubor) {
     Proved(db, "INSERT INTO SKUPINA VALUES (1, 'Nábytek', 'Stoly a židle', 1)");
     Proved(db, "INSERT INTO MISTO VALUES (1, 'Kancelář 12', '', 1, 1)");
     Proved(db, "INSERT INTO LIDE VALUES (1, 'JN', 'Jan', 'Novák', 0, 0, 0, 0, 0, NULL, -1, NULL, NULL, 1)");
-    Proved(
-        db,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-        "INSERT INTO VECI SELECT i, printf('INV-%06d', i), i * 10.0, 'Psací stůl ' || i, 20240305, -1, 1, 1, "
-        "'nákup', 1, NULL, i % 10 = 0 FROM n");
-    Proved(db,
-           "UPDATE IDS SET ID_INVC_FIRSTFREE = 100001, ID_LIDE_FIRSTFREE = 2, ID_MISTO_FIRSTFREE = 2, "
-           "ID_SKUPINA_FIRSTFREE = 2");
+    VlozMajetek(db, std::string("i, ") + kInvc +
+                        ", i * 10.0, 'Psací stůl ' || i, 20240305, -1, 1, 1, 'nákup', 1, NULL, i % 10 = 0");
+    Proved(db, ("UPDATE IDS SET ID_INVC_FIRSTFREE = " + std::to_string(PocetMajetku() + 1) +
+                ", ID_LIDE_FIRSTFREE = 2, ID_MISTO_FIRSTFREE = 2, ID_SKUPINA_FIRSTFREE = 2")
+                   .c_str());
     Proved(db, "COMMIT");
     sqlite3_close(db);
 }
@@ -123,13 +181,6 @@ inline void VlozMistaALidi(Database& db) {
     db.Execute(wxString::FromUTF8(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25) INSERT INTO LIDE "
         "SELECT i, 'K' || i, 'Jan', 'Novák ' || i, 0, 0, 0, 0, 0, NULL, -1, NULL, NULL, 1 FROM n"));
-}
-
-// kPocetMajetku assets, i from 1, whose columns `sloupce` works out of i.
-inline void VlozMajetek(Database& db, const std::string& sloupce) {
-    db.Execute(wxString::FromUTF8(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(kPocetMajetku) + ") INSERT INTO VECI SELECT " + sloupce + " FROM n"));
 }
 
 // Asset names with accents and "ch" that differ early and late, for the Czech rules to work on.

@@ -34,8 +34,8 @@ void Priprav() {
     g_obsah.m_mapSkupiny[0] = ZaznamCiselniku(0, wxString::FromUTF8("Nábytek"), "Stoly a židle");
     g_obsah.m_mapMistnosti[0] = ZaznamCiselniku(0, wxString::FromUTF8("Kancelář 12"));
     g_obsah.m_mapZamestnanci[0] = ZaznamZamestnance(0, "JN", "Jan", wxString::FromUTF8("Novák"));
-    for (int i = 1; i <= kPocetMajetku; ++i) {
-        CRecMajetek r = ZaznamMajetku(wxString::Format("INV-%06d", i), 0, 0, 0, i * 10.0);
+    for (int i = 1; i <= PocetMajetku(); ++i) {
+        CRecMajetek r = ZaznamMajetku(Invc(i), 0, 0, 0, i * 10.0);
         r.strNazev = wxString::Format(wxString::FromUTF8("Psací stůl %d"), i);
         r.strNabyti = wxString::FromUTF8("nákup");
         g_obsah.m_vecMajetek.push_back(r);
@@ -67,7 +67,7 @@ void Import(benchmark::State& state) {
         if (!ZapisDoDatabaze(&db, obsah, kPreskocit, {}).Ok()) state.SkipWithError("the merge failed");
         db.Close();
     }
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 BENCHMARK(Import)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -129,7 +129,7 @@ void HolaVlozeni(benchmark::State& state) {
         sqlite3_finalize(vloz);
         sqlite3_close(db);
     }
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 BENCHMARK(HolaVlozeni)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -22,15 +22,9 @@ using namespace bench;
 
 // The live asset of the n-th correction, spread over the register.
 int Cislo(int n) {
-    int i = (n * 7919) % kPocetMajetku + 1;
+    int i = (n * 7919) % PocetMajetku() + 1;
     if (i % 10 == 0) ++i;
-    return i > kPocetMajetku ? 1 : i;
-}
-
-std::string Invc(int i) {
-    char text[16];
-    snprintf(text, sizeof text, "INV-%06d", i);
-    return text;
+    return i > PocetMajetku() ? 1 : i;
 }
 
 void OpravaStrankou(benchmark::State& state) {
@@ -48,7 +42,7 @@ void OpravaStrankou(benchmark::State& state) {
         if (!opravy::ZkontrolujUdaje(m).Ok()) state.SkipWithError("the validation failed");
         if (!opravy::UlozOpravu(&db, m).Ok()) state.SkipWithError("the store failed");
     }
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 
 class Prikaz {
@@ -117,7 +111,7 @@ void HolaOprava(benchmark::State& state) {
         }
     }
     sqlite3_close(db);
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 
 }  // namespace

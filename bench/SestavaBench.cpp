@@ -1,4 +1,4 @@
-// The report view's fill and sort over a register of kPocetMajetku valid assets, each side by side with
+// The report view's fill and sort over a register of PocetMajetku() valid assets, each side by side with
 // the least a program could do for the same result:
 // - the fill against a bare sqlite3_step loop over the same query that builds the same rows and reads
 //   each distinct group, room and employee once by key;
@@ -33,15 +33,14 @@ const char* const kDotaz = "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY 
 const char* const kHolyDotaz =
     "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.INVC DESC, VECI.INVC COLLATE BINARY DESC";
 
-// kPocetMajetku valid assets over 12 groups, 40 rooms and 25 employees, with names that differ early
+// PocetMajetku() valid assets over 12 groups, 40 rooms and 25 employees, with names that differ early
 // and late, accents and "ch" included, so the Czech rules have work to do.
 bench::OtevrenyRegistr& Reg() {
     static bench::OtevrenyRegistr reg([](Database& db) {
         bench::VlozSkupiny(db);
         bench::VlozMistaALidi(db);
         bench::VlozMajetek(
-            db, std::string("i, printf('INV-%06d', (i * 7919) % 100003), 10.0 + i % 977, ") +
-                    bench::kPestryNazev +
+            db, std::string("i, ") + bench::kInvc + ", 10.0 + i % 977, " + bench::kPestryNazev +
                     ", 20240101 + i % 28, -1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0");
     });
     return reg;
@@ -58,13 +57,13 @@ void BM_NaplnSestavu(benchmark::State& state) {
         if (!v.Ok()) state.SkipWithError(("fill failed: " + std::to_string(v.nChyba)).c_str());
         benchmark::DoNotOptimize(sestava.polozky.data());
     }
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 void BM_HolySqliteStep(benchmark::State& state) {
     sqlite3* db = Reg().Db().Handle();
     for (auto _ : state) bench::HoleNaplnSestavu(db, kHolyDotaz);
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 // The rows and names of one fill, which both sorts start from.

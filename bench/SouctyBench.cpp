@@ -1,4 +1,4 @@
-// The summary view's fill of the all-valid summary over a register of kPocetMajetku assets, side by side
+// The summary view's fill of the all-valid summary over a register of PocetMajetku() assets, side by side
 // with the least a program could do for the same result: a bare sqlite3_step loop over the same query
 // that folds the same runs by hand and reads each distinct group once by key. It should stay within
 // 1.5x.
@@ -29,13 +29,13 @@ const char* const kHolyDotaz =
     "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.NAZEV DESC, VECI.CENA DESC, "
     "VECI.DATUM_PORIZENI DESC, VECI.ID_SKUPINA_VECI, VECI.NAZEV COLLATE BINARY DESC";
 
-// kPocetMajetku assets over 12 groups, every twentieth discarded, in about 3000 runs of like pieces:
+// PocetMajetku() assets over 12 groups, every twentieth discarded, in about 3000 runs of like pieces:
 // names with accents and "ch" that differ early and late, five prices, three acquisition dates.
 bench::OtevrenyRegistr& Reg() {
     static bench::OtevrenyRegistr reg([](Database& db) {
         bench::VlozSkupiny(db);
         bench::VlozMajetek(db,
-                           std::string("i, printf('INV-%06d', i), 10.25 + i % 5, ") + bench::kPestryNazev +
+                           std::string("i, ") + bench::kInvc + ", 10.25 + i % 5, " + bench::kPestryNazev +
                                ", 20240101 + i % 3, CASE WHEN i % 20 = 0 THEN 20250101 ELSE -1 END, 1, 1, "
                                "'nákup', 1 + i % 12, NULL, i % 20 = 0");
     });
@@ -54,7 +54,7 @@ void BM_NaplnSoucet(benchmark::State& state) {
         benchmark::DoNotOptimize(soucet.radky.data());
     }
     state.counters["rows"] = static_cast<double>(nRadku);
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 void BM_HolySqliteStep(benchmark::State& state) {
@@ -105,7 +105,7 @@ void BM_HolySqliteStep(benchmark::State& state) {
         benchmark::DoNotOptimize(vysledek.length());
     }
     state.counters["rows"] = static_cast<double>(nRadku);
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 BENCHMARK(BM_NaplnSoucet)->Unit(benchmark::kMillisecond);

@@ -42,7 +42,7 @@ void UlozeniStrankou(benchmark::State& state) {
         const VysledekAkce v = novy::UlozMajetek(&db, m, historie);
         if (v.nChyba != 0) state.SkipWithError("the store failed");
     }
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 
 void HoleVlozeni(benchmark::State& state) {
@@ -61,7 +61,7 @@ void HoleVlozeni(benchmark::State& state) {
         ++n;
         const std::string invc = "NOVY-" + std::to_string(n);
         Proved(db, "BEGIN");
-        sqlite3_bind_int(st, 1, kPocetMajetku + n);
+        sqlite3_bind_int(st, 1, PocetMajetku() + n);
         sqlite3_bind_text(st, 2, invc.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("the insert failed");
         sqlite3_reset(st);
@@ -69,7 +69,7 @@ void HoleVlozeni(benchmark::State& state) {
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 
 }  // namespace

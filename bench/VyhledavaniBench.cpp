@@ -1,4 +1,4 @@
-// A part-match search of the search view over kPocetMajetku generated assets (every tenth discarded):
+// A part-match search of the search view over PocetMajetku() generated assets (every tenth discarded):
 // the form's check with its group look-up, the query it builds and the report view's fill, side by side
 // with a bare loop that runs the same query through sqlite3_step (the same like()), looks the group up
 // by name and reads each distinct group, room and employee once by key. Two searches: one name part that
@@ -31,7 +31,13 @@ const char* const kHoleDotazy[] = {
     "SELECT * FROM VECI WHERE 1 AND NAZEV LIKE '*stůl 12*' AND ID_SKUPINA_VECI = 1 AND NOT VYRAZENO ORDER BY "
     "INVC DESC, INVC COLLATE BINARY DESC",
 };
-const int64_t kNalezeno[] = {90000, 1000};
+// How many each finds: the valid assets (every tenth is discarded) whose number after "stůl " is in it.
+int64_t Nalezeno(int64_t nCast) {
+    int64_t n = 0;
+    for (int i = 1; i <= bench::PocetMajetku(); ++i)
+        if (i % 10 != 0 && (nCast == 0 || std::to_string(i).rfind("12", 0) == 0)) ++n;
+    return n;
+}
 
 bench::OtevrenyRegistr& Reg() {
     static bench::OtevrenyRegistr reg;
@@ -56,8 +62,8 @@ void BM_Vyhledani(benchmark::State& state) {
         nRadku = static_cast<int64_t>(sestava.polozky.size());
         benchmark::DoNotOptimize(sestava.polozky.data());
     }
-    if (nRadku != kNalezeno[state.range(0)]) state.SkipWithError("another number of assets was found");
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    if (nRadku != Nalezeno(state.range(0))) state.SkipWithError("another number of assets was found");
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 void BM_HolySqliteStep(benchmark::State& state) {
@@ -71,8 +77,8 @@ void BM_HolySqliteStep(benchmark::State& state) {
 
         nRadku = static_cast<int64_t>(bench::HoleNaplnSestavu(db, kHoleDotazy[state.range(0)]));
     }
-    if (nRadku != kNalezeno[state.range(0)]) state.SkipWithError("another number of assets was found");
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    if (nRadku != Nalezeno(state.range(0))) state.SkipWithError("another number of assets was found");
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 BENCHMARK(BM_Vyhledani)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

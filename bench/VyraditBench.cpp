@@ -3,6 +3,8 @@
 // SQLite UPDATE by key per asset in one transaction. The page should stay within 3 times the bare run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "BenchRegistr.h"
@@ -23,8 +25,11 @@ constexpr int32_t kDatum = 20250101;
 // The listed assets: spread over the register, none discarded yet.
 std::vector<int32_t> Klice() {
     std::vector<int32_t> klice;
-    for (int32_t id = 1; static_cast<int>(klice.size()) < kVyrazovanych; id += 89)
+    const int32_t nKrok = std::max(1, PocetMajetku() / (kVyrazovanych * 9 / 8));
+    for (int32_t id = 1; static_cast<int>(klice.size()) < kVyrazovanych; id += nKrok) {
+        if (id > PocetMajetku()) throw std::runtime_error("too few assets to discard");
         if (id % 10 != 0) klice.push_back(id);
+    }
     return klice;
 }
 
@@ -49,9 +54,7 @@ void VyrazeniStrankou(benchmark::State& state) {
     db.Open(wxString::FromUTF8(soubor), RegisterTables());
     const std::vector<int32_t> klice = Klice();
     std::vector<PolozkaVyrazeni> seznam;
-    for (int32_t id : klice)
-        seznam.push_back(
-            {id, 1, 1, 20240305, wxString::Format("INV-%06d", id), "Stůl", "Nábytek", "Kancelář"});
+    for (int32_t id : klice) seznam.push_back({id, 1, 1, 20240305, Invc(id), "Stůl", "Nábytek", "Kancelář"});
     for (auto _ : state) {
         state.PauseTiming();
         Obnov(db.Handle(), klice);
@@ -60,7 +63,7 @@ void VyrazeniStrankou(benchmark::State& state) {
         const VysledekAkce v = vyrazeni::Vyradit(&db, s, kDatum);
         if (v.nChyba != 0 || !s.empty()) state.SkipWithError("the discard failed");
     }
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 
 void HolyUpdate(benchmark::State& state) {
@@ -90,7 +93,7 @@ void HolyUpdate(benchmark::State& state) {
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    state.counters["assets"] = kPocetMajetku;
+    state.counters["assets"] = PocetMajetku();
 }
 
 }  // namespace

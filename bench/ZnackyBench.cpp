@@ -1,4 +1,4 @@
-// The inventory-marks dialog over a register of kPocetMajetku valid assets, each side by side with the
+// The inventory-marks dialog over a register of PocetMajetku() valid assets, each side by side with the
 // least a program could do for the same result:
 // - loading the source list against a bare sqlite3_step loop over the same query joined to the group,
 //   room and employee names, building the same rows and names;
@@ -33,15 +33,14 @@ const char* const kHolyDotaz =
     "WHERE NOT VECI.VYRAZENO AND VECI.DATUM_PORIZENI >= 20240101 AND VECI.DATUM_PORIZENI <= 20241231 "
     "ORDER BY VECI.INVC DESC, VECI.INVC COLLATE BINARY DESC";
 
-// kPocetMajetku valid assets over 12 groups, 40 rooms and 25 employees.
+// PocetMajetku() valid assets over 12 groups, 40 rooms and 25 employees.
 bench::OtevrenyRegistr& Reg() {
     static bench::OtevrenyRegistr reg([](Database& db) {
         bench::VlozSkupiny(db);
         bench::VlozMistaALidi(db);
-        bench::VlozMajetek(
-            db,
-            "i, printf('INV-%06d', (i * 7919) % 100003), 10.0, 'Psací stůl ' || i, 20240101 + i % 28, "
-            "-1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0");
+        bench::VlozMajetek(db, std::string("i, ") + bench::kInvc +
+                                   ", 10.0, 'Psací stůl ' || i, 20240101 + i % 28, "
+                                   "-1, 1 + i % 40, 1 + i % 25, 'nákup', 1 + i % 12, NULL, 0");
     });
     return reg;
 }
@@ -52,11 +51,11 @@ void BM_NaplnSeznam(benchmark::State& state) {
         NazvyZnacek nazvy;  // a new dialog: every name is read once
         std::vector<PolozkaTisku> polozky;
         const VysledekAkce v = NaplnZnacky(&Reg().Db(), strDotaz, nazvy, polozky, [] {});
-        if (!v.Ok() || polozky.size() != size_t(bench::kPocetMajetku))
+        if (!v.Ok() || polozky.size() != size_t(bench::PocetMajetku()))
             state.SkipWithError(("fill failed: " + std::to_string(v.nChyba)).c_str());
         benchmark::DoNotOptimize(polozky.data());
     }
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 void BM_HolySqliteStepSJmeny(benchmark::State& state) {
@@ -85,7 +84,7 @@ void BM_HolySqliteStepSJmeny(benchmark::State& state) {
         std::reverse(polozky.begin(), polozky.end());
         benchmark::DoNotOptimize(polozky.data());
     }
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 // The loaded source list, every row selected.

@@ -93,6 +93,22 @@ void Database::Open(const wxString& path, const std::vector<wxString>& requiredT
     }
 
     Exec(db.get(), "BEGIN EXCLUSIVE; COMMIT");
+    // A report walks the inventory-number index and reads a table page per asset, at random in a register
+    // kept for years: the file is read through a memory map (pages shared with the system's file cache,
+    // not copied) to twice its size, so that it can grow, and the page cache, which holds the pages a
+    // write changes and bounds a sort kept in memory, takes a quarter of the file; both within a cap.
+    {
+        auto pragma = [&](const char* sql) {
+            Statement st(db.get(), sql);
+            return st.Step() ? sqlite3_column_int64(st.Get(), 0) : 0;
+        };
+        const sqlite3_int64 bytes = pragma("PRAGMA page_count") * pragma("PRAGMA page_size");
+        constexpr sqlite3_int64 kMiB = 1 << 20;
+        const sqlite3_int64 map = std::clamp<sqlite3_int64>(2 * bytes, 16 * kMiB, 1024 * kMiB);
+        const sqlite3_int64 cache = std::clamp<sqlite3_int64>(bytes / 4, 2 * kMiB, 64 * kMiB);
+        Exec(db.get(), ("PRAGMA mmap_size=" + std::to_string(map)).c_str());
+        Exec(db.get(), ("PRAGMA cache_size=-" + std::to_string(cache / 1024)).c_str());
+    }
     if (const int rc = ReindexCzechIfChanged(db.get()); rc != SQLITE_OK) ThrowDbError(db.get(), rc);
 
     sqlite3_rollback_hook(db.get(), &Database::OnRollback, this);
