@@ -7,6 +7,7 @@
 #include "platform/controls/WaitCursor.h"
 #include "platform/help/Help.h"
 #include "reports/DlgObsahSestavy.h"
+#include "reports/DlgPodrobnostiMajetku.h"
 #include "reports/NaplnSestavy.h"
 #include "reports/RadkySestavy.h"
 
@@ -152,4 +153,8 @@ void CSestavaView::OnDblclkList(wxListEvent& event) {
     PodrobnostiMajetku(m_list->Polozky()[static_cast<size_t>(nPolozka)].nIdVeci);
 }
 
-void CSestavaView::PodrobnostiMajetku(int32_t) {}
+void CSestavaView::PodrobnostiMajetku(int32_t nIdVeci) {
+    CDlgPodrobnostiMajetku dlg(nullptr);
+    dlg.SetIdVeci(nIdVeci);
+    dlg.ShowModal();
+}

@@ -72,8 +72,7 @@ private:
     void OnSestavaTisk(wxCommandEvent& event);
     void OnSestavaNahled(wxCommandEvent& event);
     bool ObsahSestavy();
-    // The asset-details dialog of a row's asset would open here; the program has no such dialog yet,
-    // so Enter and a double-click on a row do nothing.
+    // Enter and a double-click on a row show the details of the row's asset.
     void PodrobnostiMajetku(int32_t nIdVeci);
 
     // What the report's print commands hand to the job of kind 1.
