@@ -59,7 +59,7 @@ bool CPageProhlizeni::OnSetActive() {
         return false;
     }
     m_pJdiNa->SetDefault();
-    if (m_pSet->IsBOF() && m_pSet->IsEOF()) return CPage::OnSetActive();
+    if (m_pSet->IsEmpty()) return CPage::OnSetActive();
     ZobrazZaznam();
     return CPage::OnSetActive();
 }
