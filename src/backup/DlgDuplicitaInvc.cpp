@@ -116,13 +116,8 @@ CDlgDuplicitaInvc::CDlgDuplicitaInvc(const CRecMajetek& importovany, const CRecM
                          wxString::FromUTF8("zachování současného stavu nebo stornování celého importu.")),
         0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
 
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* prepsat = NovyShadeButton(this, IDOK, wxString::FromUTF8("Přepsat"), CxShadeButton::kIconPotvrdit);
-    prepsat->SetDefault();
-    tlacitka->Add(prepsat, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Zachovat", CxShadeButton::kIconStorno), 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDC_STORNOVAT, "Stornovat", kIkonaStornovat));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    RadekOKStorno(this, hlavni, wxString::FromUTF8("Přepsat"), "Zachovat")
+        ->Add(NovyShadeButton(this, IDC_STORNOVAT, "Stornovat", kIkonaStornovat), 0, wxLEFT, 6);
     SetSizerAndFit(hlavni);
     Centre();
 

@@ -32,12 +32,6 @@ constexpr unsigned kIkonaExportu = 212;
 constexpr unsigned kIkonaOdebrat = 217;
 constexpr unsigned kIkonaPridat = 218;
 
-void Zobraz(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
 struct Sloupec {
     const char* szNazev;
     int nSirka;
@@ -247,7 +241,7 @@ bool CDlgExportVybranychDat::NaplnSeznam() {
     } catch (const std::bad_alloc&) {
     }
     VyprazdniSeznamy();
-    Zobraz(107);
+    CChyba::Zobraz(107);
     return false;
 }
 
@@ -264,7 +258,7 @@ void CDlgExportVybranychDat::Presun(CSeznamPolozek<PolozkaExportu>* pZ, CSeznamP
         });
         pZ->OdeberVybrane();
     } catch (const std::bad_alloc&) {
-        Zobraz(52);
+        CChyba::Zobraz(52);
         VyprazdniSeznamy();
         EndDialog(IDCANCEL);
     }
@@ -287,7 +281,7 @@ void CDlgExportVybranychDat::OnColumnClick(wxListEvent& event) {
 bool CDlgExportVybranychDat::PripravExport(bool& bUkoncit) {
     bUkoncit = false;
     if (m_pExport->Polozky().empty()) {
-        Zobraz(108);
+        CChyba::Zobraz(108);
         return false;
     }
     Vyprazdni(DatumFromOleDate(wxDateTime::Now()));
@@ -298,7 +292,7 @@ bool CDlgExportVybranychDat::PripravExport(bool& bUkoncit) {
         return SeberData(wxGetApp().m_pDB, klice, DotazyRezimu(m_nRezim), m_bVcetneVyrazenych, *this);
     });
     if (v.Ok()) return true;
-    Zobraz(v.nChyba);
+    CChyba::Zobraz(v.nChyba);
     bUkoncit = v.bKonec;
     return false;
 }
@@ -352,7 +346,7 @@ void CDlgExportVybranychDat::OnOK() {
                          QVMB_INFORMATION, QVMB_OK);
             break;
         case KonecZapisu::Chyba:
-            Zobraz(112);
+            CChyba::Zobraz(112);
             EndDialog(IDCANCEL);
             break;
     }

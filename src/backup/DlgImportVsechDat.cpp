@@ -167,9 +167,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
         SmazPracovniKopie(adresar);
         FindWindow(IDCANCEL)->Enable();
         if (!ZnovuOtevri()) return;
-        CChyba chyba;
-        chyba.SetKod(104);
-        chyba.Zobraz();
+        CChyba::Zobraz(104);
         EndDialog(IDCANCEL);
         return;
     }

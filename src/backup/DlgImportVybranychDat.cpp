@@ -30,12 +30,6 @@ wxString TextProcent(int nProcent) {
     return wxString::Format("%d %% hotovo", nProcent);
 }
 
-void ZobrazChybu(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
 }  // namespace
 
 CDlgImportVybranychDat::CDlgImportVybranychDat(wxWindow* parent)
@@ -178,7 +172,7 @@ void CDlgImportVybranychDat::OnOK() {
     Vyprazdni();
     CVstupVyberu f;
     if (!f.Otevri(m_strSoubor)) {
-        ZobrazChybu(113);
+        CChyba::Zobraz(113);
         EndDialog(IDCANCEL);
         return;
     }
@@ -210,7 +204,7 @@ void CDlgImportVybranychDat::OnOK() {
         return;
     }
     m_bPrerusit = false;
-    ZobrazChybu(v.nChyba);
+    CChyba::Zobraz(v.nChyba);
     EndDialog(IDCANCEL);
 }
 

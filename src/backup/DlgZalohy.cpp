@@ -57,10 +57,7 @@ wxSizer* NovyPruh(wxWindow* parent, const wxString& strNadpis, int nIdBaru, int 
 }
 
 void PridejStartAStorno(wxWindow* dlg, wxSizer* radek, const wxString& strStorno) {
-    auto* start = NovyShadeButton(dlg, IDOK, "Start", CxShadeButton::kIconPotvrdit);
-    start->SetDefault();
-    radek->Add(start, 0, wxRIGHT, 6);
-    radek->Add(NovyShadeButton(dlg, IDCANCEL, strStorno, CxShadeButton::kIconStorno));
+    PridejOKStorno(dlg, radek, "Start", strStorno);
 }
 
 void PridejSoubor(wxWindow* box, wxSizer* radek, int nSirka, int nIdSouboru, int nIdZmenit,
@@ -165,9 +162,7 @@ void CDlgZalohy::UkonciVlakno() {
 
 void CDlgZalohy::Fatalni() {
     m_bBezi = false;
-    CChyba chyba;
-    chyba.SetKod(2);
-    chyba.Zobraz();
+    CChyba::Zobraz(2);
     m_bKonecProgramu = true;
     EndDialog(IDCANCEL);
 }
@@ -184,9 +179,7 @@ bool CDlgZalohy::ZnovuOtevri() {
 
 void CDlgZalohy::NelzeSpustit(uint32_t nChyba) {
     if (!ZnovuOtevri()) return;
-    CChyba chyba;
-    chyba.SetKod(nChyba);
-    chyba.Zobraz();
+    CChyba::Zobraz(nChyba);
     EndDialog(IDCANCEL);
 }
 
@@ -205,9 +198,7 @@ void CDlgZalohy::OnZalohaChyba(ZalohaEvent& event) {
     if (!ZnovuOtevri()) return;
     m_bBezi = false;
     m_bPrerusit = false;
-    CChyba chyba;
-    chyba.SetKod(event.m_wParam);
-    chyba.Zobraz();
+    CChyba::Zobraz(event.m_wParam);
     EndDialog(IDCANCEL);
 }
 

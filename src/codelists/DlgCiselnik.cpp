@@ -26,9 +26,7 @@ Database* CDlgCiselnik::Databaze() {
 }
 
 void CDlgCiselnik::UkazChybu(uint32_t nKod, wxWindow* pPole) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
+    CChyba::Zobraz(nKod);
     if (!pPole) return;
     pPole->SetFocus();
     if (auto* edit = dynamic_cast<wxTextCtrl*>(pPole)) edit->SelectAll();

@@ -14,16 +14,6 @@
 #include "platform/controls/WaitCursor.h"
 #include "platform/db/DbException.h"
 
-namespace {
-
-void Zobraz(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
-}  // namespace
-
 template <class Polozka>
 CDlgVyber<Polozka>::CDlgVyber(wxWindow* pParent, int nIdd, const wxString& strTitulek,
                               const wxString& strVyzva, unsigned nIkona, std::vector<Sloupec> sloupce,
@@ -93,7 +83,7 @@ template <class Polozka>
 bool CDlgVyber<Polozka>::OnInitDialog() {
     for (const Sloupec& s : m_sloupce) m_pSeznam->AppendColumn(s.szNazev, wxLIST_FORMAT_LEFT, s.nSirka);
     if (!NaplnSeznam()) {
-        Zobraz(76);
+        CChyba::Zobraz(76);
         EndDialog(IDCANCEL);
         return false;
     }
@@ -111,7 +101,7 @@ bool CDlgVyber<Polozka>::NaplnSeznam() {
     } catch (const DbException&) {
     } catch (const std::bad_alloc&) {
     }
-    Zobraz(52);
+    CChyba::Zobraz(52);
     return false;
 }
 
@@ -119,7 +109,7 @@ template <class Polozka>
 void CDlgVyber<Polozka>::OnOK(wxCommandEvent&) {
     const long nPolozka = m_pSeznam->Vybrana();
     if (nPolozka < 0) {
-        Zobraz(77);
+        CChyba::Zobraz(77);
         return;
     }
     Zvol(nPolozka);

@@ -184,3 +184,9 @@ void CChyba::Zobraz() const {
     if (!text) return;
     QVMessageBox(nullptr, text, Druh(m_nKod), QVMB_OK, nullptr, 0);
 }
+
+void CChyba::Zobraz(uint32_t nKod) {
+    CChyba chyba;
+    chyba.SetKod(nKod);
+    chyba.Zobraz();
+}

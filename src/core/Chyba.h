@@ -16,6 +16,8 @@ public:
     // Shows the code's text in a modal box with OK alone and returns when it is closed; returns at once
     // for a code that shows nothing.
     void Zobraz() const;
+    // The same for a code at hand: what a failing operation calls in one line.
+    static void Zobraz(uint32_t nKod);
 
     // The code's text, or null for a code that shows nothing.
     static const wxChar* Text(uint32_t nKod);

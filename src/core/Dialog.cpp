@@ -4,6 +4,7 @@
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/help/Help.h"
 
@@ -43,6 +45,36 @@ wxStaticBitmap* CDialog::Ikona(wxWindow* parent, unsigned nIkona) {
     return new wxStaticBitmap(
         parent, IDC_IKONA,
         wxArtProvider::GetBitmap(art.empty() ? wxART_INFORMATION : art, wxART_MESSAGE_BOX));
+}
+
+void CDialog::EnterStiskneOK(CQVEdit* pPole) {
+    Bind(QVEVT_EDIT_ENTER, [this, pPole](EditEnterEvent& event) {
+        if (event.GetEdit() != pPole) {
+            event.Skip();
+            return;
+        }
+        // Straight to the handler: the button itself need not be shown for Enter to confirm.
+        wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+        ok.SetEventObject(FindWindow(IDOK));
+        ProcessWindowEvent(ok);
+        event.SetResult(1);
+    });
+}
+
+void PridejOKStorno(wxWindow* pOkno, wxSizer* pRadek, const wxString& strOK, const wxString& strStorno,
+                    unsigned nIkonaStorno) {
+    auto* ok = NovyShadeButton(pOkno, IDOK, strOK, CxShadeButton::kIconPotvrdit);
+    ok->SetDefault();
+    pRadek->Add(ok, 0, wxRIGHT, 6);
+    pRadek->Add(NovyShadeButton(pOkno, IDCANCEL, strStorno, nIkonaStorno));
+}
+
+wxBoxSizer* RadekOKStorno(wxWindow* pOkno, wxSizer* pHlavni, const wxString& strOK, const wxString& strStorno,
+                          unsigned nIkonaStorno) {
+    auto* radek = new wxBoxSizer(wxHORIZONTAL);
+    PridejOKStorno(pOkno, radek, strOK, strStorno, nIkonaStorno);
+    pHlavni->Add(radek, 0, wxALL | wxALIGN_RIGHT, 8);
+    return radek;
 }
 
 namespace {

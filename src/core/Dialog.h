@@ -3,8 +3,12 @@
 #include <wx/dialog.h>
 
 #include "platform/controls/DialogIds.h"
+#include "platform/controls/ShadeButton.h"
 
+class CQVEdit;
+class wxBoxSizer;
 class wxKeyEvent;
+class wxSizer;
 class wxStaticBitmap;
 
 // What every modal dialog of the program shares: its icon, F1 on its help context, Alt with a control's
@@ -25,7 +29,22 @@ public:
 protected:
     // The dialog's own icon in control 1057.
     wxStaticBitmap* Ikona(wxWindow* parent, unsigned nIkona);
+
+    // Enter in `pPole` presses OK: the dialog's IDOK handler runs and the field's Enter is used up. Enter
+    // in any other field goes on to the dialog's own handlers.
+    void EnterStiskneOK(CQVEdit* pPole);
 };
+
+// Adds OK (IDOK, the window's default button) and Storno (IDCANCEL), each with its icon, to `pRadek`, 6
+// pixels apart, as the program's dialogs end; `strOK` and `strStorno` where a dialog names them otherwise.
+void PridejOKStorno(wxWindow* pOkno, wxSizer* pRadek, const wxString& strOK = "OK",
+                    const wxString& strStorno = "Storno", unsigned nIkonaStorno = CxShadeButton::kIconStorno);
+
+// The same pair in a row of its own at the bottom right of `pHlavni` (8 pixels around it). A dialog with
+// further buttons adds them to the row returned, after Storno, with a left border of 6.
+wxBoxSizer* RadekOKStorno(wxWindow* pOkno, wxSizer* pHlavni, const wxString& strOK = "OK",
+                          const wxString& strStorno = "Storno",
+                          unsigned nIkonaStorno = CxShadeButton::kIconStorno);
 
 // The letter of Alt+letter (Shift allowed) in upper case, 0 for any other key.
 wxUniChar PismenoMnemoniky(const wxKeyEvent& event);

@@ -6,7 +6,6 @@
 
 #include "core/Chyba.h"
 #include "platform/controls/QVEdit.h"
-#include "platform/controls/ShadeButton.h"
 
 CDlgJmenoUzivatele::CDlgJmenoUzivatele(wxWindow* parent)
     : CDialog(parent, wxID_ANY, wxString::FromUTF8("Jméno uživatele"), 0) {
@@ -26,18 +25,13 @@ CDlgJmenoUzivatele::CDlgJmenoUzivatele(wxWindow* parent)
     radek->Add(pole, 1, wxALL, 5);
     hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
 
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    ok->SetDefault();
-    tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    RadekOKStorno(this, hlavni);
     SetSizerAndFit(hlavni);
     Centre();
 
     Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnOK, this, IDOK);
     Bind(wxEVT_BUTTON, &CDlgJmenoUzivatele::OnCancel, this, IDCANCEL);
-    Bind(QVEVT_EDIT_ENTER, &CDlgJmenoUzivatele::OnEditEnter, this);
+    EnterStiskneOK(m_pJmeno);
     m_pJmeno->SetFocus();
 }
 
@@ -45,9 +39,7 @@ void CDlgJmenoUzivatele::OnOK(wxCommandEvent&) {
     m_strJmeno = m_pJmeno->GetValue();
     m_strJmeno.Trim(true).Trim(false);
     if (m_strJmeno.empty()) {
-        CChyba chyba;
-        chyba.SetKod(24);
-        chyba.Zobraz();
+        CChyba::Zobraz(24);
         m_pJmeno->SetFocus();
         return;
     }
@@ -56,11 +48,4 @@ void CDlgJmenoUzivatele::OnOK(wxCommandEvent&) {
 
 void CDlgJmenoUzivatele::OnCancel(wxCommandEvent&) {
     EndDialog(IDCANCEL);
-}
-
-void CDlgJmenoUzivatele::OnEditEnter(EditEnterEvent& event) {
-    if (event.GetEdit() != m_pJmeno) return;
-    wxCommandEvent ok(wxEVT_BUTTON, IDOK);
-    OnOK(ok);
-    event.SetResult(1);
 }

@@ -3,7 +3,6 @@
 #include "core/Dialog.h"
 
 class CQVEdit;
-class EditEnterEvent;
 
 // Asks for the user name at the first start. After OK m_strJmeno holds it, trimmed.
 class CDlgJmenoUzivatele : public CDialog {
@@ -18,7 +17,6 @@ public:
 protected:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void OnEditEnter(EditEnterEvent& event);
 
 private:
     CQVEdit* m_pJmeno;

@@ -30,12 +30,7 @@ CDlgKontrolaIdentity::CDlgKontrolaIdentity(wxWindow* parent, int nIdd, unsigned 
     radek->Add(pole, 1, wxALL, 5);
     hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
 
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    ok->SetDefault();
-    tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "  Storno", nIkonaStorno));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    RadekOKStorno(this, hlavni, "OK", "  Storno", nIkonaStorno);
     SetSizerAndFit(hlavni);
     Centre();
 
@@ -44,7 +39,7 @@ CDlgKontrolaIdentity::CDlgKontrolaIdentity(wxWindow* parent, int nIdd, unsigned 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    Bind(QVEVT_EDIT_ENTER, &CDlgKontrolaIdentity::OnEditEnter, this);
+    EnterStiskneOK(m_pHeslo);
     m_pHeslo->SetFocus();
 }
 
@@ -52,9 +47,7 @@ void CDlgKontrolaIdentity::OnOK(wxCommandEvent&) {
     m_strHeslo = m_pHeslo->GetValue();
     // Exactly as typed and as stored: no trimming, no case folding.
     if (m_strHeslo != wxGetApp().m_nastaveni.m_strHeslo) {
-        CChyba chyba;
-        chyba.SetKod(75);
-        chyba.Zobraz();
+        CChyba::Zobraz(75);
         m_pHeslo->SetFocus();
         return;
     }
@@ -63,11 +56,4 @@ void CDlgKontrolaIdentity::OnOK(wxCommandEvent&) {
 
 void CDlgKontrolaIdentity::OnCancel() {
     EndDialog(IDCANCEL);
-}
-
-void CDlgKontrolaIdentity::OnEditEnter(EditEnterEvent& event) {
-    if (event.GetEdit() != m_pHeslo) return;
-    wxCommandEvent ok(wxEVT_BUTTON, IDOK);
-    OnOK(ok);
-    event.SetResult(1);
 }

@@ -3,7 +3,6 @@
 #include "core/Dialog.h"
 
 class CQVEdit;
-class EditEnterEvent;
 
 // Asks for the access password at start (dialog 161). Ends with OK only after the right password;
 // Storno ends it at once.
@@ -22,7 +21,6 @@ protected:
 
     void OnOK(wxCommandEvent& event);
     virtual void OnCancel();
-    void OnEditEnter(EditEnterEvent& event);
 
     CQVEdit* m_pHeslo;
 };

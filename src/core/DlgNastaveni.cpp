@@ -36,14 +36,10 @@ CDlgNastaveni::CDlgNastaveni(wxWindow* parent, CNastaveni* pNastaveni)
 
     OddilyRadiovychVoleb(this, hlavni, m_pSestava, m_pOdpovedny);
 
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    ok->SetDefault();
-    tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno), 0, wxRIGHT, 6);
-    tlacitka->Add(
-        NovyShadeButton(this, IDC_PUVODNI, wxString::FromUTF8("    Původní"), CxShadeButton::kIconPuvodni));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    RadekOKStorno(this, hlavni)
+        ->Add(NovyShadeButton(this, IDC_PUVODNI, wxString::FromUTF8("    Původní"),
+                              CxShadeButton::kIconPuvodni),
+              0, wxLEFT, 6);
     SetSizerAndFit(hlavni);
     Centre();
 
@@ -161,9 +157,7 @@ void CDlgNastaveni::OnOK(wxCommandEvent&) {
         KontrolaNastaveni(Puvodni(), Aktualni(), m_bZmenaHesla, m_strStareHeslo, m_strNoveHeslo,
                           m_strKopieHesla, m_pNastaveni->m_strHeslo);
     if (!kontrola.Platna()) {
-        CChyba chyba;
-        chyba.SetKod(kontrola.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(kontrola.nChyba);
         switch (kontrola.pole) {
             case PoleHesla::Stare:
                 m_pStareHeslo->SetFocus();

@@ -88,9 +88,7 @@ void CDlgPrvniNastaveni::OnOK(wxCommandEvent&) {
         // Taken as typed: what is stored here is what the identity check compares with.
         const KontrolaHesla kontrola = KontrolaNovehoHesla(m_strHeslo, m_strKopieHesla);
         if (!kontrola.Platna()) {
-            CChyba chyba;
-            chyba.SetKod(kontrola.nChyba);
-            chyba.Zobraz();
+            CChyba::Zobraz(kontrola.nChyba);
             (kontrola.pole == PoleHesla::Kopie ? m_pKopieHesla : m_pHeslo)->SetFocus();
             return;
         }

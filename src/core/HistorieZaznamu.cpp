@@ -33,7 +33,7 @@ bool Obnov(Database* db, int32_t& nId, wxString& strPrvni, wxString& strDruhy, c
     try {
         Set rs(db);
         rs.Open(wxString::Format(sql, nId));
-        if (!(rs.IsBOF() && rs.IsEOF())) {
+        if (!rs.IsEmpty()) {
             nacti(rs, strPrvni, strDruhy);
             return true;
         }

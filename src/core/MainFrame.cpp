@@ -319,9 +319,7 @@ void CMainFrame::OnNastaveniProgramu(wxCommandEvent&) {
     if (kopie.Save("stset.dat")) {
         app.m_nastaveni = kopie;
     } else {
-        CChyba chyba;
-        chyba.SetKod(19);
-        chyba.Zobraz();
+        CChyba::Zobraz(19);
     }
 }
 

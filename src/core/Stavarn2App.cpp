@@ -71,9 +71,7 @@ bool CStavarn2App::InitInstance() {
         bPar = DokonciVymenu(m_strAdresar);
     }
     if (!bPar) {
-        CChyba chyba;
-        chyba.SetKod(2);
-        chyba.Zobraz();
+        CChyba::Zobraz(2);
         return false;
     }
 
@@ -98,9 +96,7 @@ bool CStavarn2App::InitInstance() {
             ulozeno = m_nastaveni.Save("stset.dat");
         }
         if (!ulozeno) {
-            CChyba chyba;
-            chyba.SetKod(19);
-            chyba.Zobraz();
+            CChyba::Zobraz(19);
             return false;
         }
     } else if (m_nastaveni.m_bHesloPriStartu) {

@@ -11,9 +11,7 @@ wxString CStavarn2Doc::CestaRegistru(const wxString& strAdresar) {
 
 CStavarn2Doc::CStavarn2Doc(const wxString& strAdresar) : m_strAdresar(strAdresar) {
     if (!Otevri()) {
-        CChyba chyba;
-        chyba.SetKod(2);
-        chyba.Zobraz();
+        CChyba::Zobraz(2);
     }
 }
 

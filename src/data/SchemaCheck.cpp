@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,8 +14,8 @@
 namespace {
 
 struct Column {
-    std::string name, type, collation, dflt;
-    int notNull = 0, pk = 0;
+    wxString name, type, collation, dflt;
+    int32_t notNull = 0, pk = 0;
     bool operator==(const Column& o) const {
         return std::tie(name, type, collation, dflt, notNull, pk) ==
                std::tie(o.name, o.type, o.collation, o.dflt, o.notNull, o.pk);
@@ -22,77 +23,62 @@ struct Column {
 };
 
 struct Table {
-    std::string name;
+    wxString name;
     std::vector<Column> columns;
     bool operator==(const Table& o) const { return name == o.name && columns == o.columns; }
 };
 
-using Stmt = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-Stmt Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) st = nullptr;
-    return Stmt(st, sqlite3_finalize);
-}
-
-std::string Text(sqlite3_stmt* st, int i) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return p ? std::string(p) : std::string();
-}
-
-// The tables of the main database by name, their columns in order; false when it cannot be read.
-bool Describe(sqlite3* db, std::vector<Table>& tables) {
-    tables.clear();
-    Stmt names = Prepare(db,
-                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                         "'sqlite\\_%' ESCAPE '\\' ORDER BY name");
-    Stmt info = Prepare(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)");
-    if (!names || !info) return false;
-    int rc;
-    while ((rc = sqlite3_step(names.get())) == SQLITE_ROW) {
-        Table t{Text(names.get(), 0), {}};
-        sqlite3_reset(info.get());
-        sqlite3_bind_text(info.get(), 1, t.name.c_str(), -1, SQLITE_TRANSIENT);
-        int rci;
-        while ((rci = sqlite3_step(info.get())) == SQLITE_ROW) {
-            Column c{Text(info.get(), 0),
-                     Text(info.get(), 1),
-                     {},
-                     Text(info.get(), 3),
-                     sqlite3_column_int(info.get(), 2),
-                     sqlite3_column_int(info.get(), 4)};
+// The tables of the main database by name, their columns in order; a DbException when it cannot be read.
+std::vector<Table> Describe(sqlite3* db) {
+    std::vector<Table> tables;
+    Statement names(db,
+                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                    "'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+    Statement info(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)");
+    while (names.Step()) {
+        Table t{names.ColumnText(0), {}};
+        info.Reset();
+        info.BindText(1, t.name);
+        while (info.Step()) {
+            Column c{info.ColumnText(0), info.ColumnText(1), {},
+                     info.ColumnText(3), info.ColumnLong(2), info.ColumnLong(4)};
+            // The layer has no read of a column's declared collation; SQLite's own call gives it.
             const char* collation = nullptr;
-            if (sqlite3_table_column_metadata(db, "main", t.name.c_str(), c.name.c_str(), nullptr, &collation,
-                                              nullptr, nullptr, nullptr) != SQLITE_OK)
-                return false;
-            c.collation = collation ? collation : "";
+            if (const int rc = sqlite3_table_column_metadata(db, "main", t.name.utf8_str(), c.name.utf8_str(),
+                                                             nullptr, &collation, nullptr, nullptr, nullptr);
+                rc != SQLITE_OK)
+                ThrowDbError(db, rc);
+            c.collation = wxString::FromUTF8(collation ? collation : "");
             t.columns.push_back(std::move(c));
         }
-        if (rci != SQLITE_DONE) return false;
         tables.push_back(std::move(t));
     }
-    return rc == SQLITE_DONE;
+    return tables;
 }
 
-// The tables as the schema creates them, in a database of memory with the program's text rules.
-bool DescribeSchema(const char* schema, std::vector<Table>& tables) {
+// The tables as the schema creates them, in a database of memory with the program's text rules. Database
+// opens only an existing file, so this connection is SQLite's own.
+std::vector<Table> DescribeSchema(const char* schema) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
-    if (rc != SQLITE_OK || RegisterCzechRules(raw) != SQLITE_OK) return false;
-    if (sqlite3_exec(raw, schema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    return Describe(raw, tables);
+    if (rc != SQLITE_OK) throw DbException(rc, "no database in memory");
+    if (const int rcRules = RegisterCzechRules(raw); rcRules != SQLITE_OK) ThrowDbError(raw, rcRules);
+    if (const int rcSchema = sqlite3_exec(raw, schema, nullptr, nullptr, nullptr); rcSchema != SQLITE_OK)
+        ThrowDbError(raw, rcSchema);
+    return Describe(raw);
 }
 
 }  // namespace
 
 bool MatchesSchema(Database& db, const char* schema, const char* oneRowTable) {
     if (!db.IsOpen()) return false;
-    std::vector<Table> expected, actual;
-    if (!DescribeSchema(schema, expected) || !Describe(db.Handle(), actual) || actual != expected)
+    try {
+        if (Describe(db.Handle()) != DescribeSchema(schema)) return false;
+        if (!oneRowTable) return true;
+        Statement count(db.Handle(), std::string("SELECT count(*) FROM ") + oneRowTable);
+        return count.Step() && count.ColumnInt64(0) == 1;
+    } catch (const DbException&) {
         return false;
-    if (!oneRowTable) return true;
-    const std::string sql = std::string("SELECT count(*) FROM ") + oneRowTable;
-    Stmt count = Prepare(db.Handle(), sql.c_str());
-    return count && sqlite3_step(count.get()) == SQLITE_ROW && sqlite3_column_int64(count.get(), 0) == 1;
+    }
 }

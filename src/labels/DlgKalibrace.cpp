@@ -121,7 +121,7 @@ bool CDlgKalibrace::OnInitDialog() {
 bool CDlgKalibrace::NactiKalibraci() {
     const VysledekAkce vysledek = SCekanim([&] { return NactiUlozenouKalibraci(m_pDb, m_dX, m_dY); });
     if (!vysledek.Ok()) {
-        Zobraz(vysledek.nChyba);
+        CChyba::Zobraz(vysledek.nChyba);
         return false;
     }
     m_pX->ChangeValue(wxString::Format("%.2f", m_dX));
@@ -141,13 +141,13 @@ void CDlgKalibrace::OnTisk() {
 void CDlgKalibrace::OnPotvrdit() {
     const VysledekAkce kontrola = ZkontrolujKalibraci(m_pX->GetValue(), m_pY->GetValue(), m_dX, m_dY);
     if (!kontrola.Ok()) {
-        Zobraz(kontrola.nChyba);
+        CChyba::Zobraz(kontrola.nChyba);
         if (wxWindow* pole = FindWindow(kontrola.nPole)) pole->SetFocus();
         return;
     }
     const VysledekAkce ulozeni = SCekanim([&] { return UlozKalibraci(m_pDb, m_dX, m_dY); });
     if (!ulozeni.Ok()) {
-        Zobraz(ulozeni.nChyba);
+        CChyba::Zobraz(ulozeni.nChyba);
         EndDialog(IDCANCEL);
         return;
     }
@@ -162,10 +162,4 @@ int CDlgKalibrace::OnEditEnter(CQVEdit* pEdit) {
 
 void CDlgKalibrace::OnEditEnterEvent(EditEnterEvent& event) {
     event.SetResult(OnEditEnter(event.GetEdit()));
-}
-
-void CDlgKalibrace::Zobraz(uint32_t nChyba) {
-    CChyba chyba;
-    chyba.SetKod(nChyba);
-    chyba.Zobraz();
 }

@@ -53,7 +53,6 @@ public:
 
 private:
     void OnEditEnterEvent(EditEnterEvent& event);
-    void Zobraz(uint32_t nChyba);
 
     bool m_bInicializovan = false;
 };

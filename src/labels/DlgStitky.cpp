@@ -41,9 +41,7 @@ void CDlgStitky::VyhradMisto(wxSizerItem* misto, const wxRect& r) {
 
 void CDlgStitky::ZobrazChybu(const VysledekAkce& v) {
     if (!v.nChyba) return;
-    CChyba chyba;
-    chyba.SetKod(v.nChyba);
-    chyba.Zobraz();
+    CChyba::Zobraz(v.nChyba);
 }
 
 bool CDlgStitky::Proved(const VysledekAkce& v) {

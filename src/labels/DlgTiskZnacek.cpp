@@ -242,9 +242,7 @@ void CDlgTiskZnacek::VytvorOvladace() {
 }
 
 void CDlgTiskZnacek::UkazChybu(uint32_t nKod, wxWindow* pPole) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
+    CChyba::Zobraz(nKod);
     if (pPole) pPole->SetFocus();
 }
 

@@ -8,7 +8,6 @@
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "platform/controls/QVEdit.h"
-#include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
 #include "records/Prohlizeni.h"
 
@@ -26,12 +25,7 @@ CDlgHledaniMajetku::CDlgHledaniMajetku(wxWindow* parent)
     radek->Add(pole, 1, wxALL, 5);
     hlavni->Add(radek, 0, wxALL | wxEXPAND, 3);
 
-    auto* tlacitka = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    ok->SetDefault();
-    tlacitka->Add(ok, 0, wxRIGHT, 6);
-    tlacitka->Add(NovyShadeButton(this, IDCANCEL, "Storno", CxShadeButton::kIconStorno));
-    hlavni->Add(tlacitka, 0, wxALL | wxALIGN_RIGHT, 8);
+    RadekOKStorno(this, hlavni);
     SetSizerAndFit(hlavni);
     Centre();
 
@@ -39,7 +33,7 @@ CDlgHledaniMajetku::CDlgHledaniMajetku(wxWindow* parent)
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, IDOK);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDCANCEL); }, IDCANCEL);
-    Bind(QVEVT_EDIT_ENTER, &CDlgHledaniMajetku::OnEditEnter, this);
+    EnterStiskneOK(m_pInvc);
     m_pInvc->SetFocus();
 }
 
@@ -48,9 +42,7 @@ bool CDlgHledaniMajetku::NajdiMajetek() {
     m_strInvc = m_pInvc->GetValue();
     const VysledekAkce v = SCekanim([this] { return prohlizeni::NajdiMajetek(wxGetApp().m_pDB, m_strInvc); });
     if (!v.Ok()) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
         m_pInvc->SetFocus();
         return false;
     }
@@ -60,13 +52,4 @@ bool CDlgHledaniMajetku::NajdiMajetek() {
 
 void CDlgHledaniMajetku::OnOK() {
     if (NajdiMajetek()) EndDialog(IDOK);
-}
-
-void CDlgHledaniMajetku::OnEditEnter(EditEnterEvent& event) {
-    if (event.GetEdit() != m_pInvc) {
-        event.SetResult(0);
-        return;
-    }
-    OnOK();
-    event.SetResult(1);
 }

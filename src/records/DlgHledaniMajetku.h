@@ -5,7 +5,6 @@
 #include "core/Dialog.h"
 
 class CQVEdit;
-class EditEnterEvent;
 
 // "Jdi na...": asks for the inventory number of a non-discarded asset. After OK m_nId is its key; -1 after
 // construction and at the start of every attempt.
@@ -24,7 +23,4 @@ public:
     wxString m_strInvc;
     int32_t m_nId = -1;
     CQVEdit* m_pInvc = nullptr;
-
-private:
-    void OnEditEnter(EditEnterEvent& event);
 };

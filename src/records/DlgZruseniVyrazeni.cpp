@@ -140,9 +140,7 @@ void CDlgZruseniVyrazeni::UpdateData(bool bSaveAndValidate) {
 bool CDlgZruseniVyrazeni::Proved(const VysledekAkce& v) {
     if (v.bZobrazit) UpdateData(false);
     if (v.nChyba) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
     }
     if (v.bKonec) {
         EndDialog(IDCANCEL);

@@ -23,10 +23,6 @@ namespace {
 
 using F = IdyFormulare;
 
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
 wxString CeleJmeno(const wxString& strJmeno, const wxString& strPrijmeni) {
     return strJmeno + " " + strPrijmeni;
 }
@@ -34,7 +30,7 @@ wxString CeleJmeno(const wxString& strJmeno, const wxString& strPrijmeni) {
 bool PrectiSkupinu(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
     CSetSkupina rs(pDB);
     rs.Open(strSql);
-    if (Prazdny(rs)) return false;
+    if (rs.IsEmpty()) return false;
     r = {rs.m_NAZEV, rs.m_POPIS, rs.m_ID_SKUPINA_SKUPINA};
     return true;
 }
@@ -42,7 +38,7 @@ bool PrectiSkupinu(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
 bool PrectiMistnost(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
     CSetMisto rs(pDB);
     rs.Open(strSql);
-    if (Prazdny(rs)) return false;
+    if (rs.IsEmpty()) return false;
     r = {rs.m_NAZEV, rs.m_POPIS, rs.m_ID_MISTO_MISTO, rs.m_ID_LIDE_MISTO};
     return true;
 }
@@ -50,7 +46,7 @@ bool PrectiMistnost(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
 bool PrectiZamestnance(Database* pDB, const wxString& strSql, RadekCiselniku& r) {
     CSetLide rs(pDB);
     rs.Open(strSql);
-    if (Prazdny(rs)) return false;
+    if (rs.IsEmpty()) return false;
     r = {rs.m_KOD, CeleJmeno(rs.m_JMENO, rs.m_PRIJMENI), rs.m_ID_LIDE_LIDE};
     return true;
 }
@@ -291,18 +287,18 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
         // The validation has refused quotes; doubling them keeps the query sound for any caller.
         const wxString invc = SqlQuote(m.m_strInvc);
         veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND VECI.VYRAZENO");
-        if (!Prazdny(veci)) {
+        if (!veci.IsEmpty()) {
             veci.Close();
             return {46, F::IDC_INVC};
         }
         veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND NOT VECI.VYRAZENO");
-        if (!Prazdny(veci)) {
+        if (!veci.IsEmpty()) {
             veci.Close();
             return {47, F::IDC_INVC};
         }
         // By key: a room hidden since it was chosen still counts.
         misto.Open(DotazPodleKlice(kMistnosti.info, m.m_nIdMisto));
-        if (Prazdny(misto)) {
+        if (misto.IsEmpty()) {
             misto.Close();
             return {32, 0, false, true};
         }
@@ -467,7 +463,7 @@ bool PrectiZarazeni(Database* pDB, const CiselnikFormulare& c, int32_t nIdVeci, 
     {
         CSetVeci veci(pDB);
         veci.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci));
-        if (Prazdny(veci)) return false;
+        if (veci.IsEmpty()) return false;
         nId = veci.*c.klicVeci;
     }
     return c.precti(pDB, DotazPodleKlice(*c.info, nId), r);

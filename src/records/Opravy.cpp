@@ -13,10 +13,6 @@ namespace {
 
 using F = IdyFormulare;
 
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
 // The loaded values of a code list, which "Původni" brings back.
 struct Nacteny {
     wxString OpravaMajetku::*kod;
@@ -62,7 +58,7 @@ VysledekAkce NacistMajetek(Database* pDB, OpravaMajetku& m) {
     try {
         CSetVeci veci(pDB);
         veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + SqlQuote(m.m_strInvc) + "' AND NOT VECI.VYRAZENO");
-        if (Prazdny(veci)) return Odmitnuto(43, F::IDC_INVC);
+        if (veci.IsEmpty()) return Odmitnuto(43, F::IDC_INVC);
         n.m_strInvc = veci.m_INVC;
         n.m_strNazev = veci.m_NAZEV;
         n.m_strNabyti = veci.m_NABYTI;
@@ -149,11 +145,11 @@ VysledekAkce UlozOpravu(Database* pDB, const OpravaMajetku& m) {
         // The register compares without regard to case: the asset's own number, in any case, is no
         // duplicate.
         veci.Open(podminka + "VECI.VYRAZENO");
-        if (!Prazdny(veci)) return Odmitnuto(46, F::IDC_INVC);
+        if (!veci.IsEmpty()) return Odmitnuto(46, F::IDC_INVC);
         veci.Open(podminka + "NOT VECI.VYRAZENO");
-        if (!Prazdny(veci)) return Odmitnuto(47, F::IDC_INVC);
+        if (!veci.IsEmpty()) return Odmitnuto(47, F::IDC_INVC);
         veci.Open(DotazVeci(m.m_nIdVeci));
-        if (Prazdny(veci)) return SelhaniDatabaze(32);
+        if (veci.IsEmpty()) return SelhaniDatabaze(32);
 
         Transaction transakce(pDB);
         veci.Edit();
@@ -185,7 +181,7 @@ VysledekAkce VymazatMajetek(Database* pDB, const OpravaMajetku& m) {
         Transaction transakce(pDB);
         CSetVeci veci(pDB);
         veci.Open("SELECT * FROM VECI WHERE ID_VECI_VECI = " + wxString::Format("%d", m.m_nIdVeci));
-        if (Prazdny(veci)) return SelhaniDatabaze(32);
+        if (veci.IsEmpty()) return SelhaniDatabaze(32);
         veci.Delete();
         veci.Close();
         transakce.Commit();

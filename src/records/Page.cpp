@@ -12,9 +12,7 @@ void CPage::Fokus(int nId) {
 bool CPage::Proved(const VysledekAkce& v) {
     if (v.bZobrazit) UpdateData(false);
     if (v.nChyba) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
     }
     if (v.bKonec)
         VymazatPoSelhani();

@@ -53,13 +53,11 @@ bool CPageProhlizeni::OnSetActive() {
         m_pSet = prohlizeni::Otevrit(wxGetApp().m_pDB);
     });
     if (!m_pSet) {
-        CChyba chyba;
-        chyba.SetKod(38);
-        chyba.Zobraz();
+        CChyba::Zobraz(38);
         return false;
     }
     m_pJdiNa->SetDefault();
-    if (m_pSet->IsBOF() && m_pSet->IsEOF()) return CPage::OnSetActive();
+    if (m_pSet->IsEmpty()) return CPage::OnSetActive();
     ZobrazZaznam();
     return CPage::OnSetActive();
 }
@@ -118,11 +116,7 @@ void CPageProhlizeni::SelhaniTestu(uint32_t nChyba) {
     VymazatAZavrit();
     // Not from inside the update: the box's modal loop would run the update events, and so this test,
     // again. With the recordset gone the next tests answer false without a box.
-    CallAfter([nChyba] {
-        CChyba chyba;
-        chyba.SetKod(nChyba);
-        chyba.Zobraz();
-    });
+    CallAfter([nChyba] { CChyba::Zobraz(nChyba); });
 }
 
 bool CPageProhlizeni::ExistujePredchozi() {

@@ -13,10 +13,6 @@ namespace {
 
 using F = IdyFormulare;
 
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
 bool NaRadku(const Recordset& rs) {
     return !rs.IsBOF() && !rs.IsEOF();
 }
@@ -31,7 +27,7 @@ std::unique_ptr<CSetVeci> Otevrit(Database* pDB) {
     auto pSet = std::make_unique<CSetVeci>(pDB);
     try {
         pSet->Open(kDotaz);
-        if (!Prazdny(*pSet)) pSet->MoveLast();
+        if (!pSet->IsEmpty()) pSet->MoveLast();
     } catch (const DbException&) {
         return nullptr;
     }
@@ -60,7 +56,7 @@ VysledekAkce ZobrazZaznam(Database* pDB, const CSetVeci& set, ProhlizenyMajetek&
 
 VysledekAkce Posunout(Database* pDB, CSetVeci& set, Posun posun, ProhlizenyMajetek& m) {
     try {
-        if (!set.IsOpen() || Prazdny(set)) return {};
+        if (!set.IsOpen() || set.IsEmpty()) return {};
         const bool bPred = set.IsBOF(), bZa = set.IsEOF();
         switch (posun) {
             case Posun::Zacatek:
@@ -149,7 +145,7 @@ VysledekAkce NajdiMajetek(Database* pDB, const wxString& strInvc) {
     try {
         CSetVeci veci(pDB);
         veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + SqlQuote(strInvc) + "' AND NOT VECI.VYRAZENO");
-        if (Prazdny(veci)) return Odmitnuto(73, IDC_HLEDANE_INVC);
+        if (veci.IsEmpty()) return Odmitnuto(73, IDC_HLEDANE_INVC);
         return {.nId = veci.m_ID_VECI_VECI};
     } catch (const DbException&) {
         return Odmitnuto(40, IDC_HLEDANE_INVC);

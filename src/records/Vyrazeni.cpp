@@ -39,10 +39,6 @@ namespace vyrazeni {
 
 namespace {
 
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
 // What the page keeps of a group or a room: the loaded asset's and each row's key and name, and the form's
 // code list that reads them.
 struct Cast {
@@ -137,7 +133,7 @@ VysledekAkce NacistMajetek(Database* pDB, VyrazovanyMajetek& m) {
     try {
         CSetVeci veci(pDB);
         veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + SqlQuote(m.m_strInvc) + "' AND NOT VECI.VYRAZENO");
-        if (Prazdny(veci)) return {49, IDC_INVC};
+        if (veci.IsEmpty()) return {49, IDC_INVC};
         const int32_t nIdVeci = veci.m_ID_VECI_VECI, nDatum = veci.m_DATUM_PORIZENI;
         const int32_t nIdSkupina = veci.m_ID_SKUPINA_VECI, nIdMisto = veci.m_ID_MISTO_VECI;
         const wxString strInvc = veci.m_INVC, strNazev = veci.m_NAZEV;
@@ -147,10 +143,10 @@ VysledekAkce NacistMajetek(Database* pDB, VyrazovanyMajetek& m) {
         skupina.Open(wxString::Format(
             "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA=%d AND SKUPINA.UKAZOVAT", nIdSkupina));
         CSetMisto misto(pDB);
-        if (!Prazdny(skupina))
+        if (!skupina.IsEmpty())
             misto.Open(wxString::Format(
                 "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=%d AND MISTO.UKAZOVAT", nIdMisto));
-        if (Prazdny(skupina) || Prazdny(misto)) {
+        if (skupina.IsEmpty() || misto.IsEmpty()) {
             VymazatMajetek(m);
             return {50, IDC_INVC, true};
         }
@@ -204,7 +200,7 @@ VysledekAkce Vyradit(Database* pDB, std::vector<PolozkaVyrazeni>& seznam, int32_
             veci.Open(
                 wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = %d", seznam[i].m_nIdVeci));
             // The transaction rolls back as it leaves the scope.
-            if (Prazdny(veci)) return SelhaniDatabaze(50);
+            if (veci.IsEmpty()) return SelhaniDatabaze(50);
             veci.Edit();
             veci.m_VYRAZENO = true;
             veci.m_DATUM_VYRAZENI = nDatum;

@@ -10,20 +10,12 @@
 
 namespace zruseni {
 
-namespace {
-
-bool Prazdny(const Recordset& rs) {
-    return rs.IsBOF() && rs.IsEOF();
-}
-
-}  // namespace
-
 VysledekAkce NacistMajetek(Database* pDB, ZruseniVyrazeni& m) {
     if (const uint32_t nChyba = ValidujKlic(m.m_strInvc, 121).nChyba) return Odmitnuto(nChyba, IDC_INVC);
     try {
         CSetVeci veci(pDB);
         veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + SqlQuote(m.m_strInvc) + "' AND VECI.VYRAZENO");
-        if (Prazdny(veci)) return Odmitnuto(122, IDC_INVC);
+        if (veci.IsEmpty()) return Odmitnuto(122, IDC_INVC);
         m.m_strInvc = veci.m_INVC;
         m.m_strNazev = veci.m_NAZEV;
         m.m_strNabyti = veci.m_NABYTI;
@@ -58,7 +50,7 @@ VysledekAkce ZrusitVyrazeni(Database* pDB, const ZruseniVyrazeni& m) {
         Transaction transakce(pDB);
         CSetVeci veci(pDB);
         veci.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", m.m_nIdVeci));
-        if (Prazdny(veci)) return SelhaniDatabaze(124);
+        if (veci.IsEmpty()) return SelhaniDatabaze(124);
         veci.Edit();
         veci.m_ID_SKUPINA_VECI = m.m_nIdSkupina;
         veci.m_ID_MISTO_VECI = m.m_nIdMisto;

@@ -116,9 +116,7 @@ bool CDlgRozpisKusu::NaplnSeznam() {
     const VysledekAkce v = SCekanim([&] { return NaplnRozpis(wxGetApp().m_pDB, m_strDotaz, polozky); });
     if (!v.Ok()) {
         m_pSeznam->Nastav({});
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
         return false;
     }
     m_pSeznam->Nastav(std::move(polozky));

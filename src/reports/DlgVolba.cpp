@@ -63,9 +63,7 @@ void CDlgVolba::Rozvrhni(wxSizer* pObsah, CQVEdit* pPrvni, const wxSize& velikos
 
 bool CDlgVolba::Platne(const VysledekAkce& vysledek) {
     if (vysledek.Ok()) return true;
-    CChyba chyba;
-    chyba.SetKod(vysledek.nChyba);
-    chyba.Zobraz();
+    CChyba::Zobraz(vysledek.nChyba);
     if (wxWindow* pole = FindWindow(vysledek.nPole)) pole->SetFocus();
     return false;
 }

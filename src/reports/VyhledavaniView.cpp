@@ -37,12 +37,6 @@ void Zobraz(CQVEdit* edit, const wxString& text) {
     if (edit->GetValue() != text) edit->ChangeValue(text);
 }
 
-void UkazChybu(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
 }  // namespace
 
 CVyhledavaniView::CVyhledavaniView(wxWindow* parent, wxWindowID id)
@@ -236,8 +230,8 @@ bool CVyhledavaniView::ValidateInput() {
     UpdateData(true);
     const KontrolaHledani k = SCekanim([this] { return ZkontrolujHledani(wxGetApp().m_pDB, *this); });
     if (k.Ok()) return true;
-    if (k.nChybaDatabaze) UkazChybu(k.nChybaDatabaze);
-    UkazChybu(k.vysledek.nChyba);
+    if (k.nChybaDatabaze) CChyba::Zobraz(k.nChybaDatabaze);
+    CChyba::Zobraz(k.vysledek.nChyba);
     if (wxWindow* pole = FindWindow(k.vysledek.nPole)) pole->SetFocus();
     return false;
 }

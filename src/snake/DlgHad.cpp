@@ -131,9 +131,7 @@ void CDlgHad::OnInitDialog() {
                                        wxColour(250, 160, 40), wxColour(200, 120, 240)};
     for (int i = 0; i < 4; ++i) m_ikonyBonus[i] = Obrazek(kBarvy[i], kHodnoty[i]);
     if (!VytvorStetce()) {
-        CChyba chyba;
-        chyba.SetKod(52);
-        chyba.Zobraz();
+        CChyba::Zobraz(52);
         // The dialog ends as soon as it runs.
         CallAfter([this] { EndDialog(IDCANCEL); });
         return;
