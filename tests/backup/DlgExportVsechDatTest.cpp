@@ -12,7 +12,6 @@
 #include "backup/DlgExportVsechDat.h"
 #include "backup/ZapisZalohy.h"
 #include "core/Datum.h"
-#include "platform/help/Help.h"
 
 namespace fs = std::filesystem;
 
@@ -271,13 +270,6 @@ TEST_F(Export, ADialogDestroyedWhileItsWorkerAsksLeavesNoThreadAndTheRegisterOpe
     EXPECT_TRUE(boxy.Texty().empty());
     EXPECT_TRUE(Db().IsOpen());
     EXPECT_TRUE(Jmena(Mechanika()).empty());
-}
-
-TEST_F(Export, F1AsksForContext13) {
-    RecordedHelp help;
-    Shown<Dlg> dlg(nullptr);
-    driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{13});
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "core/Datum.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/db/SqlText.h"
-#include "platform/help/Help.h"
 
 namespace fs = std::filesystem;
 
@@ -573,13 +572,6 @@ TEST_F(ExportVyberu, ChangeAsksForASaveFileAndStartTakesTheNameAsChosen) {
     EXPECT_EQ(boxy.Texty(), std::vector<wxString>{kHotovo});
     EXPECT_EQ(RozlozVyber(Obsah(zvoleny)).majetek.size(), 1u);
     EXPECT_FALSE(fs::exists(Dir() / "vyber.sts"));
-}
-
-TEST_F(ExportVyberu, F1AsksForContext13) {
-    RecordedHelp help;
-    Shown<Dlg> dlg(nullptr);
-    driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{13});
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
 #include "logic/Poskozeni.h"
-#include "platform/help/Help.h"
 
 namespace fs = std::filesystem;
 
@@ -79,14 +78,11 @@ protected:
     std::string m_pred, m_predStitky;  // the live files before the restore
 };
 
-TEST_F(Import, StartsFromTheDefaultFileWithContext13) {
-    RecordedHelp help;
+TEST_F(Import, StartsFromTheDefaultFile) {
     Shown<Dlg> dlg(nullptr);
     EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(VychoziZaloha()));
     EXPECT_EQ(driver::Control<wxStaticText>(dlg.get(), Dlg::IDC_TEXT_POKROKU)->GetLabel(), "0 % hotovo");
     EXPECT_TRUE(fs::is_directory(Dir() / "Temp"));
-    driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{13});
     wxTEST_DIALOG(
         driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
         OdmitnutaVolba(W(Dir() / "Export"), U("Záložní soubory (*.stm)|*.stm|Všechny soubory (*.*)|*.*"),

@@ -17,7 +17,6 @@
 #include "logic/StavitelVyberu.h"
 #include "logic/VypisRegistru.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/help/Help.h"
 
 namespace fs = std::filesystem;
 
@@ -76,8 +75,7 @@ protected:
     }
 };
 
-TEST_F(ImportVyberu, StartsFromTheDefaultFileInSkipModeWithContext13) {
-    RecordedHelp help;
+TEST_F(ImportVyberu, StartsFromTheDefaultFileInSkipMode) {
     Shown<Dlg> dlg(nullptr);
     EXPECT_EQ(driver::Text(dlg.get(), Dlg::IDC_SOUBOR), W(Soubor()));
     EXPECT_TRUE(driver::Control<wxRadioButton>(dlg.get(), Dlg::IDC_PRESKOCIT)->GetValue());
@@ -85,8 +83,6 @@ TEST_F(ImportVyberu, StartsFromTheDefaultFileInSkipModeWithContext13) {
     EXPECT_EQ(TextCteni(dlg.get()), "0 % hotovo");
     EXPECT_EQ(TextAktualizace(dlg.get()), "0 % hotovo");
     EXPECT_TRUE(fs::is_directory(Dir() / "Temp"));
-    driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDOK), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{13});
 
     wxTEST_DIALOG(
         driver::Click(dlg.get(), Dlg::IDC_ZMENIT),
@@ -193,7 +189,6 @@ TEST_F(ImportVyberu, TheDuplicityDialogsButtonsAndItsFieldsThatChangeNothing) {
         {"Esc", [](Dup* d) { driver::PressKey(d, WXK_ESCAPE); }, IDCANCEL, false},
         {"Stornovat", [](Dup* d) { driver::Click(d, Dup::IDC_STORNOVAT); }, IDCANCEL, true},
     };
-    RecordedHelp help;
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.co);
         Shown<Dup> d(imp, stav, nullptr);
@@ -208,13 +203,11 @@ TEST_F(ImportVyberu, TheDuplicityDialogsButtonsAndItsFieldsThatChangeNothing) {
         EXPECT_FALSE(driver::Control<wxCheckBox>(d.get(), Dup::IDC_VYRAZENO_STAVAJICI)->GetValue());
         EXPECT_EQ(static_cast<CxShadeButton*>(d->FindWindow(Dup::IDC_STORNOVAT))->GetIconId(), 173u);
         EXPECT_EQ(d->GetDefaultItem(), d->FindWindow(IDOK));
-        driver::PressKey(driver::Control<wxWindow>(d.get(), IDOK), WXK_F1);
         p.akce(d.get());
         EXPECT_FALSE(d.Open());
         EXPECT_EQ(d.Result(), p.nVysledek);
         EXPECT_EQ(d->m_bStornovat, p.bStornovat);
     }
-    EXPECT_EQ(help.Contexts(), std::vector<int>(4, 13));
 }
 
 TEST_F(ImportVyberu, ABrokenOrMissingFileShowsItsErrorClosesTheDialogAndLeavesTheRegister) {

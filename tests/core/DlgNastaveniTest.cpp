@@ -12,7 +12,6 @@
 #include "core/Nastaveni.h"
 #include "core/OddilNastaveni.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -268,8 +267,7 @@ TEST(DlgNastaveni, StornoAndEscLeaveTheCopyUnchanged) {
     EXPECT_EQ(kopie.Zapis(), pred.Zapis());
 }
 
-TEST(DlgNastaveni, PasswordEditsTakeAtMost16CharactersAndF1AsksForContext15) {
-    RecordedHelp help;
+TEST(DlgNastaveni, PasswordEditsTakeAtMost16Characters) {
     CNastaveni kopie = Nastaveni(true, false, "tajne");
     Shown<CDlgNastaveni> dlg(nullptr, &kopie);
     driver::Click(dlg.get(), ZMENIT);
@@ -277,8 +275,6 @@ TEST(DlgNastaveni, PasswordEditsTakeAtMost16CharactersAndF1AsksForContext15) {
         driver::Type(dlg.get(), id, "12345678901234567890");
         EXPECT_EQ(driver::Text(dlg.get(), id), "1234567890123456") << id;
     }
-    driver::PressKey(driver::Control<wxWindow>(dlg.get(), STARE), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{15});
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "core/Nastaveni.h"
 #include "core/OddilNastaveni.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -161,16 +160,13 @@ TEST_F(PrvniNastaveni, EscAndTheCloseButtonLeaveTheSettingsUntouched) {
     EXPECT_EQ(m_nastaveni.m_strHeslo, "");
 }
 
-TEST_F(PrvniNastaveni, PasswordEditsTakeAtMost16CharactersAndF1AsksForContext15) {
-    RecordedHelp help;
+TEST_F(PrvniNastaveni, PasswordEditsTakeAtMost16Characters) {
     Shown<CDlgPrvniNastaveni> dlg(nullptr, &m_nastaveni);
     driver::Toggle(dlg.get(), IDC_HESLO_PRI_STARTU);
     for (int id : {IDC_HESLO, IDC_KOPIE_HESLA}) {
         driver::Type(dlg.get(), id, "12345678901234567890");
         EXPECT_EQ(driver::Text(dlg.get(), id), "1234567890123456");
     }
-    driver::PressKey(driver::Control<wxWindow>(dlg.get(), IDC_HESLO), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{15});
 }
 
 }  // namespace

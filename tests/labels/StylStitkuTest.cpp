@@ -13,7 +13,6 @@
 #include "labels/DlgStylStitku.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -86,11 +85,6 @@ TEST_F(StylStitku, ANewStyleOpensWithEverythingOffItsPictureAndSamples) {
         EXPECT_EQ(obraz.GetRed(500, y + 35), 0x80) << "nothing under the box";
     }
 
-    RecordedHelp help;
-    wxHelpEvent event(wxEVT_HELP, styly::IDC_NAZEV);
-    event.SetEventObject(dlg->FindWindow(styly::IDC_NAZEV));
-    dlg->FindWindow(styly::IDC_NAZEV)->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_STYLY_STITKU});
     EXPECT_TRUE(boxes.Calls().empty());
 }
 

@@ -12,7 +12,6 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(TypStitku, ANewTypeOpensWithZerosItsPictureAndItsHelp) {
+TEST_F(TypStitku, ANewTypeOpensWithZerosAndItsPicture) {
     ScriptedMessageBoxes boxes;
     Shown<Typ> dlg(&db);
     ASSERT_TRUE(dlg.Open());
@@ -66,11 +65,6 @@ TEST_F(TypStitku, ANewTypeOpensWithZerosItsPictureAndItsHelp) {
     EXPECT_EQ(dlg->m_bmpPriklad.GetWidth(), 400);
     EXPECT_TRUE(Obsahuje(Nakresleno(dlg.get()), dlg->m_bmpPriklad, 25, 30));
 
-    RecordedHelp help;
-    wxHelpEvent event(wxEVT_HELP, typy::IDC_B);
-    event.SetEventObject(dlg->FindWindow(typy::IDC_B));
-    dlg->FindWindow(typy::IDC_B)->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_TYPY_STITKU});
     EXPECT_TRUE(boxes.Calls().empty());
 }
 

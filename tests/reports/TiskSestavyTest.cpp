@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PrazdnaStranaTisku.h"
 #include "StrankaTisku.h"
 #include "core/Datum.h"
 #include "platform/controls/QVMessageBox.h"
@@ -82,65 +83,14 @@ size_t RadkuNaStranu() {
 class TiskPrazdneSestavy : public ::testing::TestWithParam<bool> {};
 
 TEST_P(TiskPrazdneSestavy, OnePageWithTheFrameAndTheBandUnderTheRule) {
-    Stranka s;
     CTiskSestavy job(nullptr, Obsah({}, GetParam()));
-    job.OnBeginPrinting(&s.dc, &s.info);
-    ASSERT_EQ(s.info.GetMaxPage(), 1u);
-    const RozvrzeniSestavy& r = *job.Rozvrzeni();
-    const int W = 1240;
-    const ZaznamPlatna z = Nakresli(job, 1);
-
-    auto jmeno = z.Najdi(U("Účetní Jana"));
-    ASSERT_TRUE(jmeno);
-    EXPECT_EQ(jmeno->ramec, (RamecTisku{0, 0, W, r.m.Lu}));
-    EXPECT_EQ(jmeno->zarovnani, ZarovnaniTisku::Stred);
-    EXPECT_EQ(jmeno->pismo, PISMO_PATICKA);
-    auto titulek = z.Najdi(U("Majetek v místnosti Kancelář"));
-    ASSERT_TRUE(titulek);
-    EXPECT_EQ(titulek->ramec, (RamecTisku{0, r.yt, W, r.yt + r.m.Lt}));
-    EXPECT_EQ(titulek->pismo, PISMO_TITULEK);
-    for (const char* nadpis :
-         {"Inv. č.", "Název", "Cena", "Skupina", "Umístění", "Odpovídá", "Pořízeno", "Vyřazeno"}) {
-        auto t = z.Najdi(U(nadpis));
-        ASSERT_TRUE(t) << nadpis;
-        EXPECT_EQ(t->ramec.top, r.yh) << nadpis;
-        EXPECT_EQ(t->pismo, PISMO_ZAHLAVI) << nadpis;
-    }
-    EXPECT_EQ(z.Najdi("Inv. " + U("č.")).value().ramec.left, 0);
-    EXPECT_EQ(z.Najdi("Cena")->zarovnani, ZarovnaniTisku::Vpravo);
-    EXPECT_EQ(z.Najdi(U("Název"))->zarovnani, ZarovnaniTisku::Vlevo);
-
-    // Two rules of half a millimetre across the page.
-    ASSERT_EQ(z.Cary().size(), 2u * r.nTloustka);
-    ASSERT_GT(r.nTloustka, 0);
-    std::vector<int> y;
-    for (const auto& c : z.Cary()) {
-        EXPECT_EQ(c.x1, 0);
-        EXPECT_EQ(c.x2, W);
-        y.push_back(c.y);
-    }
-    std::sort(y.begin(), y.end());
-    EXPECT_EQ(y.front(), r.y1);
-    EXPECT_EQ(y[r.nTloustka], r.y2);
-
-    wxString strDnes;
-    FormatOleDate(strDnes, wxDateTime::Today());
-    auto zpracovano = z.Najdi(U("Zpracováno dne ") + strDnes);
-    ASSERT_TRUE(zpracovano);
-    EXPECT_EQ(zpracovano->ramec, (RamecTisku{0, r.yf, W, r.yf + r.m.Lu}));
-    EXPECT_EQ(zpracovano->zarovnani, ZarovnaniTisku::Vlevo);
-    auto strana = z.Najdi("strana 1 / 1");
-    ASSERT_TRUE(strana);
-    EXPECT_EQ(strana->ramec, zpracovano->ramec);
-    EXPECT_EQ(strana->zarovnani, ZarovnaniTisku::Vpravo);
-
-    auto pasek = z.Najdi(U("Nebyl nalezen žádný odpovídající majetek"));
-    ASSERT_TRUE(pasek);
-    EXPECT_EQ(pasek->ramec, (RamecTisku{0, r.y0 + r.g, W, r.y0 + r.g + r.m.Lu}));
-    EXPECT_GT(pasek->ramec.top, r.y1 + r.nTloustka);
-    EXPECT_EQ(pasek->pismo, PISMO_PATICKA);
-    EXPECT_TRUE(z.Mezi(r.y1 + 1, pasek->ramec.top).empty()) << "nothing between the rule and the band";
-    EXPECT_EQ(z.Texty().size(), 2u + 8u + 2u + 1u);
+    const NadpisTisku nadpisy[] = {
+        {"Inv. č.", ZarovnaniTisku::Vlevo},   {"Název", ZarovnaniTisku::Vlevo},
+        {"Cena", ZarovnaniTisku::Vpravo},     {"Skupina", ZarovnaniTisku::Vlevo},
+        {"Umístění", ZarovnaniTisku::Vlevo},  {"Odpovídá", ZarovnaniTisku::Vlevo},
+        {"Pořízeno", ZarovnaniTisku::Vpravo}, {"Vyřazeno", ZarovnaniTisku::Vpravo}};
+    ZaznamPlatna z;
+    OverPrazdnouStranu(job, U("Majetek v místnosti Kancelář"), nadpisy, z);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProstaISeskupena, TiskPrazdneSestavy, ::testing::Bool(),

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GuiTestApp.h"
+#include "PrazdnaStranaTisku.h"
 #include "StrankaTisku.h"
 #include "core/Datum.h"
 #include "core/Stavarn2App.h"
@@ -80,73 +81,15 @@ size_t RadkuNaStranu() {
 }
 
 TEST(TiskSouctu, AnEmptySummaryPrintsOnePageWithTheFrameAndTheBandUnderTheRule) {
-    Stranka s;
     CTiskSouctu job(nullptr, Obsah({}));
-    job.OnBeginPrinting(&s.dc, &s.info);
-    ASSERT_EQ(s.info.GetMaxPage(), 1u);
-    const RozvrzeniSestavy& r = *job.Rozvrzeni();
-    const ZaznamPlatna z = Nakresli(job, 1);
-
-    auto jmeno = z.Najdi(U("Účetní Jana"));
-    ASSERT_TRUE(jmeno);
-    EXPECT_EQ(jmeno->ramec, (RamecTisku{0, 0, kW, r.m.Lu}));
-    EXPECT_EQ(jmeno->pismo, PISMO_PATICKA);
-    auto titulek = z.Najdi(U("Souhrn majetku v místnosti Sklad"));
-    ASSERT_TRUE(titulek);
-    EXPECT_EQ(titulek->ramec, (RamecTisku{0, r.yt, kW, r.yt + r.m.Lt}));
-    EXPECT_EQ(titulek->zarovnani, ZarovnaniTisku::Stred);
-
-    // The headings left to right in the list's order; the date is "Pořízeno", not the list's heading.
-    struct Nadpis {
-        const char* text;
-        ZarovnaniTisku zarovnani;
-    };
-    const Nadpis nadpisy[6] = {{"Název", ZarovnaniTisku::Vlevo},   {"Cena [Kč]", ZarovnaniTisku::Vpravo},
-                               {"Počet", ZarovnaniTisku::Vpravo},  {"Celkem [Kč]", ZarovnaniTisku::Vpravo},
-                               {"Skupina", ZarovnaniTisku::Vlevo}, {"Pořízeno", ZarovnaniTisku::Vpravo}};
-    int xPredchozi = -1;
-    for (const Nadpis& n : nadpisy) {
-        auto t = z.Najdi(U(n.text));
-        ASSERT_TRUE(t) << n.text;
-        EXPECT_EQ(t->ramec.top, r.yh) << n.text;
-        EXPECT_EQ(t->ramec.bottom, r.yh + r.m.Lh) << n.text;
-        EXPECT_EQ(t->pismo, PISMO_ZAHLAVI) << n.text;
-        EXPECT_EQ(t->zarovnani, n.zarovnani) << n.text;
-        EXPECT_GT(t->ramec.left, xPredchozi) << n.text;
-        xPredchozi = t->ramec.left;
-    }
+    // The headings in the list's order; the date is "Pořízeno", not the list's heading.
+    const NadpisTisku nadpisy[] = {
+        {"Název", ZarovnaniTisku::Vlevo},   {"Cena [Kč]", ZarovnaniTisku::Vpravo},
+        {"Počet", ZarovnaniTisku::Vpravo},  {"Celkem [Kč]", ZarovnaniTisku::Vpravo},
+        {"Skupina", ZarovnaniTisku::Vlevo}, {"Pořízeno", ZarovnaniTisku::Vpravo}};
+    ZaznamPlatna z;
+    ASSERT_NO_FATAL_FAILURE(OverPrazdnouStranu(job, U("Souhrn majetku v místnosti Sklad"), nadpisy, z));
     EXPECT_FALSE(z.Najdi(U("Pořízeno dne")));
-
-    ASSERT_GT(r.nTloustka, 0);
-    ASSERT_EQ(z.Cary().size(), 2u * r.nTloustka);
-    std::vector<int> y;
-    for (const auto& c : z.Cary()) {
-        EXPECT_EQ(c.x1, 0);
-        EXPECT_EQ(c.x2, kW);
-        y.push_back(c.y);
-    }
-    std::sort(y.begin(), y.end());
-    EXPECT_EQ(y.front(), r.y1);
-    EXPECT_EQ(y[r.nTloustka], r.y2);
-
-    wxString strDnes;
-    FormatOleDate(strDnes, wxDateTime::Today());
-    auto zpracovano = z.Najdi(U("Zpracováno dne ") + strDnes);
-    ASSERT_TRUE(zpracovano);
-    EXPECT_EQ(zpracovano->ramec, (RamecTisku{0, r.yf, kW, r.yf + r.m.Lu}));
-    EXPECT_EQ(zpracovano->zarovnani, ZarovnaniTisku::Vlevo);
-    auto strana = z.Najdi("strana 1 / 1");
-    ASSERT_TRUE(strana);
-    EXPECT_EQ(strana->ramec, zpracovano->ramec);
-    EXPECT_EQ(strana->zarovnani, ZarovnaniTisku::Vpravo);
-
-    auto pasek = z.Najdi(U("Nebyl nalezen žádný odpovídající majetek"));
-    ASSERT_TRUE(pasek);
-    EXPECT_EQ(pasek->ramec, (RamecTisku{0, r.y0 + r.g, kW, r.y0 + r.g + r.m.Lu}));
-    EXPECT_GT(pasek->ramec.top, r.y1 + r.nTloustka);
-    EXPECT_EQ(pasek->zarovnani, ZarovnaniTisku::Stred);
-    EXPECT_EQ(pasek->pismo, PISMO_PATICKA);
-    EXPECT_EQ(z.Texty().size(), 2u + 6u + 2u + 1u);
 }
 
 TEST(TiskSouctu, RowsDrawTheListsTextsInTheListsColumnsAndTheBandFollowsTheLastRow) {
