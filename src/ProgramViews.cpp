@@ -7,6 +7,7 @@
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "reports/SumView.h"
+#include "reports/TiskCiselniku.h"
 #include "reports/VyhledavaniView.h"
 #include "snake/DlgHad.h"
 
@@ -29,6 +30,7 @@ void RegisterProgramViews() {
     Registruj<CSestavaView>(VIEW_SESTAVA);
     Registruj<CVyhledavaniView>(VIEW_VYHLEDAVANI);
     Registruj<CSumView>(VIEW_SOUCET);
+    RegistrujTiskCiselniku();
     RegistrujTiskoveUlohyStitku();
     RegistrujHruHad([] {
         CDlgHad dlg(nullptr);
