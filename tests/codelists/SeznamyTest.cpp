@@ -12,6 +12,7 @@
 
 #include "HlavniOkno.h"
 #include "RegistrCiselniku.h"
+#include "TiskDoPdf.h"
 #include "codelists/DlgPodrobnostiZamestnance.h"
 #include "codelists/DlgSeznamMistnosti.h"
 #include "codelists/DlgSeznamSkupin.h"
@@ -257,6 +258,30 @@ TEST_F(Seznamy, TiskAndNahledPrintTheRowsInTheOrderTheListShowsThem) {
     nahled->Close(true);
     PumpEvents();
     EXPECT_EQ(wxGetApp().m_pTiskCiselniku, nullptr);
+}
+
+TEST_F(Seznamy, TiskPrintsTheEmployeeListOnPaperThroughThePrintDialog) {
+    for (int i = 0; i < 5; ++i) m_reg.AddLide(wxString::Format("K%02d", i), "Jan", U("Novák"));
+    Prikaz(ID_SEZNAM_ZAMESTNANCU);
+    auto* dlg = Okno<CDlgSeznamZamestnancu>();
+    ASSERT_NE(dlg, nullptr);
+    const std::string pdf = m_reg.Dir().File("seznam.pdf");
+    uint32_t nFlags = 0;
+    SetTiskovyDialogHook([&](wxPrintData& data, const CPrintInfo& info) {
+        nFlags = info.m_nFlags;
+        TiskDoSouboru(data, pdf);
+        return true;
+    });
+    driver::Click(dlg, CDlgSeznamZamestnancu::IDC_TISK);
+    EXPECT_TRUE(PumpUntil([&] {
+        const std::string obsah = ReadFile(pdf);
+        return obsah.rfind("%PDF", 0) == 0 && obsah.find("%%EOF") != std::string::npos &&
+               PdfPages(obsah) == 1;
+    }));
+    EXPECT_EQ(nFlags & (PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON),
+              PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON);
+    EXPECT_EQ(wxGetApp().m_pTiskCiselniku, nullptr) << "the job goes when the print ends";
+    wxGetApp().GetPrintData() = wxPrintData();
 }
 
 TEST_F(Seznamy, EnterAndADoubleClickInTheEmployeeWindowShowDetailsAndTheWindowStays) {
