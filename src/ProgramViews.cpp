@@ -10,6 +10,7 @@
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "reports/SumView.h"
+#include "reports/TiskCiselniku.h"
 #include "reports/TiskSestavy.h"
 #include "reports/TiskSouctu.h"
 #include "reports/VyhledavaniView.h"
@@ -47,6 +48,7 @@ void RegisterProgramViews() {
     Registruj<CSumView>(VIEW_SOUCET);
     RegistrujTiskPohledu<ParametryTiskuSestavy, CTiskSestavy>(TISK_SESTAVA);
     RegistrujTiskPohledu<ParametryTiskuSouctu, CTiskSouctu>(TISK_SOUCET);
+    RegistrujTiskCiselniku();
     RegistrujTiskoveUlohyStitku();
     Registr().PrikazRamu(ID_HAD, [] {
         CDlgHad dlg(nullptr);

@@ -8,6 +8,9 @@
 #include "backup/DlgExportVybranychDat.h"
 #include "backup/DlgImportVsechDat.h"
 #include "backup/DlgImportVybranychDat.h"
+#include "codelists/DlgSeznamMistnosti.h"
+#include "codelists/DlgSeznamSkupin.h"
+#include "codelists/DlgSeznamZamestnancu.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/View.h"
@@ -31,12 +34,18 @@ void Znacky() {
     CDlgTiskZnacek::Otevri(bNahled);
 }
 
+// A code-list window, modeless.
+template <class Dlg>
+void Seznam() {
+    Dlg::Otevri();
+}
+
 // A dialog's runner goes in its entry when the dialog exists (&Modalni<CDlgExportVsechDat>, or a function
 // that creates a modeless one and hands it to SpustitNemodalni); until then the command stays disabled.
 const SpolecnyPrikaz kPrikazy[] = {
-    {ID_SEZNAM_SKUPIN, SpusteniDialogu::Nemodalni, nullptr},
-    {ID_SEZNAM_ZAMESTNANCU, SpusteniDialogu::Nemodalni, nullptr},
-    {ID_SEZNAM_MISTNOSTI, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_SEZNAM_SKUPIN, SpusteniDialogu::Nemodalni, &Seznam<CDlgSeznamSkupin>},
+    {ID_SEZNAM_ZAMESTNANCU, SpusteniDialogu::Nemodalni, &Seznam<CDlgSeznamZamestnancu>},
+    {ID_SEZNAM_MISTNOSTI, SpusteniDialogu::Nemodalni, &Seznam<CDlgSeznamMistnosti>},
     {ID_TISK_ZNACKY, SpusteniDialogu::Nemodalni, &Znacky<false>},
     {ID_NAHLED_ZNACKY, SpusteniDialogu::Nemodalni, &Znacky<true>},
     {ID_TISK_KARTY, SpusteniDialogu::Nemodalni, nullptr},
