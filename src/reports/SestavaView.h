@@ -71,6 +71,8 @@ private:
     void OnSestavaTisk(wxCommandEvent& event);
     void OnSestavaNahled(wxCommandEvent& event);
     bool ObsahSestavy();
+    // 32862 writes the list as it is shown to an HTML file.
+    void OnSestavaHtml(wxCommandEvent& event);
     // The asset-details dialog of a row's asset would open here; the program has no such dialog yet,
     // so Enter and a double-click on a row do nothing.
     void PodrobnostiMajetku(int32_t nIdVeci);

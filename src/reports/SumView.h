@@ -73,6 +73,8 @@ private:
     void OnTiskSoucet(wxCommandEvent& event);
     void OnNahledSoucet(wxCommandEvent& event);
     bool ObsahSouctu();
+    // 32862 writes the list as it is shown to an HTML file.
+    void OnSestavaHtml(wxCommandEvent& event);
 
     std::unique_ptr<CTiskSouctu> m_pTiskSouctu;
 };
