@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "core/Cp1250.h"
@@ -14,40 +17,110 @@ const char kHtmlZnakovaSada[] =
 
 namespace {
 
-// Appends a text as the file's bytes; `bData` escapes what markup would read as its own.
-void Pripoj(std::string& out, const wxString& strText, bool bData) {
-    const std::string bajty = ToCp1250(strText);
-    const wxStringCharType* p = strText.wx_str();
-    for (size_t i = 0; i < bajty.size(); ++i) {
-        const auto c = static_cast<uint32_t>(p[i]);
-        if (bData) {
-            switch (c) {
-                case '&':
-                    out += "&amp;";
-                    continue;
-                case '<':
-                    out += "&lt;";
-                    continue;
-                case '>':
-                    out += "&gt;";
-                    continue;
-                case '"':
-                    out += "&quot;";
-                    continue;
-                case '\'':
-                    out += "&#39;";
-                    continue;
-                default:
-                    break;
-            }
-        }
-        if (c == '\n')
-            out += "\r\n";
-        else if (bajty[i] == '?' && c != '?')
-            (out += "&#") += std::to_string(c) += ';';
-        else
-            out += bajty[i];
+// The byte of each character below U+10000 in code page 1250, 0 where the page lacks it; read once
+// from the program's converter, so that a large file is converted by table.
+const std::vector<char>& Bajty1250() {
+    static const std::vector<char> tabulka = [] {
+        std::wstring znaky(0x10000, L' ');
+        for (size_t c = 1; c < znaky.size(); ++c) znaky[c] = (c >= 0xD800 && c < 0xE000) ? L' ' : wchar_t(c);
+        std::vector<char> t(0x10000, 0);
+        const std::string bajty = ToCp1250(wxString(znaky));
+        for (size_t c = 1; c < t.size(); ++c)
+            if ((bajty[c] != '?' || c == '?') && (c < 0xD800 || c >= 0xE000)) t[c] = bajty[c];
+        return t;
+    }();
+    return tabulka;
+}
+
+// Bytes appended to a string used as storage: it only grows, and what counts is its first n bytes, so
+// room is made without the string filling it first.
+struct Vystup {
+    std::string& s;
+    size_t n = 0;
+
+    char* Misto(size_t k) {
+        if (n + k > s.size()) s.resize(std::max(s.size() * 2, n + k));
+        return s.data() + n;
     }
+    void Pis(const char* p, size_t k) {
+        std::memcpy(Misto(k), p, k);
+        n += k;
+    }
+    void Pis(const std::string& t) { Pis(t.data(), t.size()); }
+};
+
+// Appends a text as the file's bytes; `bData` escapes what markup would read as its own.
+void Pripoj(Vystup& out, const wxString& strText, bool bData) {
+    static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
+    const std::vector<char>& tabulka = Bajty1250();
+    const wxStringCharType* p = strText.wx_str();
+    const size_t n = strText.length();
+    // Room for the longest a character can become ("&#1114111;").
+    char* const zacatek = out.Misto(n * 10);
+    char* q = zacatek;
+    auto pis = [&q](const char* t, size_t k) {
+        std::memcpy(q, t, k);
+        q += k;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<uint32_t>(p[i]);
+        if (c < 0x80) {
+            if (bData) {
+                switch (c) {
+                    case '&':
+                        pis("&amp;", 5);
+                        continue;
+                    case '<':
+                        pis("&lt;", 4);
+                        continue;
+                    case '>':
+                        pis("&gt;", 4);
+                        continue;
+                    case '"':
+                        pis("&quot;", 6);
+                        continue;
+                    case '\'':
+                        pis("&#39;", 5);
+                        continue;
+                    default:
+                        break;
+                }
+            }
+            if (c == '\n')
+                pis("\r\n", 2);
+            else
+                *q++ = static_cast<char>(c);
+            continue;
+        }
+        const char b = c < tabulka.size() ? tabulka[c] : 0;
+        if (b) {
+            *q++ = b;
+        } else {
+            const std::string ref = "&#" + std::to_string(c) + ";";
+            pis(ref.data(), ref.size());
+        }
+    }
+    out.n += static_cast<size_t>(q - zacatek);
+}
+
+// A row with the style's bytes, made once per style.
+void PripojRadek(Vystup& out, const std::vector<wxString>& bunky, const std::string& otevri,
+                 const std::string& zavri) {
+    out.Pis("<TR>\r\n", 6);
+    for (const wxString& bunka : bunky) {
+        out.Pis(otevri);
+        Pripoj(out, bunka, true);
+        out.Pis(zavri);
+    }
+    out.Pis("</TR>\r\n", 7);
+}
+
+std::string OtevreniBunky(const wxString& strAtributy, const wxString& strPred) {
+    return "<TD " + BajtyHtml(strAtributy) + "> " + BajtyHtml(strPred) + " ";
+}
+
+std::string ZavreniBunky(const wxString& strZa) {
+    return " " + BajtyHtml(strZa) + " </TD>\r\n";
 }
 
 std::string Cesta(const wxString& s) {
@@ -95,22 +168,18 @@ wxString EscapujHtml(const wxString& strText) {
 
 std::string BajtyHtml(const wxString& strZnacky) {
     std::string out;
-    Pripoj(out, strZnacky, false);
+    Vystup v{out};
+    Pripoj(v, strZnacky, false);
+    out.resize(v.n);
     return out;
 }
 
 std::string RadekHtml(const std::vector<wxString>& bunky, const wxString& strAtributy,
                       const wxString& strPred, const wxString& strZa) {
-    // The style is the same for every cell of the row.
-    const std::string otevri = "<TD " + BajtyHtml(strAtributy) + "> " + BajtyHtml(strPred) + " ";
-    const std::string zavri = " " + BajtyHtml(strZa) + " </TD>\r\n";
-    std::string out = "<TR>\r\n";
-    for (const wxString& bunka : bunky) {
-        out += otevri;
-        Pripoj(out, bunka, true);
-        out += zavri;
-    }
-    out += "</TR>\r\n";
+    std::string out;
+    Vystup v{out};
+    PripojRadek(v, bunky, OtevreniBunky(strAtributy, strPred), ZavreniBunky(strZa));
+    out.resize(v.n);
     return out;
 }
 
@@ -138,6 +207,8 @@ bool CHtmlSestava::Open(const wxString& strSoubor) {
         m_strDocasny.clear();
         return false;
     }
+    // Large blocks: a long report is a few dozen writes, not thousands.
+    std::setvbuf(m_pSoubor, nullptr, _IOFBF, 1 << 20);
     return Zapis(std::string(kHtmlZnakovaSada) + "\r\n");
 }
 
@@ -169,15 +240,24 @@ void CHtmlSestava::SetStyle(const wxString& strAtributy_, const wxString& strPre
     strAtributy = strAtributy_;
     strPred = strPred_;
     strZa = strZa_;
+    m_strOtevri = OtevreniBunky(strAtributy, strPred);
+    m_strZavri = ZavreniBunky(strZa);
 }
 
 bool CHtmlSestava::WriteRow(const std::vector<wxString>& bunky) {
-    return Zapis(RadekHtml(bunky, strAtributy, strPred, strZa));
+    // One buffer for every row: a long report allocates nothing per row.
+    Vystup v{m_strRadek};
+    PripojRadek(v, bunky, m_strOtevri, m_strZavri);
+    return Zapis(m_strRadek.data(), v.n);
 }
 
 bool CHtmlSestava::Zapis(const std::string& bajty) {
+    return Zapis(bajty.data(), bajty.size());
+}
+
+bool CHtmlSestava::Zapis(const char* pBajty, size_t nBajtu) {
     if (!m_pSoubor || m_bChyba) return false;
-    if (std::fwrite(bajty.data(), 1, bajty.size(), m_pSoubor) != bajty.size()) m_bChyba = true;
+    if (std::fwrite(pBajty, 1, nBajtu, m_pSoubor) != nBajtu) m_bChyba = true;
     return !m_bChyba;
 }
 

@@ -53,9 +53,13 @@ public:
 
 private:
     bool Zapis(const std::string& bajty);
+    bool Zapis(const char* pBajty, size_t nBajtu);
     // Closes and removes the temporary file.
     void Zahod();
 
+    std::string m_strOtevri = "<TD >  ";  // the style's bytes before and after a cell's text
+    std::string m_strZavri = "  </TD>\r\n";
+    std::string m_strRadek;  // a row's bytes, kept for the next row
     FILE* m_pSoubor = nullptr;
     std::string m_strCil;
     std::string m_strDocasny;
