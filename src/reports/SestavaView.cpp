@@ -42,7 +42,8 @@ CSestavaView::CSestavaView(wxWindow* parent, wxWindowID id) : CSeznamovyView(par
     Bind(wxEVT_MENU, &CSestavaView::OnSestavaTisk, this, ID_TISK_SESTAVA);
     Bind(wxEVT_MENU, &CSestavaView::OnSestavaTisk, this, ID_TISK_ZOBRAZENE);
     Bind(wxEVT_MENU, &CSestavaView::OnSestavaNahled, this, ID_NAHLED_SESTAVA);
-    for (int nId : {ID_TISK_SESTAVA, ID_TISK_ZOBRAZENE, ID_NAHLED_SESTAVA})
+    Bind(wxEVT_MENU, &CSestavaView::OnSestavaHtml, this, ID_SESTAVA_HTML);
+    for (int nId : {ID_TISK_SESTAVA, ID_TISK_ZOBRAZENE, ID_NAHLED_SESTAVA, ID_SESTAVA_HTML})
         Bind(
             wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, nId);
     BindHelpContext(this, HELP_SESTAVY);
@@ -157,4 +158,15 @@ void CSestavaView::PodrobnostiMajetku(int32_t nIdVeci) {
     CDlgPodrobnostiMajetku dlg(nullptr);
     dlg.SetIdVeci(nIdVeci);
     dlg.ShowModal();
+}
+
+void CSestavaView::OnSestavaHtml(wxCommandEvent&) {
+    TabulkaHtml tabulka;
+    tabulka.strTitulek = m_nastaveniTisku.strTitulek;
+    tabulka.nRadku = m_list->Polozky().size();
+    // The list's own texts, in its order.
+    tabulka.text = [this](size_t r, size_t s) {
+        return TextRadkuSestavy(m_list->Polozky()[r], static_cast<long>(s), m_jmena);
+    };
+    ExportujDoHtml(std::move(tabulka));
 }

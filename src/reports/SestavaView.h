@@ -73,6 +73,8 @@ private:
     void OnSestavaNahled(wxCommandEvent& event);
     bool ObsahSestavy();
     // Enter and a double-click on a row show the details of the row's asset.
+    // 32862 writes the list as it is shown to an HTML file.
+    void OnSestavaHtml(wxCommandEvent& event);
     void PodrobnostiMajetku(int32_t nIdVeci);
 
     // What the report's print commands hand to the job of kind 1.

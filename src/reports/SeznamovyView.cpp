@@ -1,11 +1,15 @@
 #include "reports/SeznamovyView.h"
 
 #include <wx/dcclient.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 
 #include <algorithm>
 
+#include "core/Chyba.h"
 #include "core/Resource.h"
+#include "platform/controls/WaitCursor.h"
 #include "reports/RadkySestavy.h"
 
 namespace {
@@ -114,4 +118,29 @@ void CSeznamovyView::OnUpdateNavigace(wxUpdateUIEvent& event) {
     const int nId = event.GetId();
     const bool bVzad = nId == ID_NAV_ZACATEK || nId == ID_NAV_PREDCHOZI || nId == ID_NAV_STRANKA_VZAD;
     event.Enable(nVybrana >= 0 && (bVzad ? nVybrana > 0 : nVybrana < m_pSeznam->GetItemCount() - 1));
+}
+
+void CSeznamovyView::ExportujDoHtml(TabulkaHtml tabulka) {
+    const wxString strAdresar = wxFileName(wxGetCwd(), "Export").GetFullPath();
+    // A directory that cannot be made shows in the dialog, which starts elsewhere.
+    if (!wxFileName::DirExists(strAdresar)) wxFileName::Mkdir(strAdresar);
+    // No question before a file is replaced: the export writes the whole file anew.
+    wxFileDialog dlg(this, wxString::FromUTF8("Zadejte jméno výstupního souboru"), strAdresar, "sestava.html",
+                     wxString::FromUTF8("WWW stránky v HTML|*.html"), wxFD_SAVE);
+    if (dlg.ShowModal() != wxID_OK) return;
+    wxFileName soubor(dlg.GetPath());
+    if (!soubor.HasExt()) soubor.SetExt("html");
+
+    tabulka.nadpisy.clear();
+    for (int i = 0; i < m_pSeznam->GetColumnCount(); ++i) {
+        wxListItem sloupec;
+        sloupec.SetMask(wxLIST_MASK_TEXT);
+        m_pSeznam->GetColumn(i, sloupec);
+        tabulka.nadpisy.push_back(sloupec.GetText());
+    }
+    tabulka.strVysledek = m_strVysledek;
+    if (SCekanim([&] { return ZapisHtmlSestavu(soubor.GetFullPath(), tabulka); })) return;
+    CChyba chyba;
+    chyba.SetKod(125);
+    chyba.Zobraz();
 }

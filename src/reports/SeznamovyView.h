@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/View.h"
+#include "reports/HtmlSestava.h"
 
 class wxDC;
 class wxListCtrl;
@@ -38,6 +39,10 @@ protected:
     void NastavSeznam(wxListCtrl* pSeznam);
     // The title band's text.
     virtual wxString TitulekPasu() const = 0;
+    // Command 32862: asks for a file in Export under the current directory and writes the list there,
+    // with `tabulka`'s title and rows and the list's headings and result band; error 125 when the file
+    // could not be written.
+    void ExportujDoHtml(TabulkaHtml tabulka);
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -40,7 +40,8 @@ CSumView::CSumView(wxWindow* parent, wxWindowID id) : CSeznamovyView(parent, id)
     Bind(wxEVT_MENU, &CSumView::OnTiskSoucet, this, ID_TISK_SOUCET);
     Bind(wxEVT_MENU, &CSumView::OnTiskSoucet, this, ID_TISK_ZOBRAZENE);
     Bind(wxEVT_MENU, &CSumView::OnNahledSoucet, this, ID_NAHLED_SOUCET);
-    for (int nId : {ID_TISK_SOUCET, ID_TISK_ZOBRAZENE, ID_NAHLED_SOUCET})
+    Bind(wxEVT_MENU, &CSumView::OnSestavaHtml, this, ID_SESTAVA_HTML);
+    for (int nId : {ID_TISK_SOUCET, ID_TISK_ZOBRAZENE, ID_NAHLED_SOUCET, ID_SESTAVA_HTML})
         Bind(
             wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, nId);
     BindHelpContext(this, HELP_SESTAVY);
@@ -159,4 +160,15 @@ void CSumView::OnTiskSoucet(wxCommandEvent&) {
 
 void CSumView::OnNahledSoucet(wxCommandEvent&) {
     if (ObsahSouctu()) DoFilePrintPreview();
+}
+
+void CSumView::OnSestavaHtml(wxCommandEvent&) {
+    TabulkaHtml tabulka;
+    tabulka.strTitulek = m_nastaveniTisku.strTitulek;
+    tabulka.nRadku = m_list->Polozky().size();
+    // The list's own texts, in its order.
+    tabulka.text = [this](size_t r, size_t s) {
+        return TextRadkuSouctu(m_list->Polozky()[r], static_cast<long>(s), m_skupiny);
+    };
+    ExportujDoHtml(std::move(tabulka));
 }

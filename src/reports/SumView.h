@@ -71,6 +71,8 @@ private:
     void OnTiskSoucet(wxCommandEvent& event);
     void OnNahledSoucet(wxCommandEvent& event);
     bool ObsahSouctu();
+    // 32862 writes the list as it is shown to an HTML file.
+    void OnSestavaHtml(wxCommandEvent& event);
 
     // What the summary's print commands hand to the job of kind 2.
     ParametryTiskuSouctu m_parametryTisku{this};
