@@ -101,9 +101,7 @@ bool CSestavaView::Prepocitat() {
     if (!v.Ok()) {
         VymazSestavu();
         Refresh();
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
         return false;
     }
     m_nPlatnych = sestava.nPlatnych;

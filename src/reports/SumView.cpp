@@ -85,9 +85,7 @@ bool CSumView::Prepocitat() {
     if (!v.Ok()) {
         Vyprazdnit();
         Refresh();
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
         return false;
     }
     m_nPocet = soucet.nPocet;
