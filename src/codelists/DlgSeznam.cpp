@@ -20,16 +20,6 @@
 #include "platform/db/DbException.h"
 #include "platform/help/Help.h"
 
-namespace {
-
-void Zobraz(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
-}  // namespace
-
 template <class Polozka>
 bool CDlgSeznam<Polozka>::Vytvor() {
     if (!Create(nullptr, m_popis.nIdd, m_popis.szTitulek, wxDefaultPosition, wxDefaultSize,
@@ -110,7 +100,7 @@ template <class Polozka>
 bool CDlgSeznam<Polozka>::OnInitDialog() {
     for (const Sloupec& s : m_popis.sloupce) m_pSeznam->AppendColumn(s.szNazev, wxLIST_FORMAT_LEFT, s.nSirka);
     if (!NaplnSeznam()) {
-        Zobraz(76);
+        CChyba::Zobraz(76);
         return false;
     }
     const bool bRadky = m_pSeznam->GetItemCount() > 0;
@@ -130,7 +120,7 @@ bool CDlgSeznam<Polozka>::NaplnSeznam() {
     } catch (const DbException&) {
     } catch (const std::bad_alloc&) {
     }
-    Zobraz(52);
+    CChyba::Zobraz(52);
     return false;
 }
 

@@ -119,9 +119,7 @@ bool CDlgPodrobnostiMajetku::OnInitDialog() {
     const VysledekAkce v =
         SCekanim([this] { return NactiPodrobnostiMajetku(wxGetApp().m_pDB, m_nIdVeci, *this); });
     if (!v.Ok()) {
-        CChyba chyba;
-        chyba.SetKod(v.nChyba);
-        chyba.Zobraz();
+        CChyba::Zobraz(v.nChyba);
         EndDialog(IDCANCEL);
         return false;
     }

@@ -140,7 +140,5 @@ void CSeznamovyView::ExportujDoHtml(TabulkaHtml tabulka) {
     }
     tabulka.strVysledek = m_strVysledek;
     if (SCekanim([&] { return ZapisHtmlSestavu(soubor.GetFullPath(), tabulka); })) return;
-    CChyba chyba;
-    chyba.SetKod(125);
-    chyba.Zobraz();
+    CChyba::Zobraz(125);
 }
