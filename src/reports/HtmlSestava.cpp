@@ -116,11 +116,19 @@ void PripojRadek(Vystup& out, const std::vector<wxString>& bunky, const std::str
 }
 
 std::string OtevreniBunky(const wxString& strAtributy, const wxString& strPred) {
-    return "<TD " + BajtyHtml(strAtributy) + "> " + BajtyHtml(strPred) + " ";
+    std::string s = "<TD ";
+    s += BajtyHtml(strAtributy);
+    s += "> ";
+    s += BajtyHtml(strPred);
+    s += " ";
+    return s;
 }
 
 std::string ZavreniBunky(const wxString& strZa) {
-    return " " + BajtyHtml(strZa) + " </TD>\r\n";
+    std::string s = " ";
+    s += BajtyHtml(strZa);
+    s += " </TD>\r\n";
+    return s;
 }
 
 std::string Cesta(const wxString& s) {
@@ -193,7 +201,10 @@ bool CHtmlSestava::Open(const wxString& strSoubor) {
     m_strCil = Cesta(strSoubor);
     const std::filesystem::path cil(m_strCil);
     // Hidden beside the file, in the same directory, so that the rename replaces it whole.
-    m_strDocasny = (cil.parent_path() / ("." + cil.filename().string() + ".XXXXXX")).string();
+    std::string strJmeno = ".";
+    strJmeno += cil.filename().string();
+    strJmeno += ".XXXXXX";
+    m_strDocasny = (cil.parent_path() / strJmeno).string();
     const int fd = ::mkstemp(m_strDocasny.data());
     if (fd < 0) {
         m_strDocasny.clear();
