@@ -7,6 +7,7 @@
 #include "records/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "reports/SumView.h"
+#include "reports/TiskKaret.h"
 #include "reports/VyhledavaniView.h"
 #include "snake/DlgHad.h"
 
@@ -30,6 +31,7 @@ void RegisterProgramViews() {
     Registruj<CVyhledavaniView>(VIEW_VYHLEDAVANI);
     Registruj<CSumView>(VIEW_SOUCET);
     RegistrujTiskoveUlohyStitku();
+    RegistrujTiskKaret();
     RegistrujHruHad([] {
         CDlgHad dlg(nullptr);
         dlg.ShowModal();
