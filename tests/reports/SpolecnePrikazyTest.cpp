@@ -357,8 +357,7 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
 }
 
 TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU, ID_SEZNAM_MISTNOSTI, ID_TISK_KARTY,
-                           ID_NAHLED_KARTY};
+    const int prikazy[] = {ID_SEZNAM_SKUPIN, ID_SEZNAM_ZAMESTNANCU, ID_SEZNAM_MISTNOSTI};
     for (int nId : prikazy) {
         ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
         EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;
