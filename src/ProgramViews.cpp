@@ -11,6 +11,7 @@
 #include "reports/SestavaView.h"
 #include "reports/SumView.h"
 #include "reports/TiskCiselniku.h"
+#include "reports/TiskKaret.h"
 #include "reports/TiskSestavy.h"
 #include "reports/TiskSouctu.h"
 #include "reports/VyhledavaniView.h"
@@ -50,6 +51,7 @@ void RegisterProgramViews() {
     RegistrujTiskPohledu<ParametryTiskuSouctu, CTiskSouctu>(TISK_SOUCET);
     RegistrujTiskCiselniku();
     RegistrujTiskoveUlohyStitku();
+    RegistrujTiskKaret();
     Registr().PrikazRamu(ID_HAD, [] {
         CDlgHad dlg(nullptr);
         dlg.ShowModal();

@@ -16,6 +16,7 @@
 #include "core/View.h"
 #include "labels/DlgTiskZnacek.h"
 #include "records/DlgZruseniVyrazeni.h"
+#include "reports/DlgTiskKaret.h"
 #include "reports/DotazySestav.h"
 #include "reports/PrikazySestav.h"
 
@@ -40,6 +41,12 @@ void Seznam() {
     Dlg::Otevri();
 }
 
+// The inventory-card dialog, modeless: printing (false) or previewing its cards.
+template <bool bNahled>
+void Karty() {
+    CDlgTiskKaret::Otevri(bNahled);
+}
+
 // A dialog's runner goes in its entry when the dialog exists (&Modalni<CDlgExportVsechDat>, or a function
 // that creates a modeless one and hands it to SpustitNemodalni); until then the command stays disabled.
 const SpolecnyPrikaz kPrikazy[] = {
@@ -48,8 +55,8 @@ const SpolecnyPrikaz kPrikazy[] = {
     {ID_SEZNAM_MISTNOSTI, SpusteniDialogu::Nemodalni, &Seznam<CDlgSeznamMistnosti>},
     {ID_TISK_ZNACKY, SpusteniDialogu::Nemodalni, &Znacky<false>},
     {ID_NAHLED_ZNACKY, SpusteniDialogu::Nemodalni, &Znacky<true>},
-    {ID_TISK_KARTY, SpusteniDialogu::Nemodalni, nullptr},
-    {ID_NAHLED_KARTY, SpusteniDialogu::Nemodalni, nullptr},
+    {ID_TISK_KARTY, SpusteniDialogu::Nemodalni, &Karty<false>},
+    {ID_NAHLED_KARTY, SpusteniDialogu::Nemodalni, &Karty<true>},
     {ID_EXPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVsechDat>},
     {ID_IMPORT_VSECH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgImportVsechDat>},
     {ID_EXPORT_VYBRANYCH_DAT, SpusteniDialogu::NaPrvniStrance, &Modalni<CDlgExportVybranychDat>},

@@ -355,6 +355,35 @@ TEST_F(PrintDispatch, TextPagesLieInsideThePageSetupsMarginsAndLabelSheetsOnTheW
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
 
+TEST_F(PrintDispatch, ALandscapePageHasTheMarginsTurnedWithThePaper) {
+    // The upright paper's margins: 5 mm left, 10 top, none right, 20 bottom. Turned to landscape, the
+    // page loses the bottom's 20 at its left and the left's 5 at its top.
+    const std::string pdf = m_pdf;
+    TiskovyDialogHook previous = SetTiskovyDialogHook([&](wxPrintData& data, const CPrintInfo&) {
+        TiskDoSouboru(data, pdf);
+        NastavOkraje(data, 5, 10, 0, 20);
+        return true;
+    });
+    wxGetApp().GetPrintData().SetOrientation(wxLANDSCAPE);
+    ParametryTestu p;
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, false));
+    SetTiskovyDialogHook(std::move(previous));
+    EXPECT_TRUE(Printed(2));
+    auto px = [](double mm, int ppi) { return int(mm * ppi / 25.4 + 0.5); };
+    const wxSize& ppi = TestovaUloha::g_ppi;
+    EXPECT_GT(TestovaUloha::g_logicky.x, TestovaUloha::g_logicky.y) << "landscape paper";
+    EXPECT_NEAR(TestovaUloha::g_strana.x, TestovaUloha::g_logicky.x - px(20, ppi.x) - px(10, ppi.x), 2);
+    EXPECT_NEAR(TestovaUloha::g_strana.y, TestovaUloha::g_logicky.y - px(5, ppi.y), 2);
+    // The preview draws the page where the paper has it.
+    ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
+    ASSERT_NE(Preview(), nullptr);
+    PumpEvents();
+    EXPECT_NEAR(-TestovaUloha::g_roh.x, px(20, ppi.x), 1);
+    EXPECT_NEAR(-TestovaUloha::g_roh.y, px(5, ppi.y), 1);
+    Preview()->Close(true);
+    PumpEvents();
+}
+
 TEST_F(PrintDispatch, RefusedOrUnservedPrintsLeaveNoJobAndKeepTheKind) {
     ParametryTestu p;
     ScriptedPrintDialogs dialogs(m_pdf, {false});

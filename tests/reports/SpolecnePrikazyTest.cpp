@@ -357,21 +357,6 @@ TEST_F(Prikazy, TheSwitchesToTheEntryAndSearchViewsLeaveTheViewsOwnKind) {
     EXPECT_EQ(sestava->GetId(), VIEW_SESTAVA) << "the report view is left as kind 2";
 }
 
-TEST_F(Prikazy, SharedDialogCommandsWithoutTheirDialogStayDisabledInEveryView) {
-    const int prikazy[] = {ID_TISK_KARTY, ID_NAHLED_KARTY};
-    for (int nId : prikazy) {
-        ASSERT_NE(NajdiSpolecnyPrikaz(nId), nullptr);
-        EXPECT_FALSE(Povolen(nId)) << "entry view, command " << nId;
-    }
-    ZaznamView* v = Ukaz(VIEW_SESTAVA, &SESTAVA_MISTNOST);
-    for (int nId : prikazy) {
-        EXPECT_FALSE(Povolen(nId)) << "report view, command " << nId;
-        Prikaz(nId);
-    }
-    EXPECT_EQ(Zobrazeny(), v) << "a disabled command goes nowhere";
-    EXPECT_EQ(v->m_nVyprazdneno, 0);
-}
-
 TEST_F(Prikazy, TheFullBackupCommandsOpenTheirDialogsOnTheEntryViewsFirstPage) {
     auto zkus = [this](int nId, auto* pDlg) {
         using Dlg = std::remove_pointer_t<decltype(pDlg)>;

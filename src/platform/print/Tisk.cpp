@@ -152,9 +152,17 @@ private:
         if (ppiX > 0 && ppiY > 0) m_info.m_ppi = wxSize(ppiX, ppiY);
         // The printable area: its corner is the page's origin, the margins are off the page.
         auto px = [](double mm, int ppi) { return int(std::lround(std::max(0.0, mm) * ppi / 25.4)); };
-        const int l = px(m_okraje.levy, m_info.m_ppi.x), t = px(m_okraje.horni, m_info.m_ppi.y);
-        const int r = px(m_okraje.pravy, m_info.m_ppi.x), b = px(m_okraje.dolni, m_info.m_ppi.y);
-        dc.SetLogicalOrigin(-l, -t);
+        // The margins are the upright paper's. A landscape page has them turned with the paper: its left
+        // is the paper's bottom, its top the left, its right the top, its bottom the right. GTK moves a
+        // landscape page's corner by the turned margins and wx's context back by the upright ones, so
+        // on paper the upright left and top still make the corner.
+        OkrajeTisku o = m_okraje;
+        if (m_data.GetOrientation() == wxLANDSCAPE)
+            o = {m_okraje.dolni, m_okraje.levy, m_okraje.horni, m_okraje.pravy};
+        const OkrajeTisku& roh = m_info.m_bPreview ? o : m_okraje;
+        dc.SetLogicalOrigin(-px(roh.levy, m_info.m_ppi.x), -px(roh.horni, m_info.m_ppi.y));
+        const int l = px(o.levy, m_info.m_ppi.x), t = px(o.horni, m_info.m_ppi.y);
+        const int r = px(o.pravy, m_info.m_ppi.x), b = px(o.dolni, m_info.m_ppi.y);
         m_info.m_velikostStrany = wxSize(std::max(0, sirka - l - r), std::max(0, vyska - t - b));
     }
 
