@@ -1,4 +1,4 @@
-// The inventory-card dialog over a register of kPocetMajetku valid assets, each side by side with the
+// The inventory-card dialog over a register of PocetMajetku() valid assets, each side by side with the
 // least a program could do for the same result:
 // - loading the data list by period against a bare sqlite3_step loop over the same query, with one keyed
 //   read per distinct group, room and employee, building the same rows and names (within 1.5x);
@@ -26,7 +26,7 @@ const char* const kHolyDotaz =
     "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.DATUM_PORIZENI >=20240101 AND "
     "VECI.DATUM_PORIZENI <= 20241231 ORDER BY VECI.INVC DESC, VECI.INVC COLLATE BINARY DESC";
 
-// kPocetMajetku valid assets over 12 groups, 40 rooms and 25 employees.
+// PocetMajetku() valid assets over 12 groups, 40 rooms and 25 employees.
 bench::OtevrenyRegistr& Reg() {
     static bench::OtevrenyRegistr reg([](Database& db) {
         bench::VlozSkupiny(db);
@@ -45,11 +45,11 @@ void BM_NaplnKarty(benchmark::State& state) {
         NazvyKaret nazvy;  // a new dialog: every name is read once
         std::vector<PolozkaKarty> polozky;
         const VysledekAkce v = NaplnKarty(&Reg().Db(), strDotaz, nazvy, polozky, [] {});
-        if (!v.Ok() || polozky.size() != size_t(bench::kPocetMajetku))
+        if (!v.Ok() || polozky.size() != size_t(bench::PocetMajetku()))
             state.SkipWithError(("fill failed: " + std::to_string(v.nChyba)).c_str());
         benchmark::DoNotOptimize(polozky.data());
     }
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 void BM_HolySqliteStepSKlici(benchmark::State& state) {
@@ -83,10 +83,10 @@ void BM_HolySqliteStepSKlici(benchmark::State& state) {
             polozky.push_back(std::move(p));
         }
         std::reverse(polozky.begin(), polozky.end());
-        if (polozky.size() != size_t(bench::kPocetMajetku)) state.SkipWithError("the bare loop lost rows");
+        if (polozky.size() != size_t(bench::PocetMajetku())) state.SkipWithError("the bare loop lost rows");
         benchmark::DoNotOptimize(polozky.data());
     }
-    state.SetItemsProcessed(state.iterations() * bench::kPocetMajetku);
+    state.SetItemsProcessed(state.iterations() * bench::PocetMajetku());
 }
 
 // The loaded data list, every row selected ("Vybrat vše").
