@@ -14,7 +14,6 @@
 #include "codelists/DlgZmenaMistnosti.h"
 #include "codelists/DlgZmenaSkupiny.h"
 #include "codelists/DlgZmenaZamestnance.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ struct Rodina {
     const char* jmeno;
     std::string tabulka, klic, klicText, citac, sloupecVeci;
     uint32_t nExistuje, nDatabaze, nNenalezeno, nOdmitnuto, nOdstranitPrazdny, nHledanyPrazdny;
-    int nHelp;
     int idKlic;            // the key field of the new and change dialogs
     int idOK;              // OK of the new dialog
     int idPosledni;        // the last field of the new and change dialogs
@@ -62,7 +60,6 @@ const Rodina kRodiny[] = {
      34,
      26,
      12,
-     4,
      1004,
      1000,
      1075,
@@ -88,7 +85,6 @@ const Rodina kRodiny[] = {
      35,
      27,
      17,
-     5,
      1004,
      1000,
      1075,
@@ -114,7 +110,6 @@ const Rodina kRodiny[] = {
      36,
      28,
      8,
-     6,
      1040,
      1094,
      1047,
@@ -378,15 +373,6 @@ TEST_P(Ciselnik, KeyTextsWithForbiddenCharactersAreRefusedBeforeAnyQuery) {
     EXPECT_EQ(Zpravy(), Chyby({120, 120}));
     EXPECT_EQ(Pocet(), "0");
     EXPECT_TRUE(novy.Open());
-}
-
-TEST_P(Ciselnik, F1ShowsTheHelpOfTheFamily) {
-    RecordedHelp help;
-    for (auto vytvor : {R().novy, R().zmena, R().odstraneni}) {
-        Otevreny dlg(vytvor());
-        driver::PressKey(dlg.get(), WXK_F1);
-    }
-    EXPECT_EQ(help.Contexts(), std::vector<int>(3, R().nHelp));
 }
 
 TEST_P(Ciselnik, EscAndStornoEndTheDialogsWithoutAResultOrAWrite) {

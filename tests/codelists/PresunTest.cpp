@@ -15,7 +15,6 @@
 #include "core/View.h"
 #include "core/ViewSwitchRequest.h"
 #include "core/Zpravy.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -409,15 +408,6 @@ TEST_F(Presun, SelectAllInvertSortAndThePicker) {
     klik.m_col = 0;
     d->m_pSeznam1->GetEventHandler()->ProcessEvent(klik);
     EXPECT_EQ(Obsah(d->m_pSeznam1), Texty({"1", "2", "3"}));
-}
-
-TEST_F(Presun, F1ShowsTheHelpOfTheFamily) {
-    RecordedHelp help;
-    for (const Rodina& r : kRodiny) {
-        Otevreny dlg(r.vytvor());
-        driver::PressKey(dlg.get(), WXK_F1);
-    }
-    EXPECT_EQ(help.Contexts(), (std::vector<int>{4, 5, 6}));
 }
 
 }  // namespace

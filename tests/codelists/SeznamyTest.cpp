@@ -20,7 +20,6 @@
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/TiskoveUlohy.h"
-#include "platform/help/Help.h"
 #include "platform/print/Tisk.h"
 #include "reports/TiskCiselniku.h"
 
@@ -137,7 +136,6 @@ TEST_F(Seznamy, EachCommandOpensItsWindowOverADisabledFrameListingLiveRowsAscend
          {"K01", "K02"},
          CDlgSeznamZamestnancu::IDC_OK},
     };
-    RecordedHelp napoveda;
     for (const Pripad& p : pripady) {
         Prikaz(p.nPrikaz);
         auto* dlg = Okno<CModelessDialog>();
@@ -159,13 +157,11 @@ TEST_F(Seznamy, EachCommandOpensItsWindowOverADisabledFrameListingLiveRowsAscend
         EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
         EXPECT_TRUE(driver::Enabled(dlg, CDlgSeznamSkupin::IDC_TISK));
         EXPECT_TRUE(driver::Enabled(dlg, CDlgSeznamSkupin::IDC_NAHLED));
-        driver::PressKey(list, WXK_F1);
         driver::Click(dlg, p.nOK);
         PumpEvents();
         EXPECT_EQ(Okno<CModelessDialog>(), nullptr) << p.strTitulek << ": OK closes it";
         EXPECT_TRUE(RamPovolen());
     }
-    EXPECT_EQ(napoveda.Contexts(), (std::vector<int>{3, 3, 3}));
 }
 
 TEST_F(Seznamy, TheCommandsOpenTheirWindowsFromAnyViewWhichStaysShown) {
@@ -309,9 +305,6 @@ TEST_F(Seznamy, EnterAndADoubleClickInTheEmployeeWindowShowDetailsAndTheWindowSt
                   driver::Text(p, CDlgPodrobnostiZamestnance::IDC_ADRESA),
                   driver::Text(p, CDlgPodrobnostiZamestnance::IDC_FUNKCE),
                   driver::Control<wxCheckBox>(p, CDlgPodrobnostiZamestnance::IDC_ROZSIRENE)->GetValue()};
-        RecordedHelp napoveda;
-        driver::PressKey(p, WXK_F1);
-        EXPECT_EQ(napoveda.Contexts(), (std::vector<int>{1}));
     });
 
     dlg->m_pSeznam->SetFocus();

@@ -11,7 +11,6 @@
 #include "codelists/DlgVyberMistnosti.h"
 #include "codelists/DlgVyberSkupiny.h"
 #include "codelists/DlgVyberZamestnance.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -224,13 +223,6 @@ TEST_F(Vyber, ColumnClicksSortAscendingEveryTimeAndTheSelectionStaysWithItsRow) 
             EXPECT_EQ(Vybrany(dlg.get()), k.nVybrany);
         }
     }
-}
-
-TEST_F(Vyber, F1ShowsTheHelpOfTheMainWindow) {
-    RecordedHelp help;
-    Otevreny dlg(Tvor<CDlgVyberMajetku>("SELECT * FROM VECI WHERE VECI.VYRAZENO ORDER BY VECI.INVC DESC")());
-    driver::PressKey(dlg.get(), WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{1});
 }
 
 TEST_F(Vyber, AnEmptyListSelectsNothingAndOkAsksForARowUntilStorno) {

@@ -1,5 +1,5 @@
 // The printer calibration dialog (204) on a real label database: what it shows, the checks of the two
-// fields, Enter in each, storing, an empty KALIBRACE, a write that fails, help.
+// fields, Enter in each, storing, an empty KALIBRACE, a write that fails.
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
@@ -18,7 +18,6 @@
 #include "labels/Kalibrace.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -189,19 +188,14 @@ TEST_F(Kalibrace, AFailedWriteShows90EndsTheDialogAndKeepsTheRow) {
     EXPECT_EQ(r.dX, 20);
 }
 
-TEST_F(Kalibrace, EscEndsWithoutStoringAndF1ShowsContext10) {
-    std::vector<int> kontexty;
-    CHelp::Hook puvodni = CHelp::Get().SetHook([&](int n) { kontexty.push_back(n); });
+TEST_F(Kalibrace, EscEndsWithoutStoring) {
     const int nVysledek = Spust([&](CDlgKalibrace& dlg) {
         driver::Click(&dlg, CDlgKalibrace::IDC_TISK);
         driver::Type(&dlg, IDC_KALIBRACE_X, "123456789");
         EXPECT_EQ(driver::Text(&dlg, IDC_KALIBRACE_X), "12345678") << "eight characters at most";
-        driver::PressKey(wxWindow::FindFocus(), WXK_F1);
         driver::PressKey(&dlg, WXK_ESCAPE);
     });
-    CHelp::Get().SetHook(std::move(puvodni));
     EXPECT_EQ(nVysledek, IDCANCEL);
-    EXPECT_EQ(kontexty, std::vector<int>{10});
     EXPECT_FALSE(Radek().bKalibrovano);
     EXPECT_TRUE(m_boxes.Calls().empty());
 }

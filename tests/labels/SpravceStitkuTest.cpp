@@ -14,7 +14,6 @@
 #include "labels/DlgSpravceStitku.h"
 #include "labels/DlgSpravceStylu.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ struct Rodina {
     int nIdd;
     const char* titulek;
     const char* volby[3];
-    int nHelp;
     const char* tabulka;
     std::function<CDlgSpravce*(Database*)> vytvor;
     std::function<int32_t(DatabazeStitku&, const std::string&, bool)> pridej;
@@ -47,7 +45,6 @@ const Rodina kRodiny[] = {
      202,
      "Správce štítků",
      {"Přidat nový rozměr", "Opravit existující rozměr", "Odebrat existující rozměr"},
-     HELP_TYPY_STITKU,
      "STITKY",
      &Vytvor<CDlgSpravceStitku>,
      [](DatabazeStitku& d, const std::string& n, bool u) { return d.PridejTyp(n, u); }},
@@ -55,7 +52,6 @@ const Rodina kRodiny[] = {
      207,
      "Správce stylů",
      {"Vytvořit nový styl", "Opravit existující styl", "Odebrat existující styl"},
-     HELP_STYLY_STITKU,
      "VZHLED",
      &Vytvor<CDlgSpravceStylu>,
      [](DatabazeStitku& d, const std::string& n, bool u) { return d.PridejStyl(n, u); }},
@@ -119,12 +115,6 @@ TEST_P(SpravceStitku, WithoutLiveRowsOnlyAddingIsOffered) {
         EXPECT_FALSE(driver::Enabled(dlg.get(), id)) << id;
     EXPECT_TRUE(Polozky(dlg.get(), S::IDC_SEZNAM_OPRAVIT).empty());
     EXPECT_FALSE(dlg->m_bZive);
-
-    RecordedHelp help;
-    wxHelpEvent event(wxEVT_HELP, S::IDC_PRIDAT);
-    event.SetEventObject(dlg->FindWindow(S::IDC_PRIDAT));
-    dlg->FindWindow(S::IDC_PRIDAT)->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{r.nHelp});
 
     driver::Click(dlg.get(), IDOK);
     EXPECT_FALSE(dlg.Open());

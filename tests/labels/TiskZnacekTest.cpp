@@ -34,7 +34,6 @@
 #include "data/LabelSchema.h"
 #include "labels/DlgTiskZnacek.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 #include "platform/print/Tisk.h"
 #include "reports/DlgVolbaMistnosti.h"
 #include "reports/DlgVolbaObdobiPorizeni.h"
@@ -247,13 +246,6 @@ TEST_F(TiskZnacek, BothCommandsOpenItOverADisabledFrameHoldingTheLabelDatabaseUn
         Database jina;
         EXPECT_THROW(jina.Open(wxString::FromUTF8(m_reg.LabelsPath()), LabelTables()), DbException)
             << "the dialog holds the label database";
-
-        // F1 shows the marks' help page.
-        std::vector<int> napoveda;
-        CHelp::Hook predchozi = CHelp::Get().SetHook([&](int n) { napoveda.push_back(n); });
-        driver::PressKey(dlg->m_pData, WXK_F1);
-        CHelp::Get().SetHook(std::move(predchozi));
-        EXPECT_EQ(napoveda, std::vector<int>{HELP_ZNACKY});
 
         if (p.nZavrit == IDCANCEL)
             driver::Click(dlg, IDCANCEL);

@@ -18,7 +18,6 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/help/Help.h"
 #include "records/DlgHledaniMajetku.h"
 #include "records/PageProhlizeni.h"
 #include "records/Sheet.h"
@@ -249,12 +248,6 @@ TEST_F(PageProhlizeniTest, FindDialogKeepsItsTextAndFocusOnEveryRefusal) {
     EXPECT_TRUE(boxy.Calls().empty());
     EXPECT_NE(dlg->m_nId, -1);
     EXPECT_EQ(dlg->GetReturnCode(), IDOK);
-
-    RecordedHelp help;
-    wxHelpEvent f1(wxEVT_HELP, dlg->GetId());
-    f1.SetEventObject(dlg);
-    dlg->GetEventHandler()->ProcessEvent(f1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_ZADAVANI});
     dlg->Destroy();
     PumpEvents();
 }

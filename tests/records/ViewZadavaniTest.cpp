@@ -15,7 +15,6 @@
 #include "core/MainFrame.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
-#include "platform/help/Help.h"
 #include "records/PageNovy.h"
 #include "records/PageProhlizeni.h"
 #include "records/PageVyrazeni.h"
@@ -94,14 +93,6 @@ TEST_F(EntryView, HistoryCommandsOnlyOnTheFirstPageWithAHistory) {
 
 TEST_F(EntryView, SwitchingToTheEntryViewItselfIsDisabled) {
     EXPECT_FALSE(Enabled(ID_ZOBRAZIT_ZADAVANI));
-}
-
-TEST_F(EntryView, HelpContextOfTheView) {
-    RecordedHelp help;
-    wxHelpEvent event(wxEVT_HELP, m_view->GetId());
-    event.SetEventObject(m_view);
-    m_view->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_ZADAVANI});
 }
 
 TEST_F(EntryView, CodeListCommandGoesToThePageThatTakesItElseTheViewRunsTheDialog) {

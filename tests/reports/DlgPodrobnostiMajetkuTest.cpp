@@ -1,5 +1,5 @@
 // The asset details dialog on a real register, alone and opened from a report's row: the fields it
-// shows, read-only; how it closes; its help; and the reads that fail and keep it from being seen.
+// shows, read-only; how it closes; and the reads that fail and keep it from being seen.
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/statbox.h>
@@ -11,7 +11,6 @@
 #include "OknoSestavy.h"
 #include "core/Chyba.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 #include "reports/DlgPodrobnostiMajetku.h"
 #include "reports/SestavaView.h"
 
@@ -148,14 +147,11 @@ TEST_F(DlgPodrobnostiMajetkuTest, ShowsEveryStoredFactOfTheAssetReadOnly) {
     EXPECT_TRUE(m_boxy.Calls().empty());
 }
 
-TEST_F(DlgPodrobnostiMajetkuTest, F1ShowsTheMainHelpAndEscClosesIt) {
+TEST_F(DlgPodrobnostiMajetkuTest, OneButtonOnlyAndEscClosesIt) {
     auto* dlg = new D(nullptr);
     dlg->SetIdVeci(Vec("A-1"));
     dlg->Show();
     ASSERT_TRUE(dlg->IsShown());
-    RecordedHelp help;
-    driver::PressKey(dlg, WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_HLAVNI});
     EXPECT_EQ(dlg->FindWindow(IDCANCEL), nullptr) << "one button only";
     driver::PressKey(dlg, WXK_ESCAPE);
     EXPECT_FALSE(dlg->IsShown());

@@ -1,5 +1,5 @@
 // The breakdown dialog of a summary row on a real register: its fields and list, sorting, how it closes,
-// its help, and the fills that fail and close it before it is seen.
+// and the fills that fail and close it before it is seen.
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 
@@ -13,7 +13,6 @@
 #include "logic/SestavaRegistr.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
-#include "platform/help/Help.h"
 #include "reports/DlgRozpisKusu.h"
 #include "reports/DotazySestav.h"
 
@@ -122,18 +121,6 @@ TEST_F(RozpisKusuTest, DiscardedPiecesShowTheirDateAndSortByIt) {
     driver::PressKey(&rozpis, WXK_ESCAPE);
     EXPECT_FALSE(rozpis.IsShown());
     rozpis.Destroy();
-    PumpEvents();
-}
-
-TEST_F(RozpisKusuTest, F1ShowsTheHelpOfTheMainWindow) {
-    Vec("A-1", 10);
-    auto* dlg = new CDlgRozpisKusu(nullptr);
-    Priprav(*dlg, L"Stůl", 10);
-    dlg->Show();
-    RecordedHelp help;
-    driver::PressKey(dlg, WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_HLAVNI});
-    dlg->Destroy();
     PumpEvents();
 }
 

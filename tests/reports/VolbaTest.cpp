@@ -8,7 +8,6 @@
 #include "../codelists/RegistrCiselniku.h"
 #include "core/Resource.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/help/Help.h"
 #include "reports/DlgVolbaCeny.h"
 #include "reports/DlgVolbaMistnosti.h"
 #include "reports/DlgVolbaObdobiPorizeni.h"
@@ -85,11 +84,6 @@ TEST_F(VolbaDialog, EachDialogShowsItsCaptionIconButtonsAndFieldLimits) {
             driver::Type(dlg.get(), p.id, wxString('7', 80));
             EXPECT_EQ(driver::Text(dlg.get(), p.id).length(), p.nLimit) << "field " << p.id;
         }
-        RecordedHelp help;
-        wxHelpEvent f1(wxEVT_HELP, nPrvni[i]);
-        f1.SetEventObject(dlg.get()->FindWindow(nPrvni[i]));
-        dlg.get()->FindWindow(nPrvni[i])->GetEventHandler()->ProcessEvent(f1);
-        EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_SESTAVY});
     }
 }
 

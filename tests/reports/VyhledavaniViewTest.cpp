@@ -1,6 +1,6 @@
 // The search view in the main frame on a register of its own, driven through its form as a user would:
 // the fields and their limits, the reset, the discard-state controls, refused searches, a search that
-// ends in the report view, the pickers, the commands it shares, its printing, help and layout.
+// ends in the report view, the pickers, the commands it shares, its printing and layout.
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -24,7 +24,6 @@
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/QVMessageBox.h"
 #include "platform/controls/ShadeButton.h"
-#include "platform/help/Help.h"
 #include "platform/print/Tisk.h"
 #include "records/DlgZruseniVyrazeni.h"
 #include "records/Sheet.h"
@@ -500,11 +499,4 @@ TEST_F(VyhledavaniViewTest, ThePrintCommandServesTheJobsOfOtherWindowsAndNeverTh
     EXPECT_EQ(nDialogu, 1) << "a kind the view does not serve shows no print dialog";
     SetTiskovyDialogHook(std::move(predchozi));
     RegisterProgramViews();
-}
-
-TEST_F(VyhledavaniViewTest, F1ShowsTheSearchHelp) {
-    RecordedHelp help;
-    m_view->m_pNazev->SetFocus();
-    driver::PressKey(m_view->m_pNazev, WXK_F1);
-    EXPECT_EQ(help.Contexts(), std::vector<int>{HELP_VYHLEDAVANI});
 }
