@@ -1,5 +1,7 @@
 #include "records/NovyMajetek.h"
 
+#include <sqlite3.h>
+
 #include "codelists/PoleCiselniku.h"
 #include "codelists/Rodiny.h"
 #include "core/Datum.h"
@@ -15,6 +17,7 @@
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace novy {
@@ -288,17 +291,15 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
     CSetIDS ids(pDB);
     CSetMisto misto(pDB);
     try {
-        // The validation has refused quotes; doubling them keeps the query sound for any caller.
-        const wxString invc = SqlQuote(m.m_strInvc);
-        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND VECI.VYRAZENO");
-        if (!Prazdny(veci)) {
-            veci.Close();
-            return {46, F::IDC_INVC};
-        }
-        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND NOT VECI.VYRAZENO");
-        if (!Prazdny(veci)) {
-            veci.Close();
-            return {47, F::IDC_INVC};
+        // Whether the number is taken by a discarded asset (first) or a valid one, in one look-up through
+        // the index, on a statement kept prepared: the number changes with every store, so a query that
+        // spelled it out would be parsed anew each time.
+        {
+            Statement obsazeno = pDB->Statements().Take(
+                "SELECT MAX(CASE WHEN VYRAZENO THEN 1 ELSE 0 END) FROM VECI WHERE INVC = ?1");
+            obsazeno.BindText(1, m.m_strInvc);
+            if (obsazeno.Step() && sqlite3_column_type(obsazeno.Get(), 0) != SQLITE_NULL)
+                return {obsazeno.ColumnBool(0) ? 46u : 47u, F::IDC_INVC};
         }
         // By key: a room hidden since it was chosen still counts.
         misto.Open(DotazPodleKlice(kMistnosti.info, m.m_nIdMisto));
@@ -306,9 +307,9 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
             misto.Close();
             return {32, 0, false, true};
         }
-        // The new row is added through the empty set of the last check: adding needs none of the table's
-        // rows, and reading the whole register first would make every store as slow as the register is
-        // large.
+        // The new row is added through a set that holds no row: adding needs none of the table's rows, and
+        // reading the whole register first would make every store as slow as the register is large.
+        veci.Open("SELECT * FROM VECI WHERE 0");
         ids.Open();
 
         Transaction transakce(pDB);
