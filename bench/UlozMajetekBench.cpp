@@ -1,6 +1,7 @@
 // Storing one new asset through the new-asset page's store, in a register of 100,000 assets, against a
 // bare SQLite insert and commit of the same row on a connection set up as the register's (journal mode
-// DELETE, exclusive locking, the Czech collation). The store should stay within 1.5 times the bare insert.
+// DELETE, exclusive locking, the Czech collation). The store should stay within 1.3 times the bare
+// insert in CPU time.
 #include <benchmark/benchmark.h>
 
 #include "BenchRegistr.h"

@@ -1,6 +1,6 @@
-// "Vyřadit" of 1,000 listed assets in a register of 100,000, through the discard page's walk (a select and
-// an update by key per asset through the recordsets, in one transaction), against one prepared bare
-// SQLite UPDATE by key per asset in one transaction. The page should stay within 3 times the bare run.
+// "Vyřadit" of 1,000 listed assets in a register of STAVARIN_BENCH_ASSETS, through the discard page's walk
+// (an update by key per asset on a statement kept prepared, in one transaction), against one prepared bare
+// SQLite UPDATE by key per asset in one transaction. The page should stay within 1.3 times the bare run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
