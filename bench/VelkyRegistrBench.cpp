@@ -7,11 +7,15 @@
 // made in a temporary directory; STAVARIN_BENCH_REGISTER names a file to keep it in between runs (made
 // when missing, reused as it is otherwise).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "BenchMain.h"
 #include "BenchRegistr.h"
@@ -94,8 +98,49 @@ void BM_SestavaVsePlatne(benchmark::State& state) {
     });
 }
 
+// The memory of the all-valid report: the heap in use at its peak during the fill (sampled every
+// millisecond) and what the filled report holds once done, each over the heap in use before; their ratio
+// is what a user's machine must have to spare beyond what the report keeps.
+void BM_PametSestavy(benchmark::State& state) {
+    for (auto _ : state) {
+        Database db;
+        db.Open(wxString::FromUTF8(g_soubor), RegisterTables());
+        const wxString dotaz = DotazSestavy(RadekSestavy::VsePlatne, ParametrySestavy{});
+        size_t n = 0;
+        const RadekPrikazu* radky = RadkyPrikazu(n);
+        PopisSestavy popis;
+        for (size_t i = 0; i < n; ++i)
+            if (radky[i].radek == RadekSestavy::VsePlatne) popis = *radky[i].pSestava;
+        const size_t nPred = mallinfo2().uordblks;
+        std::atomic<bool> bKonec{false};
+        std::atomic<size_t> nVrchol{nPred};
+        std::thread mereni([&] {
+            while (!bKonec) {
+                const size_t u = mallinfo2().uordblks;
+                if (u > nVrchol) nVrchol = u;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        JmenaSestavy jmena;
+        NaplnenaSestava sestava;
+        const bool bOk = NaplnSestavu(&db, dotaz, popis, jmena, sestava).Ok();
+        bKonec = true;
+        mereni.join();
+        if (!bOk) state.SkipWithError("the fill failed");
+        const size_t nPo = mallinfo2().uordblks;
+        const double dDrzi = static_cast<double>(nPo - nPred);
+        state.counters["held_MB"] = dDrzi / 1e6;
+        state.counters["peak_MB"] = static_cast<double>(std::max(nVrchol.load(), nPo) - nPred) / 1e6;
+        state.counters["peak_per_held"] = static_cast<double>(std::max(nVrchol.load(), nPo) - nPred) / dDrzi;
+        state.PauseTiming();
+        db.Close();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_HledaniCastiNazvu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_SestavaVsePlatne)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PametSestavy)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// "Vyřadit" of 1,000 listed assets in a register of 100,000, through the discard page's walk (a select and
-// an update by key per asset through the recordsets, in one transaction), against one prepared bare
-// SQLite UPDATE by key per asset in one transaction. The page should stay within 3 times the bare run.
+// "Vyřadit" of 1,000 listed assets in a register of STAVARIN_BENCH_ASSETS, through the discard page's walk
+// (an update by key per asset on a statement kept prepared, in one transaction), against one prepared bare
+// SQLite UPDATE by key per asset in one transaction. The page should stay within 1.3 times the bare run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,12 +46,21 @@ void Obnov(sqlite3* db, const std::vector<int32_t>& klice) {
     Proved(db, "COMMIT");
 }
 
+// Each side's register, made once for all its runs: a million assets take a while to generate.
+const std::string& Registr(int nStrana) {
+    static Adresar adresar;
+    static std::string soubory[2];
+    std::string& soubor = soubory[nStrana];
+    if (soubor.empty()) {
+        soubor = adresar.Soubor(nStrana ? "hole.mdb" : "stavarn.mdb");
+        NaplnRegistr(soubor);
+    }
+    return soubor;
+}
+
 void VyrazeniStrankou(benchmark::State& state) {
-    Adresar adresar;
-    const std::string soubor = adresar.Soubor("stavarn.mdb");
-    NaplnRegistr(soubor);
     Database db;
-    db.Open(wxString::FromUTF8(soubor), RegisterTables());
+    db.Open(wxString::FromUTF8(Registr(0)), RegisterTables());
     const std::vector<int32_t> klice = Klice();
     std::vector<PolozkaVyrazeni> seznam;
     for (int32_t id : klice) seznam.push_back({id, 1, 1, 20240305, Invc(id), "Stůl", "Nábytek", "Kancelář"});
@@ -63,14 +72,12 @@ void VyrazeniStrankou(benchmark::State& state) {
         const VysledekAkce v = vyrazeni::Vyradit(&db, s, kDatum);
         if (v.nChyba != 0 || !s.empty()) state.SkipWithError("the discard failed");
     }
+    db.Close();
     state.counters["assets"] = PocetMajetku();
 }
 
 void HolyUpdate(benchmark::State& state) {
-    Adresar adresar;
-    const std::string soubor = adresar.Soubor("stavarn.mdb");
-    NaplnRegistr(soubor);
-    sqlite3* db = OtevriHole(soubor);
+    sqlite3* db = OtevriHole(Registr(1));
     const std::vector<int32_t> klice = Klice();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(

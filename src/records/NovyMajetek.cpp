@@ -15,6 +15,7 @@
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace novy {
@@ -284,17 +285,15 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
     CSetIDS ids(pDB);
     CSetMisto misto(pDB);
     try {
-        // The validation has refused quotes; doubling them keeps the query sound for any caller.
-        const wxString invc = SqlQuote(m.m_strInvc);
-        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND VECI.VYRAZENO");
-        if (!veci.IsEmpty()) {
-            veci.Close();
-            return {46, F::IDC_INVC};
-        }
-        veci.Open("SELECT * FROM VECI WHERE VECI.INVC='" + invc + "' AND NOT VECI.VYRAZENO");
-        if (!veci.IsEmpty()) {
-            veci.Close();
-            return {47, F::IDC_INVC};
+        // Whether the number is taken by a discarded asset (first) or a valid one, in one look-up through
+        // the index, on a statement kept prepared: the number changes with every store, so a query that
+        // spelled it out would be parsed anew each time.
+        {
+            Statement obsazeno = pDB->Statements().Take(
+                "SELECT MAX(CASE WHEN VYRAZENO THEN 1 ELSE 0 END) FROM VECI WHERE INVC = ?1");
+            obsazeno.BindText(1, m.m_strInvc);
+            if (obsazeno.Step() && !obsazeno.ColumnIsNull(0))
+                return {obsazeno.ColumnBool(0) ? 46u : 47u, F::IDC_INVC};
         }
         // By key: a room hidden since it was chosen still counts.
         misto.Open(DotazPodleKlice(kMistnosti.info, m.m_nIdMisto));
@@ -302,9 +301,9 @@ VysledekAkce UlozMajetek(Database* pDB, const NovyMajetek& m, CHistorieZaznamu& 
             misto.Close();
             return {32, 0, false, true};
         }
-        // The new row is added through the empty set of the last check: adding needs none of the table's
-        // rows, and reading the whole register first would make every store as slow as the register is
-        // large.
+        // The new row is added through a set that holds no row: adding needs none of the table's rows, and
+        // reading the whole register first would make every store as slow as the register is large.
+        veci.Open("SELECT * FROM VECI WHERE 0");
         ids.Open();
 
         Transaction transakce(pDB);

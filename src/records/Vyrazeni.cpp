@@ -11,6 +11,7 @@
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "records/NovyMajetek.h"
 
@@ -194,19 +195,20 @@ VysledekAkce ZkontrolujVyrazeni(VyrazovanyMajetek& m, const std::vector<PolozkaV
 VysledekAkce Vyradit(Database* pDB, std::vector<PolozkaVyrazeni>& seznam, int32_t nDatum) {
     try {
         Transaction transakce(pDB);
+        // One prepared write by key per asset: a recordset per asset would parse, describe and read the
+        // row before writing it, several times the cost of the write itself.
+        Statement zapis = pDB->Statements().Take(
+            "UPDATE VECI SET VYRAZENO = 1, DATUM_VYRAZENI = ?1, ID_LIDE_VECI = -1, ID_MISTO_VECI = -1 "
+            "WHERE ID_VECI_VECI = ?2");
         for (size_t i = seznam.size(); i-- > 0;) {
             if (seznam[i].m_nDatum > nDatum) continue;
-            CSetVeci veci(pDB);
-            veci.Open(
-                wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = %d", seznam[i].m_nIdVeci));
+            zapis.BindInt64(1, nDatum);
+            zapis.BindInt64(2, seznam[i].m_nIdVeci);
+            zapis.Step();
+            const int nZmeneno = zapis.Changes();
+            zapis.Reset();
             // The transaction rolls back as it leaves the scope.
-            if (veci.IsEmpty()) return SelhaniDatabaze(50);
-            veci.Edit();
-            veci.m_VYRAZENO = true;
-            veci.m_DATUM_VYRAZENI = nDatum;
-            veci.m_ID_LIDE_VECI = -1;
-            veci.m_ID_MISTO_VECI = -1;
-            veci.Update();
+            if (nZmeneno == 0) return SelhaniDatabaze(50);
             seznam.erase(seznam.begin() + static_cast<std::ptrdiff_t>(i));
         }
         transakce.Commit();

@@ -41,6 +41,13 @@ public:
     // Runs statements as they stand; for tools, fixtures and tests.
     void Execute(const wxString& sql);
     sqlite3* Handle() const { return m_db; }
+    // The connection's statements kept prepared by their text, for the recordsets and for a write or
+    // look-up that runs again and again with bound values; a statement taken must be given back (go out
+    // of scope) before Close.
+    StatementCache& Statements() {
+        RequireOpen();
+        return *m_statements;
+    }
 
     // Creates a new database file from `schema` (statements), with the program's collation in force.
     // Refuses a path that exists, so nothing is ever overwritten; a failed creation leaves no file.
@@ -51,8 +58,6 @@ private:
     void Attach(Recordset* rs);
     void Detach(Recordset* rs);
     void RequireOpen() const;
-    // The recordsets' statements, kept for the next recordset that runs the same text.
-    StatementCache& Statements() { return *m_statements; }
     // The connection's hooks: every row written (before it is) goes to the recordsets of its table, and
     // a rollback to all of them.
     static void OnRollback(void* self);

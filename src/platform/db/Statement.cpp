@@ -97,6 +97,9 @@ double Statement::ColumnDouble(int c) const {
 bool Statement::ColumnBool(int c) const {
     return FieldExchange::ReadBool(m_stmt, c);
 }
+bool Statement::ColumnIsNull(int c) const {
+    return sqlite3_column_type(m_stmt, c) == SQLITE_NULL;
+}
 wxString Statement::ColumnText(int c) const {
     wxString out;
     FieldExchange::ReadText(m_stmt, c, out);

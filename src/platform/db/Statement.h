@@ -46,6 +46,8 @@ public:
     int64_t ColumnInt64(int c) const;
     double ColumnDouble(int c) const;
     bool ColumnBool(int c) const;
+    // Whether the column holds NULL (an aggregate over no rows, say).
+    bool ColumnIsNull(int c) const;
     wxString ColumnText(int c) const;
     // Into `out`, reusing its storage.
     void ColumnText(int c, wxString& out) const;
