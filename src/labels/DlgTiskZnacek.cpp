@@ -99,14 +99,7 @@ bool CDlgTiskZnacek::Vytvor() {
 }
 
 CDlgTiskZnacek::Seznam* CDlgTiskZnacek::NovySeznam(wxWindow* parent, int nId) {
-    auto* seznam = new Seznam(parent, nId, wxSize(470, 220), true);
-    seznam->AppendColumn(L"Inv. č.", wxLIST_FORMAT_LEFT, 80);
-    seznam->AppendColumn(L"Název", wxLIST_FORMAT_LEFT, 140);
-    seznam->AppendColumn(L"Skupina", wxLIST_FORMAT_LEFT, 80);
-    seznam->AppendColumn(L"Místnost", wxLIST_FORMAT_LEFT, 80);
-    seznam->AppendColumn(L"Odpovídá", wxLIST_FORMAT_LEFT, 80);
-    seznam->NastavText([this](const PolozkaTisku& p, long nSloupec) { return OnGetDispInfo(p, nSloupec); });
-    return seznam;
+    return VytvorSeznam(parent, nId, 220);
 }
 
 void CDlgTiskZnacek::VytvorOvladace() {
@@ -140,35 +133,14 @@ void CDlgTiskZnacek::VytvorOvladace() {
     auto* seznamy = new wxBoxSizer(wxHORIZONTAL);
     auto strana = [this](const wchar_t* szPopisek, int nIdSeznam, Seznam*& pSeznam, int nIdVse,
                          wxButton*& pVse, int nIdInvertovat, wxButton*& pInvertovat) {
-        auto* sloupec = new wxBoxSizer(wxVERTICAL);
-        sloupec->Add(ModryText(this, wxID_ANY, szPopisek), 0, wxBOTTOM, 3);
+        wxStaticText* pZahlavi = ModryText(this, wxID_ANY, szPopisek);
         pSeznam = NovySeznam(this, nIdSeznam);
-        sloupec->Add(pSeznam, 1, wxEXPAND);
-        auto* vyber = new wxBoxSizer(wxHORIZONTAL);
-        pVse = new wxButton(this, nIdVse, L"Vybrat vše");
-        pInvertovat = new wxButton(this, nIdInvertovat, L"Invertovat výběr");
-        vyber->Add(pVse, 0, wxRIGHT, 5);
-        vyber->Add(pInvertovat);
-        sloupec->Add(vyber, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);
-        return sloupec;
+        return VytvorStranu(this, pZahlavi, wxBOTTOM, pSeznam, nIdVse, pVse, nIdInvertovat, pInvertovat);
     };
     seznamy->Add(strana(L"&Tištěný majetek", IDC_TISK_SEZNAM, m_pTisk, IDC_TISK_VSE, m_pTiskVse,
                         IDC_TISK_INVERTOVAT, m_pTiskInvertovat),
                  1, wxEXPAND);
-    auto* sipky = new wxBoxSizer(wxVERTICAL);
-    auto* pridat = new CxShadeButton(this, IDC_PRIDAT, wxString());
-    pridat->SetIcon(157);
-    pridat->SetShade(0, 0, 10, 0, 0);
-    auto* odebrat = new CxShadeButton(this, IDC_ODEBRAT, wxString());
-    odebrat->SetIcon(158);
-    odebrat->SetShade(0, 0, 10, 0, 0);
-    m_pPridat = pridat;
-    m_pOdebrat = odebrat;
-    sipky->AddStretchSpacer();
-    sipky->Add(m_pPridat, 0, wxBOTTOM, 10);
-    sipky->Add(m_pOdebrat);
-    sipky->AddStretchSpacer();
-    seznamy->Add(sipky, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    seznamy->Add(VytvorSipky(this), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     seznamy->Add(strana(L"&Data: ", IDC_DATA_SEZNAM, m_pData, IDC_DATA_VSE, m_pDataVse, IDC_DATA_INVERTOVAT,
                         m_pDataInvertovat),
                  1, wxEXPAND);
@@ -206,39 +178,11 @@ void CDlgTiskZnacek::VytvorOvladace() {
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnVeSkupine, this, IDC_VE_SKUPINE);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnVMistnosti, this, IDC_V_MISTNOSTI);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnZamestnance, this, IDC_ZAMESTNANCE);
-    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnPridat, this, IDC_PRIDAT);
-    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnOdebrat, this, IDC_ODEBRAT);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnSpravceStitku, this, IDC_SPRAVCE_STITKU);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnSpravceStylu, this, IDC_SPRAVCE_STYLU);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnPrekalibrovat, this, IDC_PREKALIBROVAT);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnTisk, this, IDC_TISK);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OznacVse(m_pTisk); }, IDC_TISK_VSE);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { InvertujVyber(m_pTisk); }, IDC_TISK_INVERTOVAT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OznacVse(m_pData); }, IDC_DATA_VSE);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { InvertujVyber(m_pData); }, IDC_DATA_INVERTOVAT);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    // Enter on the dialog, wherever it comes from, is the dialog's OK, which does nothing.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        const int nKlavesa = event.GetKeyCode();
-        if ((nKlavesa == WXK_RETURN || nKlavesa == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE &&
-            !dynamic_cast<wxButton*>(wxWindow::FindFocus()))
-            OnOK();
-        else if (nKlavesa == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
-            OnCancel();
-        else
-            event.Skip();
-    });
-
-    m_pTisk->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskZnacek::OnColumnClick1, this);
-    m_pData->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskZnacek::OnColumnClick2, this);
-    m_pTisk->SledujVyber([this] { OnItemChanged1(); });
-    m_pData->SledujVyber([this] { OnItemChanged2(); });
+    PropojSeznamy();
 }
 
 void CDlgTiskZnacek::UkazChybu(uint32_t nKod, wxWindow* pPole) {
@@ -261,13 +205,6 @@ void CDlgTiskZnacek::OnOK() {}
 void CDlgTiskZnacek::OnCancel() {
     VyprazdniSeznamy();
     Zavrit();
-}
-
-void CDlgTiskZnacek::VyprazdniSeznamy() {
-    if (m_pTisk) m_pTisk->Nastav({});
-    if (m_pData) m_pData->Nastav({});
-    m_klicTisku.clear();
-    m_nazvy.Vymaz();
 }
 
 bool CDlgTiskZnacek::NactiMajetek() {
@@ -321,32 +258,17 @@ bool CDlgTiskZnacek::NactiMajetek() {
 }
 
 bool CDlgTiskZnacek::NaplnSeznam(const wxString& strDotaz) {
-    m_pData->Nastav({});
-    std::vector<PolozkaTisku> polozky;
-    const VysledekAkce v = SCekanim([&] {
-        return NaplnZnacky(wxGetApp().m_pDB, strDotaz, m_nazvy, polozky, [this] {
-            Refresh();
-            Update();
-        });
+    return NaplnData([&](std::vector<PolozkaTisku>& polozky, const auto& prekresli) {
+        return NaplnZnacky(wxGetApp().m_pDB, strDotaz, m_nazvy, polozky, prekresli);
     });
-    if (!v.Ok()) {
-        UkazChybu(v.nChyba);
-        VyprazdniSeznamy();
-        return false;
-    }
-    m_pData->Nastav(std::move(polozky));
-    return true;
 }
 
 void CDlgTiskZnacek::Nacti(int nRezim) {
     m_nRezim = nRezim;
-    if (!NactiMajetek()) {
+    if (NactiMajetek())
+        PoNacteni();
+    else
         OnCancel();
-        return;
-    }
-    if (m_pData->GetItemCount() > 0) m_pData->SetFocus();
-    AktualizujTlacitka();
-    m_pPridat->Enable(m_pData->GetSelectedItemCount() > 0);
 }
 
 void CDlgTiskZnacek::OnZaObdobi(wxCommandEvent&) {
@@ -360,78 +282,6 @@ void CDlgTiskZnacek::OnVMistnosti(wxCommandEvent&) {
 }
 void CDlgTiskZnacek::OnZamestnance(wxCommandEvent&) {
     Nacti(REZIM_ZAMESTNANEC);
-}
-
-void CDlgTiskZnacek::Serad(Seznam* pSeznam, int nSloupec) {
-    SCekanim([&] {
-        pSeznam->Uprav([&](std::vector<PolozkaTisku>& polozky) {
-            long nVybrana = -1;
-            SeradPodleSloupce(polozky, nSloupec, nVybrana,
-                              [this](const PolozkaTisku& a, const PolozkaTisku& b, int n) {
-                                  return PorovnejPolozky(a, b, n);
-                              });
-        });
-    });
-    OnItemChanged1();
-    OnItemChanged2();
-}
-
-void CDlgTiskZnacek::OnColumnClick1(wxListEvent& event) {
-    Serad(m_pTisk, event.GetColumn());
-}
-void CDlgTiskZnacek::OnColumnClick2(wxListEvent& event) {
-    Serad(m_pData, event.GetColumn());
-}
-
-void CDlgTiskZnacek::OnItemChanged1() {
-    m_pOdebrat->Enable(m_pTisk->GetSelectedItemCount() > 0);
-}
-void CDlgTiskZnacek::OnItemChanged2() {
-    m_pPridat->Enable(m_pData->GetSelectedItemCount() > 0);
-}
-
-void CDlgTiskZnacek::OznacVse(Seznam* pSeznam) {
-    SCekanim([&] { pSeznam->VyberVse(); });
-    pSeznam->SetFocus();
-    OnItemChanged1();
-    OnItemChanged2();
-}
-
-void CDlgTiskZnacek::InvertujVyber(Seznam* pSeznam) {
-    SCekanim([&] { pSeznam->InvertujVyber(); });
-    pSeznam->SetFocus();
-    OnItemChanged1();
-    OnItemChanged2();
-}
-
-void CDlgTiskZnacek::AktualizujTlacitka() {
-    const bool bTisk = m_pTisk->GetItemCount() > 0;
-    const bool bData = m_pData->GetItemCount() > 0;
-    m_pTiskVse->Enable(bTisk);
-    m_pTiskInvertovat->Enable(bTisk);
-    m_pDataVse->Enable(bData);
-    m_pDataInvertovat->Enable(bData);
-}
-
-void CDlgTiskZnacek::OnPridat(wxCommandEvent&) {
-    const VysledekAkce v = SCekanim([&] {
-        const std::vector<long> vybrane = m_pData->Vybrane();
-        return m_pTisk->Uprav([&](std::vector<PolozkaTisku>& tisk) {
-            return PridejDoTisku(m_pData->Polozky(), vybrane, tisk, m_klicTisku);
-        });
-    });
-    if (!v.Ok()) UkazChybu(v.nChyba);
-    AktualizujTlacitka();
-    OnItemChanged1();
-}
-
-void CDlgTiskZnacek::OnOdebrat(wxCommandEvent&) {
-    SCekanim([&] {
-        m_pTisk->OdeberVybrane();
-        m_klicTisku = KliceTisku(m_pTisk->Polozky());
-    });
-    AktualizujTlacitka();
-    OnItemChanged1();
 }
 
 int32_t CDlgTiskZnacek::Klic(const wxChoice* pCombo) {

@@ -3,9 +3,8 @@
 #include <wx/string.h>
 
 #include <cstdint>
-#include <unordered_set>
 
-#include "codelists/SeznamPolozek.h"
+#include "codelists/DvaSeznamy.h"
 #include "core/ModelessDialog.h"
 #include "labels/ParametryTiskuStitku.h"
 #include "labels/PolozkaTisku.h"
@@ -14,7 +13,6 @@
 #include "platform/db/Database.h"
 
 class CxShadeButton;
-class wxButton;
 class wxChoice;
 class wxStaticText;
 
@@ -22,18 +20,10 @@ class wxStaticText;
 // source list are copied into the print list, and "Tisk" prints or previews one label per asset of the
 // print list with the chosen type and style. It holds the label database open, exclusively, from its
 // construction to its destruction; the label dialogs it runs work on that connection.
-class CDlgTiskZnacek : public CModelessDialog {
+class CDlgTiskZnacek : public CModelessDialog, public CDvaSeznamy<CDlgTiskZnacek, PolozkaTisku> {
 public:
     static constexpr int IDD = 200;
     static constexpr int IDC_POPIS = 1026;
-    static constexpr int IDC_TISK_SEZNAM = 1061;
-    static constexpr int IDC_DATA_SEZNAM = 1067;
-    static constexpr int IDC_TISK_VSE = 1062;
-    static constexpr int IDC_TISK_INVERTOVAT = 1063;
-    static constexpr int IDC_DATA_VSE = 1068;
-    static constexpr int IDC_DATA_INVERTOVAT = 1069;
-    static constexpr int IDC_ODEBRAT = 1065;
-    static constexpr int IDC_PRIDAT = 1158;
     static constexpr int IDC_ZA_OBDOBI = 1078;
     static constexpr int IDC_VE_SKUPINE = 1119;
     static constexpr int IDC_V_MISTNOSTI = 1114;
@@ -45,8 +35,6 @@ public:
     static constexpr int IDC_PREKALIBROVAT = 1156;
     static constexpr int IDC_TISK = 1077;
     static constexpr unsigned kIkona = 169;
-
-    using Seznam = CSeznamPolozek<PolozkaTisku>;
 
     // Opens the label database of the program directory (Labels.mdb); throws DbException when it
     // cannot, and there is no dialog then.
@@ -66,8 +54,6 @@ public:
     void OnVeSkupine(wxCommandEvent& event);
     void OnVMistnosti(wxCommandEvent& event);
     void OnZamestnance(wxCommandEvent& event);
-    void OnPridat(wxCommandEvent& event);
-    void OnOdebrat(wxCommandEvent& event);
     void OnSpravceStitku(wxCommandEvent& event);
     void OnSpravceStylu(wxCommandEvent& event);
     void OnPrekalibrovat(wxCommandEvent& event);
@@ -76,10 +62,6 @@ public:
     wxString OnGetDispInfo(const PolozkaTisku& p, long nSloupec) const {
         return TextZnacky(p, nSloupec, m_nazvy);
     }
-    void OnColumnClick1(wxListEvent& event);
-    void OnColumnClick2(wxListEvent& event);
-    void OnItemChanged1();
-    void OnItemChanged2();
     // Enter does not close the dialog.
     void OnOK();
     // "Storno", Esc and the close box: both lists and the caches emptied, the window destroyed.
@@ -98,14 +80,9 @@ public:
     // Runs the picker of m_nRezim and loads its assets; false after a failed load (its error shown).
     bool NactiMajetek();
     bool NaplnSeznam(const wxString& strDotaz);
-    void VyprazdniSeznamy();
-    void OznacVse(Seznam* pSeznam);
-    void InvertujVyber(Seznam* pSeznam);
-    bool JeVTisku(int32_t nIdVeci) const { return m_klicTisku.count(nIdVeci) != 0; }
     // The combo refilled with the live rows; the row of nKlic selected (-1: none).
     void NaplnTypy(int32_t nKlic);
     void NaplnStyly(int32_t nKlic);
-    void AktualizujTlacitka();
     int PorovnejPolozky(const PolozkaTisku& a, const PolozkaTisku& b, int nSloupec) const {
         return PorovnejZnacky(a, b, nSloupec, m_nazvy);
     }
@@ -117,17 +94,9 @@ public:
     wxString m_strPopis;
     NazvyZnacek m_nazvy;
 
-    Seznam* m_pTisk = nullptr;  // 1061
-    Seznam* m_pData = nullptr;  // 1067
     wxStaticText* m_pPopis = nullptr;
     wxChoice* m_pTypy = nullptr;
     wxChoice* m_pStyly = nullptr;
-    wxButton* m_pOdebrat = nullptr;
-    wxButton* m_pPridat = nullptr;
-    wxButton* m_pTiskVse = nullptr;
-    wxButton* m_pTiskInvertovat = nullptr;
-    wxButton* m_pDataVse = nullptr;
-    wxButton* m_pDataInvertovat = nullptr;
     CxShadeButton* m_pTiskTlacitko = nullptr;
     CxShadeButton* m_pStorno = nullptr;
 
@@ -135,11 +104,8 @@ private:
     void VytvorOvladace();
     Seznam* NovySeznam(wxWindow* parent, int nId);
     void Nacti(int nRezim);
-    void Serad(Seznam* pSeznam, int nSloupec);
     void UkazChybu(uint32_t nKod, wxWindow* pPole = nullptr);
     // The key of the combo's selected row, -1 when none.
     static int32_t Klic(const wxChoice* pCombo);
     static void Napln(wxChoice* pCombo, const std::vector<NazevStitku>& nabidka, int32_t nKlic);
-
-    std::unordered_set<int32_t> m_klicTisku;  // the print list's ID_VECI_VECI
 };

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "codelists/PolozkaSeznamu.h"
+#include "codelists/PridaniBezOpakovani.h"
 #include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
@@ -18,6 +19,11 @@
 #include "platform/db/Transaction.h"
 
 namespace {
+
+// The print list holds each asset once, by its ID_VECI_VECI.
+int32_t KlicVeci(const PolozkaTisku& p) {
+    return p.nIdVeci;
+}
 
 // Where a fill stopped: the code it reports.
 struct Selhani {
@@ -157,31 +163,12 @@ int PorovnejZnacky(const PolozkaTisku& a, const PolozkaTisku& b, int nSloupec, c
 }
 
 std::unordered_set<int32_t> KliceTisku(const std::vector<PolozkaTisku>& tisk) {
-    std::unordered_set<int32_t> klice;
-    klice.reserve(tisk.size());
-    for (const PolozkaTisku& p : tisk) klice.insert(p.nIdVeci);
-    return klice;
+    return KliceSeznamu(tisk, KlicVeci);
 }
 
 VysledekAkce PridejDoTisku(const std::vector<PolozkaTisku>& zdroj, const std::vector<long>& vybrane,
                            std::vector<PolozkaTisku>& tisk, std::unordered_set<int32_t>& klice) {
-    try {
-        for (long i : vybrane) {
-            if (i < 0 || static_cast<size_t>(i) >= zdroj.size()) continue;
-            const PolozkaTisku& p = zdroj[static_cast<size_t>(i)];
-            if (klice.count(p.nIdVeci)) continue;
-            tisk.push_back(p);
-            try {
-                klice.insert(p.nIdVeci);
-            } catch (const std::bad_alloc&) {
-                tisk.pop_back();
-                throw;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        return SelhaniDatabaze(52);
-    }
-    return {};
+    return PridejBezOpakovani(zdroj, vybrane, tisk, klice, KlicVeci);
 }
 
 VysledekAkce NactiKalibraciZnacek(Database* pDb, KalibraceZnacek& kalibrace) {

@@ -66,14 +66,7 @@ bool CDlgTiskKaret::Vytvor() {
 }
 
 CDlgTiskKaret::Seznam* CDlgTiskKaret::NovySeznam(wxWindow* parent, int nId) {
-    auto* seznam = new Seznam(parent, nId, wxSize(470, 260), true);
-    seznam->AppendColumn(L"Inv. č.", wxLIST_FORMAT_LEFT, 80);
-    seznam->AppendColumn(L"Název", wxLIST_FORMAT_LEFT, 140);
-    seznam->AppendColumn(L"Skupina", wxLIST_FORMAT_LEFT, 80);
-    seznam->AppendColumn(L"Místnost", wxLIST_FORMAT_LEFT, 80);
-    seznam->AppendColumn(L"Odpovídá", wxLIST_FORMAT_LEFT, 80);
-    seznam->NastavText([this](const PolozkaKarty& p, long nSloupec) { return OnGetDispInfo(p, nSloupec); });
-    return seznam;
+    return VytvorSeznam(parent, nId, 260);
 }
 
 void CDlgTiskKaret::VytvorOvladace() {
@@ -105,37 +98,16 @@ void CDlgTiskKaret::VytvorOvladace() {
     auto* seznamy = new wxBoxSizer(wxHORIZONTAL);
     auto strana = [this, box](wxSizer* pZahlavi, int nIdSeznam, Seznam*& pSeznam, int nIdVse, wxButton*& pVse,
                               int nIdInvertovat, wxButton*& pInvertovat) {
-        auto* sloupec = new wxBoxSizer(wxVERTICAL);
-        sloupec->Add(pZahlavi, 0, wxBOTTOM | wxEXPAND, 3);
         pSeznam = NovySeznam(box, nIdSeznam);
-        sloupec->Add(pSeznam, 1, wxEXPAND);
-        auto* vyber = new wxBoxSizer(wxHORIZONTAL);
-        pVse = new wxButton(box, nIdVse, L"Vybrat vše");
-        pInvertovat = new wxButton(box, nIdInvertovat, L"Invertovat výběr");
-        vyber->Add(pVse, 0, wxRIGHT, 5);
-        vyber->Add(pInvertovat);
-        sloupec->Add(vyber, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);
-        return sloupec;
+        return VytvorStranu(box, pZahlavi, wxBOTTOM | wxEXPAND, pSeznam, nIdVse, pVse, nIdInvertovat,
+                            pInvertovat);
     };
     auto* tiskZahlavi = new wxBoxSizer(wxHORIZONTAL);
     tiskZahlavi->Add(ModryText(box, wxID_ANY, L"&Tištěný majetek"));
     seznamy->Add(strana(tiskZahlavi, IDC_TISK_SEZNAM, m_pTisk, IDC_TISK_VSE, m_pTiskVse, IDC_TISK_INVERTOVAT,
                         m_pTiskInvertovat),
                  1, wxEXPAND);
-    auto* sipky = new wxBoxSizer(wxVERTICAL);
-    auto* pridat = new CxShadeButton(box, IDC_PRIDAT, wxString());
-    pridat->SetIcon(157);
-    pridat->SetShade(0, 0, 10, 0, 0);
-    auto* odebrat = new CxShadeButton(box, IDC_ODEBRAT, wxString());
-    odebrat->SetIcon(158);
-    odebrat->SetShade(0, 0, 10, 0, 0);
-    m_pPridat = pridat;
-    m_pOdebrat = odebrat;
-    sipky->AddStretchSpacer();
-    sipky->Add(m_pPridat, 0, wxBOTTOM, 10);
-    sipky->Add(m_pOdebrat);
-    sipky->AddStretchSpacer();
-    seznamy->Add(sipky, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    seznamy->Add(VytvorSipky(box), 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     // "Data: " and what was loaded, in the list's heading.
     auto* popisek = new wxBoxSizer(wxHORIZONTAL);
     popisek->Add(ModryText(box, wxID_ANY, L"&Data: "), 0);
@@ -160,36 +132,8 @@ void CDlgTiskKaret::VytvorOvladace() {
     Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnVeSkupine, this, IDC_VE_SKUPINE);
     Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnVMistnosti, this, IDC_V_MISTNOSTI);
     Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnZamestnance, this, IDC_ZAMESTNANCE);
-    Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnPridat, this, IDC_PRIDAT);
-    Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnOdebrat, this, IDC_ODEBRAT);
     Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnTisk, this, IDC_TISK);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OznacVse(m_pTisk); }, IDC_TISK_VSE);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { InvertujVyber(m_pTisk); }, IDC_TISK_INVERTOVAT);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OznacVse(m_pData); }, IDC_DATA_VSE);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { InvertujVyber(m_pData); }, IDC_DATA_INVERTOVAT);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
-    // Enter on the dialog, wherever it comes from, is the dialog's OK, which does nothing.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        const int nKlavesa = event.GetKeyCode();
-        if ((nKlavesa == WXK_RETURN || nKlavesa == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE &&
-            !dynamic_cast<wxButton*>(wxWindow::FindFocus()))
-            OnOK();
-        else if (nKlavesa == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
-            OnCancel();
-        else
-            event.Skip();
-    });
-
-    m_pTisk->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskKaret::OnColumnClick1, this);
-    m_pData->Bind(wxEVT_LIST_COL_CLICK, &CDlgTiskKaret::OnColumnClick2, this);
-    m_pTisk->SledujVyber([this] { OnItemChanged1(); });
-    m_pData->SledujVyber([this] { OnItemChanged2(); });
+    PropojSeznamy();
 }
 
 void CDlgTiskKaret::UkazChybu(uint32_t nKod) {
@@ -203,13 +147,6 @@ void CDlgTiskKaret::OnOK() {}
 void CDlgTiskKaret::OnCancel() {
     VyprazdniSeznamy();
     Zavrit();
-}
-
-void CDlgTiskKaret::VyprazdniSeznamy() {
-    if (m_pTisk) m_pTisk->Nastav({});
-    if (m_pData) m_pData->Nastav({});
-    m_klicTisku.clear();
-    m_nazvy.Vymaz();
 }
 
 bool CDlgTiskKaret::LoadMajetek() {
@@ -263,32 +200,17 @@ bool CDlgTiskKaret::LoadMajetek() {
 }
 
 bool CDlgTiskKaret::FillMajetek(const wxString& strDotaz) {
-    m_pData->Nastav({});
-    std::vector<PolozkaKarty> polozky;
-    const VysledekAkce v = SCekanim([&] {
-        return NaplnKarty(wxGetApp().m_pDB, strDotaz, m_nazvy, polozky, [this] {
-            Refresh();
-            Update();
-        });
+    return NaplnData([&](std::vector<PolozkaKarty>& polozky, const auto& prekresli) {
+        return NaplnKarty(wxGetApp().m_pDB, strDotaz, m_nazvy, polozky, prekresli);
     });
-    if (!v.Ok()) {
-        UkazChybu(v.nChyba);
-        VyprazdniSeznamy();
-        return false;
-    }
-    m_pData->Nastav(std::move(polozky));
-    return true;
 }
 
 void CDlgTiskKaret::Nacti(int nRezim) {
     m_nRezim = nRezim;
-    if (!LoadMajetek()) {
+    if (LoadMajetek())
+        PoNacteni();
+    else
         OnCancel();
-        return;
-    }
-    if (m_pData->GetItemCount() > 0) m_pData->SetFocus();
-    AktualizujTlacitka();
-    m_pPridat->Enable(m_pData->GetSelectedItemCount() > 0);
 }
 
 void CDlgTiskKaret::OnZaObdobi(wxCommandEvent&) {
@@ -302,78 +224,6 @@ void CDlgTiskKaret::OnVMistnosti(wxCommandEvent&) {
 }
 void CDlgTiskKaret::OnZamestnance(wxCommandEvent&) {
     Nacti(RezimKaret::Zamestnanec);
-}
-
-void CDlgTiskKaret::Serad(Seznam* pSeznam, int nSloupec) {
-    SCekanim([&] {
-        pSeznam->Uprav([&](std::vector<PolozkaKarty>& polozky) {
-            long nVybrana = -1;
-            SeradPodleSloupce(polozky, nSloupec, nVybrana,
-                              [this](const PolozkaKarty& a, const PolozkaKarty& b, int n) {
-                                  return PorovnejPolozky(a, b, n);
-                              });
-        });
-    });
-    OnItemChanged1();
-    OnItemChanged2();
-}
-
-void CDlgTiskKaret::OnColumnClick1(wxListEvent& event) {
-    Serad(m_pTisk, event.GetColumn());
-}
-void CDlgTiskKaret::OnColumnClick2(wxListEvent& event) {
-    Serad(m_pData, event.GetColumn());
-}
-
-void CDlgTiskKaret::OnItemChanged1() {
-    m_pOdebrat->Enable(m_pTisk->GetSelectedItemCount() > 0);
-}
-void CDlgTiskKaret::OnItemChanged2() {
-    m_pPridat->Enable(m_pData->GetSelectedItemCount() > 0);
-}
-
-void CDlgTiskKaret::OznacVse(Seznam* pSeznam) {
-    SCekanim([&] { pSeznam->VyberVse(); });
-    pSeznam->SetFocus();
-    OnItemChanged1();
-    OnItemChanged2();
-}
-
-void CDlgTiskKaret::InvertujVyber(Seznam* pSeznam) {
-    SCekanim([&] { pSeznam->InvertujVyber(); });
-    pSeznam->SetFocus();
-    OnItemChanged1();
-    OnItemChanged2();
-}
-
-void CDlgTiskKaret::AktualizujTlacitka() {
-    const bool bTisk = m_pTisk->GetItemCount() > 0;
-    const bool bData = m_pData->GetItemCount() > 0;
-    m_pTiskVse->Enable(bTisk);
-    m_pTiskInvertovat->Enable(bTisk);
-    m_pDataVse->Enable(bData);
-    m_pDataInvertovat->Enable(bData);
-}
-
-void CDlgTiskKaret::OnPridat(wxCommandEvent&) {
-    const VysledekAkce v = SCekanim([&] {
-        const std::vector<long> vybrane = m_pData->Vybrane();
-        return m_pTisk->Uprav([&](std::vector<PolozkaKarty>& tisk) {
-            return PridejKarty(m_pData->Polozky(), vybrane, tisk, m_klicTisku);
-        });
-    });
-    if (!v.Ok()) UkazChybu(v.nChyba);
-    AktualizujTlacitka();
-    OnItemChanged1();
-}
-
-void CDlgTiskKaret::OnOdebrat(wxCommandEvent&) {
-    SCekanim([&] {
-        m_pTisk->OdeberVybrane();
-        m_klicTisku = KliceKaret(m_pTisk->Polozky());
-    });
-    AktualizujTlacitka();
-    OnItemChanged1();
 }
 
 void CDlgTiskKaret::OnTisk(wxCommandEvent&) {

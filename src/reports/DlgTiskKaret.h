@@ -3,40 +3,28 @@
 #include <wx/string.h>
 
 #include <cstdint>
-#include <unordered_set>
 
-#include "codelists/SeznamPolozek.h"
+#include "codelists/DvaSeznamy.h"
 #include "core/ModelessDialog.h"
 #include "reports/KartyLogika.h"
 #include "reports/TiskKaret.h"
 
 class CxShadeButton;
-class wxButton;
 class wxStaticText;
 
 // The inventory-card dialog (223), modeless: assets loaded by period, group, room or employee into the
 // data list are copied into the print list, and "Tisk" prints or previews one card per asset of the
 // print list, in its order, two cards a page.
-class CDlgTiskKaret : public CModelessDialog {
+class CDlgTiskKaret : public CModelessDialog, public CDvaSeznamy<CDlgTiskKaret, PolozkaKarty> {
 public:
     static constexpr int IDD = 223;
     static constexpr int IDC_POPIS = 1026;
-    static constexpr int IDC_TISK_SEZNAM = 1061;
-    static constexpr int IDC_DATA_SEZNAM = 1067;
-    static constexpr int IDC_TISK_VSE = 1062;
-    static constexpr int IDC_TISK_INVERTOVAT = 1063;
-    static constexpr int IDC_DATA_VSE = 1068;
-    static constexpr int IDC_DATA_INVERTOVAT = 1069;
-    static constexpr int IDC_ODEBRAT = 1065;
-    static constexpr int IDC_PRIDAT = 1158;
     static constexpr int IDC_ZA_OBDOBI = 1078;
     static constexpr int IDC_VE_SKUPINE = 1119;
     static constexpr int IDC_V_MISTNOSTI = 1114;
     static constexpr int IDC_ZAMESTNANCE = 1159;
     static constexpr int IDC_TISK = 1077;
     static constexpr unsigned kIkona = 169;
-
-    using Seznam = CSeznamPolozek<PolozkaKarty>;
 
     CDlgTiskKaret() = default;
     ~CDlgTiskKaret() override;
@@ -52,16 +40,10 @@ public:
     void OnVeSkupine(wxCommandEvent& event);
     void OnVMistnosti(wxCommandEvent& event);
     void OnZamestnance(wxCommandEvent& event);
-    void OnPridat(wxCommandEvent& event);
-    void OnOdebrat(wxCommandEvent& event);
     void OnTisk(wxCommandEvent& event);
     wxString OnGetDispInfo(const PolozkaKarty& p, long nSloupec) const {
         return TextKarty(p, nSloupec, m_nazvy);
     }
-    void OnColumnClick1(wxListEvent& event);
-    void OnColumnClick2(wxListEvent& event);
-    void OnItemChanged1();
-    void OnItemChanged2();
     // Enter does not close the dialog.
     void OnOK();
     // "Storno", Esc and the close box: both lists and the caches emptied, the window destroyed.
@@ -70,11 +52,6 @@ public:
     // Runs the picker of m_nRezim and loads its assets; false after a failed load (its error shown).
     bool LoadMajetek();
     bool FillMajetek(const wxString& strDotaz);
-    void VyprazdniSeznamy();
-    void OznacVse(Seznam* pSeznam);
-    void InvertujVyber(Seznam* pSeznam);
-    bool JeVTisku(int32_t nIdVeci) const { return m_klicTisku.count(nIdVeci) != 0; }
-    void AktualizujTlacitka();
     int PorovnejPolozky(const PolozkaKarty& a, const PolozkaKarty& b, int nSloupec) const {
         return PorovnejKarty(a, b, nSloupec, m_nazvy);
     }
@@ -85,15 +62,7 @@ public:
     NazvyKaret m_nazvy;
     ParametryTiskuKaret m_parametry;
 
-    Seznam* m_pTisk = nullptr;  // 1061
-    Seznam* m_pData = nullptr;  // 1067
     wxStaticText* m_pPopis = nullptr;
-    wxButton* m_pOdebrat = nullptr;
-    wxButton* m_pPridat = nullptr;
-    wxButton* m_pTiskVse = nullptr;
-    wxButton* m_pTiskInvertovat = nullptr;
-    wxButton* m_pDataVse = nullptr;
-    wxButton* m_pDataInvertovat = nullptr;
     CxShadeButton* m_pTiskTlacitko = nullptr;
     CxShadeButton* m_pStorno = nullptr;
 
@@ -101,8 +70,5 @@ private:
     void VytvorOvladace();
     Seznam* NovySeznam(wxWindow* parent, int nId);
     void Nacti(int nRezim);
-    void Serad(Seznam* pSeznam, int nSloupec);
     void UkazChybu(uint32_t nKod);
-
-    std::unordered_set<int32_t> m_klicTisku;  // the print list's ID_VECI_VECI
 };

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "codelists/PolozkaSeznamu.h"
+#include "codelists/PridaniBezOpakovani.h"
 #include "core/Datum.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
@@ -13,6 +14,11 @@
 #include "reports/NacteniZaznamu.h"
 
 namespace {
+
+// The print list holds each asset once, by its ID_VECI_VECI.
+int32_t KlicVeci(const PolozkaKarty& p) {
+    return p.nIdVeci;
+}
 
 // The fills' name reader with the card dialog's codes: a missing row is 116, a database error 117.
 template <class Set, class Kopie>
@@ -133,31 +139,12 @@ int PorovnejKarty(const PolozkaKarty& a, const PolozkaKarty& b, int nSloupec, co
 }
 
 std::unordered_set<int32_t> KliceKaret(const std::vector<PolozkaKarty>& tisk) {
-    std::unordered_set<int32_t> klice;
-    klice.reserve(tisk.size());
-    for (const PolozkaKarty& p : tisk) klice.insert(p.nIdVeci);
-    return klice;
+    return KliceSeznamu(tisk, KlicVeci);
 }
 
 VysledekAkce PridejKarty(const std::vector<PolozkaKarty>& zdroj, const std::vector<long>& vybrane,
                          std::vector<PolozkaKarty>& tisk, std::unordered_set<int32_t>& klice) {
-    try {
-        for (long i : vybrane) {
-            if (i < 0 || static_cast<size_t>(i) >= zdroj.size()) continue;
-            const PolozkaKarty& p = zdroj[static_cast<size_t>(i)];
-            if (klice.count(p.nIdVeci)) continue;
-            tisk.push_back(p);
-            try {
-                klice.insert(p.nIdVeci);
-            } catch (const std::bad_alloc&) {
-                tisk.pop_back();
-                throw;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        return SelhaniDatabaze(52);
-    }
-    return {};
+    return PridejBezOpakovani(zdroj, vybrane, tisk, klice, KlicVeci);
 }
 
 unsigned PocetStranKaret(size_t nKaret) {

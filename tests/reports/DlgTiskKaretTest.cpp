@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
+#include "DvaSeznamyTest.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
@@ -29,35 +30,12 @@
 #include "reports/TiskKaret.h"
 #include "reports/VolbaParametru.h"
 
-void RegisterProgramViews();
-
 namespace {
 
-wxString W(const char* s) {
-    return wxString::FromUTF8(s);
-}
-
+using namespace dva_seznamy;
 using D = CDlgTiskKaret;
 
-template <class Dlg>
-ExpectDialog<Dlg> Zvoleno(const wxString& strText) {
-    return ExpectDialog<Dlg>([strText](Dlg* dlg) {
-        driver::Type(dlg, IDC_VOLBA_NAZEV, strText);
-        dlg->OnOK();
-        return dlg->GetReturnCode();
-    });
-}
-
-ExpectDialog<CDlgVolbaObdobiPorizeni> Obdobi(const wxString& strOd, const wxString& strDo) {
-    return ExpectDialog<CDlgVolbaObdobiPorizeni>([strOd, strDo](CDlgVolbaObdobiPorizeni* dlg) {
-        driver::Type(dlg, IDC_VOLBA_OD, strOd);
-        driver::Type(dlg, IDC_VOLBA_DO, strDo);
-        dlg->OnOK();
-        return dlg->GetReturnCode();
-    });
-}
-
-class TiskKaretDialog : public ::testing::Test {
+class TiskKaretDialog : public DvaSeznamyTest<D> {
 protected:
     void SetUp() override {
         CStavarn2App& app = wxGetApp();
@@ -69,31 +47,12 @@ protected:
                 for (const CTiskKaret::Karta& k : job->Karty()) m_vytisteno.push_back(k.polozka.strInvc);
             return false;
         });
-        RegisterProgramViews();
-        OtevriHlavniOkno(m_frame, m_view);
-        if (HasFatalFailure()) return;
-
-        m_nNabytek = m_reg.AddSkupina(W("Nábytek"));
-        m_nStroje = m_reg.AddSkupina(W("Stroje"), "", false);
-        m_nKancelar = m_reg.AddMisto(W("Kancelář"));
-        m_nDilna = m_reg.AddMisto(W("Dílna"));
-        m_nNovak = m_reg.AddLide("K01", "Jan", W("Novák"));
-        m_reg.AddVec("N-3", W("Skříň"), 1, m_nNabytek, m_nKancelar, m_nNovak, 20240301);
-        m_reg.AddVec("N-1", W("Stůl"), 1, m_nNabytek, m_nKancelar, m_nNovak, 20240315);
-        m_reg.AddVec("N-2", W("Židle"), 1, m_nNabytek, m_nDilna, m_nNovak, 20240331);
-        const int32_t nVyrazena = m_reg.AddVec("N-0", W("Lavice"), 1, m_nNabytek, m_nKancelar, m_nNovak);
-        m_reg.Db().Execute(
-            wxString::Format("UPDATE VECI SET VYRAZENO = 1 WHERE ID_VECI_VECI = %d", nVyrazena));
-        m_reg.AddVec("S-1", W("Soustruh"), 1, m_nStroje, m_nDilna, m_nNovak, 20240401);
+        OtevriRam();
     }
     void TearDown() override {
         if (wxWindow* preview = OtevrenyNahled()) preview->Close(true);
         PumpEvents();
-        if (D* dlg = Dialog()) dlg->Destroy();
-        PumpEvents();
-        m_frame->Destroy();
-        PumpEvents();
-        SetTiskovyDialogHook(std::move(m_predchoziTisk));
+        ZavriRam();
         CStavarn2App& app = wxGetApp();
         app.m_nDruhTisku = 0;
         app.m_pParametryTisku = nullptr;
@@ -101,59 +60,9 @@ protected:
         app.GetPrintData() = wxPrintData();
     }
 
-    static D* Dialog() {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<D*>(w); d && !d->IsBeingDeleted()) return d;
-        return nullptr;
-    }
-    void Prikaz(int nId) {
-        wxCommandEvent cmd(wxEVT_MENU, nId);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-        PumpEvents();
-    }
-    bool Povolen(int nId) {
-        wxUpdateUIEvent event(nId);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        return event.GetEnabled();
-    }
-    D* Otevri(int nPrikaz = ID_TISK_KARTY) {
-        Prikaz(nPrikaz);
-        D* dlg = Dialog();
-        EXPECT_NE(dlg, nullptr);
-        return dlg;
-    }
-    static std::vector<wxString> Sloupec(D::Seznam* pSeznam, long nSloupec = 0) {
-        std::vector<wxString> texty;
-        for (long i = 0; i < pSeznam->GetItemCount(); ++i) texty.push_back(pSeznam->GetItemText(i, nSloupec));
-        return texty;
-    }
-    static wxString Popis(D* dlg) { return driver::Control<wxStaticText>(dlg, D::IDC_POPIS)->GetLabel(); }
-    std::vector<wxString> Zpravy() const {
-        std::vector<wxString> texty;
-        for (const QVMessageBoxCall& c : m_boxy.Calls()) texty.push_back(c.text);
-        return texty;
-    }
-    static std::vector<wxString> Chyby(std::initializer_list<uint32_t> kody) {
-        std::vector<wxString> texty;
-        for (uint32_t k : kody) texty.push_back(CChyba::Text(k));
-        return texty;
-    }
-    bool RamPovolen() const { return m_view->IsEnabled() && m_frame->m_wndToolBar->IsEnabled(); }
-    void PridejSkupinu(D* dlg, const char* szSkupina) {
-        wxTEST_DIALOG(driver::Click(dlg, D::IDC_VE_SKUPINE), Zvoleno<CDlgVolbaSkupiny>(W(szSkupina)));
-        driver::Click(dlg, D::IDC_DATA_VSE);
-        driver::Click(dlg, D::IDC_PRIDAT);
-    }
+    D* Otevri(int nPrikaz = ID_TISK_KARTY) { return OtevriPrikazem(nPrikaz); }
 
-    TestRegister m_reg;
-    ScriptedMessageBoxes m_boxy;
-    CMainFrame* m_frame = nullptr;
-    CView* m_view = nullptr;
-    TiskovyDialogHook m_predchoziTisk;
     std::vector<wxString> m_vytisteno;
-    int32_t m_nNabytek = -1, m_nStroje = -1, m_nKancelar = -1, m_nDilna = -1, m_nNovak = -1;
 };
 
 }  // namespace
