@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,16 @@ struct Vystup {
     void Pis(const std::string& t) { Pis(t.data(), t.size()); }
 };
 
+// The ASCII characters that no text changes: not the ones markup reads and not the line feed.
+constexpr auto kProsty = [] {
+    std::array<bool, 0x80> t{};
+    for (char c = ' '; c < 0x7F; ++c) t[static_cast<size_t>(c)] = true;
+    for (char c : {'&', '<', '>', '"', '\''}) t[static_cast<size_t>(c)] = false;
+    t['\t'] = true;
+    t['\r'] = true;
+    return t;
+}();
+
 // Appends a text as the file's bytes; `bData` escapes what markup would read as its own.
 void Pripoj(Vystup& out, const wxString& strText, bool bData) {
     static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
@@ -64,6 +75,11 @@ void Pripoj(Vystup& out, const wxString& strText, bool bData) {
     };
     for (size_t i = 0; i < n; ++i) {
         const auto c = static_cast<uint32_t>(p[i]);
+        // Most of a list's text: ASCII that goes as it is.
+        if (c < 0x80 && kProsty[c]) {
+            *q++ = static_cast<char>(c);
+            continue;
+        }
         if (c < 0x80) {
             if (bData) {
                 switch (c) {
@@ -262,6 +278,28 @@ bool CHtmlSestava::WriteRow(const std::vector<wxString>& bunky) {
     return Zapis(m_strRadek.data(), v.n);
 }
 
+bool CHtmlSestava::WriteRows(size_t nRadku, size_t nBunek,
+                             const std::function<wxString(size_t nRadek, size_t nBunka)>& text) {
+    // Each text goes into the bytes straight from the call (a wxString has no move, so keeping it
+    // would copy it), and rows go to the file a megabyte at a time, which stdio passes on unbuffered.
+    constexpr size_t kBlok = 1 << 20;
+    Vystup v{m_strRadek};
+    for (size_t r = 0; r < nRadku; ++r) {
+        v.Pis("<TR>\r\n", 6);
+        for (size_t s = 0; s < nBunek; ++s) {
+            v.Pis(m_strOtevri);
+            Pripoj(v, text(r, s), true);
+            v.Pis(m_strZavri);
+        }
+        v.Pis("</TR>\r\n", 7);
+        if (v.n >= kBlok) {
+            if (!Zapis(m_strRadek.data(), v.n)) return false;
+            v.n = 0;
+        }
+    }
+    return Zapis(m_strRadek.data(), v.n);
+}
+
 bool CHtmlSestava::Zapis(const std::string& bajty) {
     return Zapis(bajty.data(), bajty.size());
 }
@@ -290,11 +328,7 @@ bool ZapisHtmlSestavu(const wxString& strSoubor, const TabulkaHtml& tabulka) {
                   "</B></FONT>");
     ok = ok && html.WriteRow(tabulka.nadpisy);
     html.SetStyle("ALIGN=\"LEFT\"", wxString(), wxString());
-    std::vector<wxString> bunky(tabulka.nadpisy.size());
-    for (size_t r = 0; ok && r < tabulka.nRadku; ++r) {
-        for (size_t s = 0; s < bunky.size(); ++s) bunky[s] = tabulka.text(r, s);
-        ok = html.WriteRow(bunky);
-    }
+    ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.text);
     ok = ok && html.EndTable() && html.WriteLine("<BR>\n") &&
          html.WriteLine("<CENTER>" + EscapujHtml(tabulka.strVysledek) + "</CENTER>\n") &&
          html.WriteLine("<BR>\n");

@@ -46,6 +46,9 @@ public:
     // The attributes of each cell's TD tag and the markup around its text, for the rows that follow.
     void SetStyle(const wxString& strAtributy, const wxString& strPred, const wxString& strZa);
     bool WriteRow(const std::vector<wxString>& bunky);
+    // nRadku rows of nBunek cells as WriteRow writes them, the text of a cell from text(row, cell).
+    bool WriteRows(size_t nRadku, size_t nBunek,
+                   const std::function<wxString(size_t nRadek, size_t nBunka)>& text);
 
     wxString strAtributy;
     wxString strPred;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
@@ -23,6 +25,35 @@ wxString TextVysledku(const PopisSestavy& popis, int32_t nPlatnych, double dPlat
     return popis.szPaticka;
 }
 
+namespace {
+
+void Vymen(PolozkaSestavy& a, PolozkaSestavy& b) {
+    std::swap(a.nIdVeci, b.nIdVeci);
+    std::swap(a.nIdMisto, b.nIdMisto);
+    std::swap(a.nIdSkupina, b.nIdSkupina);
+    std::swap(a.nIdLide, b.nIdLide);
+    a.strNazev.swap(b.strNazev);
+    a.strInvc.swap(b.strInvc);
+    std::swap(a.dCena, b.dCena);
+    std::swap(a.nPorizeno, b.nPorizeno);
+    std::swap(a.nVyrazeno, b.nVyrazeno);
+}
+
+// A new row at the end. wxString has no move, so a full array is not grown by copying its texts, which
+// would hold every text twice at the peak of the fill: the rows are swapped into a larger one.
+PolozkaSestavy& NovaPolozka(std::vector<PolozkaSestavy>& v) {
+    if (v.size() == v.capacity()) {
+        std::vector<PolozkaSestavy> vetsi;
+        vetsi.reserve(std::max<size_t>(256, 2 * v.capacity()));
+        vetsi.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) Vymen(vetsi[i], v[i]);
+        v.swap(vetsi);
+    }
+    return v.emplace_back();
+}
+
+}  // namespace
+
 VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSestavy& popis,
                           JmenaSestavy& jmena, NaplnenaSestava& sestava) {
     sestava = NaplnenaSestava();
@@ -37,7 +68,7 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
             return;
         }
         while (!veci.IsEOF()) {
-            PolozkaSestavy p;
+            PolozkaSestavy& p = NovaPolozka(sestava.polozky);
             p.nIdVeci = veci.m_ID_VECI_VECI;
             p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
             p.strNazev = veci.m_NAZEV;
@@ -64,12 +95,12 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
                 ++sestava.nPlatnych;
                 sestava.dPlatne += p.dCena;
             }
-            sestava.polozky.push_back(std::move(p));
             veci.MoveNext();
         }
         veci.Close();
         // The list shows each row read above the ones read before it, so it runs backwards to the query.
-        std::reverse(sestava.polozky.begin(), sestava.polozky.end());
+        for (size_t i = 0, j = sestava.polozky.size(); i + 1 < j; ++i, --j)
+            Vymen(sestava.polozky[i], sestava.polozky[j - 1]);
     });
     if (bPrazdny) {
         sestava.strVysledek = kZadnyMajetek;

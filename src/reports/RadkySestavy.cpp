@@ -4,6 +4,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -182,6 +183,17 @@ std::string Klic(const PolozkaSestavy& p, int nKlic, int nPosledniSloupec, const
 
 }  // namespace
 
+wxString TextCeny(double dCena) {
+    // to_chars rounds the exact binary value to two places as printf does, without parsing a format.
+    char buf[400];
+    const auto [konec, chyba] = std::to_chars(buf, buf + sizeof buf, dCena, std::chars_format::fixed, 2);
+    if (chyba != std::errc()) return wxString::Format("%.2f", dCena);
+    wchar_t znaky[sizeof buf];
+    const size_t n = static_cast<size_t>(konec - buf);
+    for (size_t i = 0; i < n; ++i) znaky[i] = static_cast<unsigned char>(buf[i]);
+    return wxString(znaky, n);
+}
+
 wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena, bool bNaPapir) {
     switch (nSloupec) {
         case 0:
@@ -189,7 +201,7 @@ wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSes
         case 1:
             return p.strNazev;
         case 2:
-            return wxString::Format("%.2f", p.dCena);
+            return TextCeny(p.dCena);
         case 3:
             return NazevSkupiny(p, jmena);
         case 4:
@@ -198,7 +210,11 @@ wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSes
             if (p.JeVyrazena()) return kNic;
             const ZaznamZamestnance* z = NajdiZamestnance(jmena, p.nIdLide);
             if (!z) return wxString();
-            return bNaPapir ? z->strKod : z->strPrijmeni + " " + z->strJmeno;
+            if (bNaPapir) return z->strKod;
+            wxString text;
+            text.reserve(z->strPrijmeni.length() + 1 + z->strJmeno.length());
+            text.append(z->strPrijmeni).append(L' ').append(z->strJmeno);
+            return text;
         }
         case 6: {
             wxString text;

@@ -14,6 +14,9 @@ constexpr int kSloupcuSestavy = 8;
 // The list's column widths as the columns are made.
 constexpr int kZakladniSirkySestavy[kSloupcuSestavy] = {80, 160, 80, 80, 80, 100, 80, 80};
 
+// A price as the lists show it, "%.2f" in the C locale's digits.
+wxString TextCeny(double dCena);
+
 // The text of a column of a row: on screen the employee column names the employee ("PRIJMENI JMENO"),
 // on paper (`bNaPapir`) it holds the KOD. A key missing from the caches shows an empty name.
 wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena,

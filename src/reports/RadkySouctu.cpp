@@ -1,7 +1,10 @@
 #include "reports/RadkySouctu.h"
 
+#include <string>
+
 #include "codelists/PolozkaSeznamu.h"
 #include "core/Datum.h"
+#include "reports/RadkySestavy.h"
 
 namespace {
 
@@ -23,11 +26,11 @@ wxString TextRadkuSouctu(const RadekSouctu& r, long nSloupec, const SkupinySouct
         case 0:
             return r.strNazev;
         case 1:
-            return wxString::Format("%.2f", r.dCena);
+            return TextCeny(r.dCena);
         case 2:
-            return wxString::Format("%d", r.nPocet);
+            return wxString(std::to_wstring(r.nPocet));
         case 3:
-            return wxString::Format("%.2f", r.dCelkem);
+            return TextCeny(r.dCelkem);
         case 4:
             return NazevSkupiny(r, skupiny);
         case 5: {

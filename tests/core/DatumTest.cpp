@@ -1,6 +1,10 @@
 // Stored dates, shown dates and typed dates agree.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <vector>
+
 #include "core/Datum.h"
 #include "platform/controls/QVEdit.h"
 
@@ -42,6 +46,20 @@ TEST(Datum, ShownDatesPadDayAndMonthWithBlanks) {
         const int32_t datum = c.datum;
         FormatOleDate(text, Den(datum % 100, datum / 100 % 100, datum / 10000, 15, 45));
         EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(Datum, AnyStoredIntegerShowsAsPrintfShowsIt) {
+    std::vector<int32_t> hodnoty = {-1,        0,        7,          -20240105, 100000000, 2147483647,
+                                    INT32_MIN, 19990009, -123456789, 99999999,  -5,        1000000};
+    std::mt19937 gen(22);
+    std::uniform_int_distribution<int32_t> libovolne(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 20000; ++i) hodnoty.push_back(i % 2 ? libovolne(gen) : libovolne(gen) % 100000000);
+    for (int32_t datum : hodnoty) {
+        wxString text = "old";
+        FormatDatum(text, datum);
+        ASSERT_EQ(text, wxString::Format("%2d.%2d.%4d", datum % 100, (datum / 100) % 100, datum / 10000))
+            << datum;
     }
 }
 

@@ -4,11 +4,13 @@
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // The same source serves the loadable extension, where every SQLite call goes through the host's table.
@@ -27,13 +29,68 @@ CzechCollation::CzechCollation() {
         throw std::runtime_error("ICU has no Czech collation");
     }
     ucol_setStrength(m_collator, UCOL_SECONDARY);
+
+    // Each printable ASCII character is one collation element whose secondary weight is the common
+    // one, and the rules' only contraction of them is "ch"; so for such texts ICU's order is the order
+    // of these ranks read left to right. The ranks come from ICU itself, so they follow its version.
+    std::vector<std::string> znaky;
+    for (char c = ' '; c < 0x7F; ++c) znaky.emplace_back(1, c);
+    znaky.emplace_back("ch");
+    // Characters ICU finds equal get one rank, so the order std::sort leaves them in does not count.
+    std::sort(znaky.begin(), znaky.end(), [this](const std::string& a, const std::string& b) {
+        UErrorCode st = U_ZERO_ERROR;
+        return ucol_strcollUTF8(m_collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                static_cast<int32_t>(b.size()), &st) == UCOL_LESS;
+    });
+    uint8_t nPoradi = 0;
+    for (size_t i = 0; i < znaky.size(); ++i) {
+        UErrorCode st = U_ZERO_ERROR;
+        if (i == 0 ||
+            ucol_strcollUTF8(m_collator, znaky[i - 1].data(), static_cast<int32_t>(znaky[i - 1].size()),
+                             znaky[i].data(), static_cast<int32_t>(znaky[i].size()), &st) != UCOL_EQUAL)
+            ++nPoradi;
+        if (znaky[i].size() == 2)
+            m_poradiCh = nPoradi;
+        else
+            m_poradi[static_cast<uint8_t>(znaky[i][0])] = nPoradi;
+    }
 }
 
 CzechCollation::~CzechCollation() {
     ucol_close(m_collator);
 }
 
+namespace {
+
+bool TiskoveAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
+    return true;
+}
+
+}  // namespace
+
+int CzechCollation::CompareAscii(std::string_view a, std::string_view b) const {
+    const size_t na = a.size(), nb = b.size();
+    size_t i = 0, j = 0;
+    // The rank of the character at `k` and `k` past it; "ch" in any case is one letter.
+    auto dalsi = [this](std::string_view s, size_t& k) {
+        const auto c = static_cast<unsigned char>(s[k++]);
+        if ((c | 0x20) == 'c' && k < s.size() && (static_cast<unsigned char>(s[k]) | 0x20) == 'h') {
+            ++k;
+            return m_poradiCh;
+        }
+        return m_poradi[c];
+    };
+    while (i < na && j < nb) {
+        const uint8_t ra = dalsi(a, i), rb = dalsi(b, j);
+        if (ra != rb) return ra < rb ? -1 : 1;
+    }
+    return (i < na) - (j < nb);
+}
+
 int CzechCollation::Compare(std::string_view a, std::string_view b) const {
+    if (TiskoveAscii(a) && TiskoveAscii(b)) return CompareAscii(a, b);
     UErrorCode status = U_ZERO_ERROR;
     UCollationResult r = ucol_strcollUTF8(m_collator, a.data(), static_cast<int32_t>(a.size()), b.data(),
                                           static_cast<int32_t>(b.size()), &status);

@@ -10,6 +10,7 @@
 // the same second term, so texts differing only in case keep a fixed order and the indexes still serve
 // both the look-ups and the sorting.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +31,14 @@ public:
     uint32_t Version() const;
 
 private:
+    // Both texts printable ASCII: compared by the ranks below, without ICU.
+    int CompareAscii(std::string_view a, std::string_view b) const;
+
     UCollator* m_collator;
+    // Where ICU puts each printable ASCII character (0 for the others), and the Czech letter "ch", in
+    // one order; characters ICU finds equal, a letter and its capital, share a rank.
+    std::array<uint8_t, 128> m_poradi{};
+    uint8_t m_poradiCh = 0;
 };
 
 // LIKE as the register's queries write it: `*` any run of characters, `?` one character, `#` one digit;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unicode/ucol.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestRegister.h"
@@ -35,6 +38,73 @@ TEST(CzechCollation, CzechOrderIgnoringCaseOnly) {
         EXPECT_EQ((r > 0) - (r < 0), t.sign) << t.a << " vs " << t.b;
         const int back = c.Compare(t.b, t.a);
         EXPECT_EQ((back > 0) - (back < 0), -t.sign) << t.b << " vs " << t.a;
+    }
+}
+
+namespace {
+
+// The rules as ICU defines them, asked directly.
+class IcuCesky {
+public:
+    IcuCesky() {
+        UErrorCode st = U_ZERO_ERROR;
+        m_c = ucol_open("cs", &st);
+        ucol_setStrength(m_c, UCOL_SECONDARY);
+    }
+    ~IcuCesky() { ucol_close(m_c); }
+    int operator()(const std::string& a, const std::string& b) const {
+        UErrorCode st = U_ZERO_ERROR;
+        const UCollationResult r = ucol_strcollUTF8(m_c, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                    static_cast<int32_t>(b.size()), &st);
+        return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+    }
+
+private:
+    UCollator* m_c;
+};
+
+int Znamenko(int r) {
+    return (r > 0) - (r < 0);
+}
+
+}  // namespace
+
+// Plain ASCII texts skip ICU; their order must stay ICU's to the last pair.
+TEST(CzechCollation, AsciiTextsOrderExactlyAsIcuDoes) {
+    CzechCollation c;
+    const IcuCesky icu;
+    std::vector<std::pair<std::string, std::string>> pary = {
+        {"ch", "h"},    {"ch", "i"},    {"c", "ch"},     {"cz", "ch"},       {"cH", "CH"},
+        {"Ch", "hz"},   {"cch", "ch"},  {"chch", "chc"}, {"hch", "hc"},      {"ac", "ach"},
+        {"ach", "ad"},  {"c h", "ch"},  {"c-h", "ch"},   {"a b", "ab"},      {"a-b", "ab"},
+        {"a", "a "},    {"1", "a"},     {"9", "!"},      {"_", "-"},         {"a.b", "a,b"},
+        {"Z", "z"},     {"", " "},      {"~", "0"},      {"abc", "ABD"},     {"10", "9"},
+        {"a1", "a!"},   {"'", "\""},    {"$", "0"},      {"`", "^"},         {"INV-10", "INV 10"},
+        {"x\ty", "xy"}, {"c\x7F", "c"}, {"Čch", "Cch"},  {"c\xCC\x8C", "d"}, {"ch\xCC\x8C", "ci"},
+    };
+    // Random texts over an alphabet heavy in c, h and the characters around them, now and then with a
+    // control character or a Czech letter, which leave the fast way.
+    const std::string abeceda = "cChHcChH aAbBiIzZ09 -_.,;:!?'\"()[]{}@*/\\&#%`^+<=>|~$xX";
+    const char* const ostatni[] = {"\t", "\x01", "\x7F", "č", "Ř", "\xCC\x8C", "ch"};
+    std::mt19937 gen(22);
+    auto text = [&] {
+        std::string t;
+        for (int n = static_cast<int>(gen() % 7); n > 0; --n) {
+            if (gen() % 40 == 0)
+                t += ostatni[gen() % std::size(ostatni)];
+            else
+                t += abeceda[gen() % abeceda.size()];
+        }
+        return t;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string a = text(), b = gen() % 4 ? text() : a;
+        if (b == a && !b.empty()) b[gen() % b.size()] ^= 0x20;  // another case of the same text
+        pary.emplace_back(std::move(a), std::move(b));
+    }
+    for (const auto& [a, b] : pary) {
+        ASSERT_EQ(Znamenko(c.Compare(a, b)), icu(a, b)) << '"' << a << "\" vs \"" << b << '"';
+        ASSERT_EQ(Znamenko(c.Compare(b, a)), icu(b, a)) << '"' << b << "\" vs \"" << a << '"';
     }
 }
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "codelists/PolozkaSeznamu.h"
@@ -144,6 +148,24 @@ TEST_F(RadkySestavyTest, ThePrintCopyHoldsThePapersTextsAndTheRowsEmployees) {
     EXPECT_EQ(obsah.zamestnanci[3].strKod, "K03");
     EXPECT_EQ(obsah.zamestnanci[3].strJmeno, "Eva");
     EXPECT_EQ(obsah.zamestnanci[3].strPrijmeni, L"Čermáková");
+}
+
+TEST(TextCeny, APriceShowsAsPrintfShowsItToTwoPlaces) {
+    std::vector<double> ceny = {0,      -0.0,    0.005,  0.015,   1.005,   2.675, 0.125,    0.375,
+                                -0.005, -2.675,  1e15,   1e22,    -1e300,  1e308, 4.9e-324, 123456789.995,
+                                0.1,    999.995, 1234.5, 9.99999, -0.0049, 5e-3,  2.5e-3};
+    std::mt19937_64 gen(22);
+    std::uniform_real_distribution<double> beznych(-1e7, 1e7);
+    std::uniform_int_distribution<uint64_t> bitu;
+    for (int i = 0; i < 20000; ++i) {
+        ceny.push_back(beznych(gen));
+        ceny.push_back(std::round(beznych(gen) * 1000) / 1000);  // halves of a cent meet the rounding
+        double d;
+        const uint64_t u = bitu(gen);
+        std::memcpy(&d, &u, sizeof d);
+        if (std::isfinite(d)) ceny.push_back(d);
+    }
+    for (double d : ceny) ASSERT_EQ(TextCeny(d), wxString::Format("%.2f", d)) << d;
 }
 
 TEST_F(RadkySestavyTest, ColumnsSpreadOverAWideViewAndKeepTheirBaseWidthsInANarrowOne) {
