@@ -42,6 +42,9 @@ TabulkaHtml Tabulka() {
         t.nadpisy.push_back(wxString::FromUTF8(n));
     t.nRadku = s.radky.size();
     t.text = [&s](size_t r, size_t c) { return TextRadkuSestavy(s.radky[r], static_cast<long>(c), s.jmena); };
+    t.textDo = [&s](size_t r, size_t c, wxString& text) {
+        TextRadkuSestavy(text, s.radky[r], static_cast<long>(c), s.jmena);
+    };
     t.strVysledek = wxString::FromUTF8("Platných kusů: 90000 v hodnotě 49950000.00 Kč");
     return t;
 }
@@ -99,6 +102,7 @@ void BM_ExportHotovychTextu(benchmark::State& state) {
     for (size_t r = 0; r < t.nRadku; ++r)
         for (size_t c = 0; c < t.nadpisy.size(); ++c) texty[r * t.nadpisy.size() + c] = t.text(r, c);
     t.text = [&texty, n = t.nadpisy.size()](size_t r, size_t c) { return texty[r * n + c]; };
+    t.textDo = nullptr;
     const std::string soubor = (s.adresar / "sestava.html").string();
     for (auto _ : state)
         if (!ZapisHtmlSestavu(soubor, t)) state.SkipWithError("export failed");

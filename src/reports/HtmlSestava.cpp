@@ -300,6 +300,29 @@ bool CHtmlSestava::WriteRows(size_t nRadku, size_t nBunek,
     return Zapis(m_strRadek.data(), v.n);
 }
 
+bool CHtmlSestava::WriteRows(
+    size_t nRadku, size_t nBunek,
+    const std::function<void(size_t nRadek, size_t nBunka, wxString& strText)>& text) {
+    constexpr size_t kBlok = 1 << 20;
+    Vystup v{m_strRadek};
+    wxString strBunka;
+    for (size_t r = 0; r < nRadku; ++r) {
+        v.Pis("<TR>\r\n", 6);
+        for (size_t s = 0; s < nBunek; ++s) {
+            v.Pis(m_strOtevri);
+            text(r, s, strBunka);
+            Pripoj(v, strBunka, true);
+            v.Pis(m_strZavri);
+        }
+        v.Pis("</TR>\r\n", 7);
+        if (v.n >= kBlok) {
+            if (!Zapis(m_strRadek.data(), v.n)) return false;
+            v.n = 0;
+        }
+    }
+    return Zapis(m_strRadek.data(), v.n);
+}
+
 bool CHtmlSestava::Zapis(const std::string& bajty) {
     return Zapis(bajty.data(), bajty.size());
 }
@@ -328,7 +351,10 @@ bool ZapisHtmlSestavu(const wxString& strSoubor, const TabulkaHtml& tabulka) {
                   "</B></FONT>");
     ok = ok && html.WriteRow(tabulka.nadpisy);
     html.SetStyle("ALIGN=\"LEFT\"", wxString(), wxString());
-    ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.text);
+    if (tabulka.textDo)
+        ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.textDo);
+    else
+        ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.text);
     ok = ok && html.EndTable() && html.WriteLine("<BR>\n") &&
          html.WriteLine("<CENTER>" + EscapujHtml(tabulka.strVysledek) + "</CENTER>\n") &&
          html.WriteLine("<BR>\n");

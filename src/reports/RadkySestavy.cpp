@@ -183,52 +183,91 @@ std::string Klic(const PolozkaSestavy& p, int nKlic, int nPosledniSloupec, const
 
 }  // namespace
 
-wxString TextCeny(double dCena) {
+void TextCeny(wxString& text, double dCena) {
     // to_chars rounds the exact binary value to two places as printf does, without parsing a format.
     char buf[400];
     const auto [konec, chyba] = std::to_chars(buf, buf + sizeof buf, dCena, std::chars_format::fixed, 2);
-    if (chyba != std::errc()) return wxString::Format("%.2f", dCena);
+    if (chyba != std::errc()) {
+        text = wxString::Format("%.2f", dCena);
+        return;
+    }
     wchar_t znaky[sizeof buf];
     const size_t n = static_cast<size_t>(konec - buf);
     for (size_t i = 0; i < n; ++i) znaky[i] = static_cast<unsigned char>(buf[i]);
-    return wxString(znaky, n);
+    text.assign(znaky, n);
+}
+
+wxString TextCeny(double dCena) {
+    wxString text;
+    TextCeny(text, dCena);
+    return text;
+}
+
+void TextRadkuSestavy(wxString& text, const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena,
+                      bool bNaPapir) {
+    // Assigned, not built anew, so that a caller's buffer keeps its room from cell to cell.
+    switch (nSloupec) {
+        case 0:
+            text.assign(p.strInvc);
+            return;
+        case 1:
+            text.assign(p.strNazev);
+            return;
+        case 2:
+            TextCeny(text, p.dCena);
+            return;
+        case 3: {
+            const ZaznamCiselniku* z = Najdi(jmena.skupiny, p.nIdSkupina);
+            if (z)
+                text.assign(z->strNazev);
+            else
+                text.clear();
+            return;
+        }
+        case 4: {
+            if (p.JeVyrazena()) {
+                text.assign(kNic);
+                return;
+            }
+            const ZaznamCiselniku* z = Najdi(jmena.mistnosti, p.nIdMisto);
+            if (z)
+                text.assign(z->strNazev);
+            else
+                text.clear();
+            return;
+        }
+        case 5: {
+            if (p.JeVyrazena()) {
+                text.assign(kNic);
+                return;
+            }
+            const ZaznamZamestnance* z = NajdiZamestnance(jmena, p.nIdLide);
+            if (!z) {
+                text.clear();
+            } else if (bNaPapir) {
+                text.assign(z->strKod);
+            } else {
+                text.assign(z->strPrijmeni).append(L' ').append(z->strJmeno);
+            }
+            return;
+        }
+        case 6:
+            FormatDatum(text, p.nPorizeno);
+            return;
+        case 7:
+            if (!p.JeVyrazena())
+                text.assign(kNic);
+            else
+                FormatDatum(text, p.nVyrazeno);
+            return;
+    }
+    text.clear();
 }
 
 wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena, bool bNaPapir) {
-    switch (nSloupec) {
-        case 0:
-            return p.strInvc;
-        case 1:
-            return p.strNazev;
-        case 2:
-            return TextCeny(p.dCena);
-        case 3:
-            return NazevSkupiny(p, jmena);
-        case 4:
-            return p.JeVyrazena() ? wxString(kNic) : NazevMistnosti(p, jmena);
-        case 5: {
-            if (p.JeVyrazena()) return kNic;
-            const ZaznamZamestnance* z = NajdiZamestnance(jmena, p.nIdLide);
-            if (!z) return wxString();
-            if (bNaPapir) return z->strKod;
-            wxString text;
-            text.reserve(z->strPrijmeni.length() + 1 + z->strJmeno.length());
-            text.append(z->strPrijmeni).append(L' ').append(z->strJmeno);
-            return text;
-        }
-        case 6: {
-            wxString text;
-            FormatDatum(text, p.nPorizeno);
-            return text;
-        }
-        case 7: {
-            if (!p.JeVyrazena()) return kNic;
-            wxString text;
-            FormatDatum(text, p.nVyrazeno);
-            return text;
-        }
-    }
-    return wxString();
+    wxString text;
+    TextRadkuSestavy(text, p, nSloupec, jmena, bNaPapir);
+    return text;
 }
 
 int CompareRadkySestavy(const PolozkaSestavy& a, const PolozkaSestavy& b, int nKlic, int nPosledniSloupec,

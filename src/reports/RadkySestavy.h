@@ -16,11 +16,15 @@ constexpr int kZakladniSirkySestavy[kSloupcuSestavy] = {80, 160, 80, 80, 80, 100
 
 // A price as the lists show it, "%.2f" in the C locale's digits.
 wxString TextCeny(double dCena);
+void TextCeny(wxString& text, double dCena);
 
 // The text of a column of a row: on screen the employee column names the employee ("PRIJMENI JMENO"),
 // on paper (`bNaPapir`) it holds the KOD. A key missing from the caches shows an empty name.
 wxString TextRadkuSestavy(const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena,
                           bool bNaPapir = false);
+// The same text into `text`, which keeps its room: an export of many cells allocates once.
+void TextRadkuSestavy(wxString& text, const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena,
+                      bool bNaPapir = false);
 
 // <0 when a goes first, 0 when equal, >0 when b goes first under a sort key: a column (0 to 7) as a
 // heading click sorts it, or -1, the grouping of a print by employee (valid rows by employee and, for

@@ -1,5 +1,6 @@
 #include "reports/RadkySouctu.h"
 
+#include <charconv>
 #include <string>
 
 #include "codelists/PolozkaSeznamu.h"
@@ -21,25 +22,40 @@ int Porovnej(T a, T b) {
 
 }  // namespace
 
-wxString TextRadkuSouctu(const RadekSouctu& r, long nSloupec, const SkupinySouctu& skupiny) {
+void TextRadkuSouctu(wxString& text, const RadekSouctu& r, long nSloupec, const SkupinySouctu& skupiny) {
     switch (nSloupec) {
         case 0:
-            return r.strNazev;
+            text.assign(r.strNazev);
+            return;
         case 1:
-            return TextCeny(r.dCena);
-        case 2:
-            return wxString(std::to_wstring(r.nPocet));
-        case 3:
-            return TextCeny(r.dCelkem);
-        case 4:
-            return NazevSkupiny(r, skupiny);
-        case 5: {
-            wxString text;
-            FormatDatum(text, r.nPorizeno);
-            return text;
+            TextCeny(text, r.dCena);
+            return;
+        case 2: {
+            char buf[16];
+            const char* const konec = std::to_chars(buf, buf + sizeof buf, r.nPocet).ptr;
+            wchar_t znaky[sizeof buf];
+            const size_t n = static_cast<size_t>(konec - buf);
+            for (size_t i = 0; i < n; ++i) znaky[i] = static_cast<unsigned char>(buf[i]);
+            text.assign(znaky, n);
+            return;
         }
+        case 3:
+            TextCeny(text, r.dCelkem);
+            return;
+        case 4:
+            text.assign(NazevSkupiny(r, skupiny));
+            return;
+        case 5:
+            FormatDatum(text, r.nPorizeno);
+            return;
     }
-    return wxString();
+    text.clear();
+}
+
+wxString TextRadkuSouctu(const RadekSouctu& r, long nSloupec, const SkupinySouctu& skupiny) {
+    wxString text;
+    TextRadkuSouctu(text, r, nSloupec, skupiny);
+    return text;
 }
 
 int PorovnejRadky(const RadekSouctu& a, const RadekSouctu& b, int nSloupec, const SkupinySouctu& skupiny) {

@@ -32,6 +32,8 @@ constexpr int kZakladniSirkySouctu[kSloupcuSouctu] = {191, 80, 80, 100, 100, 100
 // The text of a column of a row as the list shows it: the name, the price "%.2f", the count, the total
 // "%.2f", the group's cached name (empty for a key not in the cache) and the acquisition date.
 wxString TextRadkuSouctu(const RadekSouctu& r, long nSloupec, const SkupinySouctu& skupiny);
+// The same text into `text`, which keeps its room.
+void TextRadkuSouctu(wxString& text, const RadekSouctu& r, long nSloupec, const SkupinySouctu& skupiny);
 
 // <0, 0 or >0 as row a goes before, with or after row b under a column: the name and the group name
 // in the Czech order of the code lists, the price, count, total and date as numbers.

@@ -163,8 +163,8 @@ void CSestavaView::OnSestavaHtml(wxCommandEvent&) {
     tabulka.strTitulek = m_nastaveniTisku.strTitulek;
     tabulka.nRadku = m_list->Polozky().size();
     // The list's own texts, in its order.
-    tabulka.text = [this](size_t r, size_t s) {
-        return TextRadkuSestavy(m_list->Polozky()[r], static_cast<long>(s), m_jmena);
+    tabulka.textDo = [this](size_t r, size_t s, wxString& text) {
+        TextRadkuSestavy(text, m_list->Polozky()[r], static_cast<long>(s), m_jmena);
     };
     ExportujDoHtml(std::move(tabulka));
 }

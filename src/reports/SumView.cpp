@@ -165,8 +165,8 @@ void CSumView::OnSestavaHtml(wxCommandEvent&) {
     tabulka.strTitulek = m_nastaveniTisku.strTitulek;
     tabulka.nRadku = m_list->Polozky().size();
     // The list's own texts, in its order.
-    tabulka.text = [this](size_t r, size_t s) {
-        return TextRadkuSouctu(m_list->Polozky()[r], static_cast<long>(s), m_skupiny);
+    tabulka.textDo = [this](size_t r, size_t s, wxString& text) {
+        TextRadkuSouctu(text, m_list->Polozky()[r], static_cast<long>(s), m_skupiny);
     };
     ExportujDoHtml(std::move(tabulka));
 }
