@@ -61,9 +61,9 @@ constexpr auto kProsty = [] {
 }();
 
 // Appends a text as the file's bytes; `bData` escapes what markup would read as its own.
-void Pripoj(Vystup& out, const wxString& strText, bool bData) {
+void Pripoj(Vystup& out, const wxString& strText, bool bData,
+            const std::vector<char>& tabulka = Bajty1250()) {
     static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
-    const std::vector<char>& tabulka = Bajty1250();
     const wxStringCharType* p = strText.wx_str();
     const size_t n = strText.length();
     // Room for the longest a character can become ("&#1114111;").
@@ -303,18 +303,26 @@ bool CHtmlSestava::WriteRows(size_t nRadku, size_t nBunek,
 bool CHtmlSestava::WriteRows(
     size_t nRadku, size_t nBunek,
     const std::function<void(size_t nRadek, size_t nBunka, wxString& strText)>& text) {
+    // Between two cells of a row go the closing and the opening of cells as one piece.
+    const std::string strZacatek = "<TR>\r\n" + m_strOtevri;
+    const std::string strMezi = m_strZavri + m_strOtevri;
+    const std::string strKonec = m_strZavri + "</TR>\r\n";
+    const std::vector<char>& tabulka = Bajty1250();
     constexpr size_t kBlok = 1 << 20;
     Vystup v{m_strRadek};
     wxString strBunka;
     for (size_t r = 0; r < nRadku; ++r) {
-        v.Pis("<TR>\r\n", 6);
-        for (size_t s = 0; s < nBunek; ++s) {
-            v.Pis(m_strOtevri);
-            text(r, s, strBunka);
-            Pripoj(v, strBunka, true);
-            v.Pis(m_strZavri);
+        if (nBunek == 0) {
+            v.Pis("<TR>\r\n</TR>\r\n", 13);
+        } else {
+            v.Pis(strZacatek);
+            for (size_t s = 0; s < nBunek; ++s) {
+                if (s) v.Pis(strMezi);
+                text(r, s, strBunka);
+                Pripoj(v, strBunka, true, tabulka);
+            }
+            v.Pis(strKonec);
         }
-        v.Pis("</TR>\r\n", 7);
         if (v.n >= kBlok) {
             if (!Zapis(m_strRadek.data(), v.n)) return false;
             v.n = 0;

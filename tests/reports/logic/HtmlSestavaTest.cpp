@@ -85,6 +85,21 @@ TEST(HtmlSestava, WritesTheTableInCodePage1250WithTextsEscapedAndCrLf) {
     EXPECT_EQ(Soubory(dir.Path()), std::vector<std::string>{"sestava.html"});
 }
 
+// The list's texts put into one buffer cell by cell write the same bytes as texts returned one by one.
+TEST(HtmlSestava, TextsPutIntoABufferWriteTheSameFile) {
+    TempDir dir;
+    const std::vector<std::vector<wxString>> radky = {
+        {L"Kancelář a zasedací místnost", "100.00"}, {L"<b>", ""}, {"", L"€ ∑ \U0001F600"}};
+    TabulkaHtml vracene = Tabulka(radky);
+    TabulkaHtml doBufferu = Tabulka(radky);
+    doBufferu.text = nullptr;
+    doBufferu.textDo = [radky](size_t r, size_t s, wxString& text) { text.assign(radky[r][s]); };
+    ASSERT_TRUE(ZapisHtmlSestavu(dir.File("a.html"), vracene));
+    ASSERT_TRUE(ZapisHtmlSestavu(dir.File("b.html"), doBufferu));
+    EXPECT_EQ(Precti(dir.File("b.html")), Precti(dir.File("a.html")));
+    EXPECT_NE(Precti(dir.File("b.html")).find("Kancel\xE1\xF8 a"), std::string::npos);
+}
+
 TEST(HtmlSestava, AnEmptyListWritesTheHeadingRowAlone) {
     TempDir dir;
     const std::string soubor = dir.File("sestava.html");
