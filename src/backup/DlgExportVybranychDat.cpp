@@ -51,7 +51,7 @@ std::vector<Sloupec> SloupceRezimu(int nRezim) {
 }  // namespace
 
 CDlgExportVybranychDat::CDlgExportVybranychDat(wxWindow* parent)
-    : CDialog(parent, IDD, wxString::FromUTF8("Proveďte export vybraných dat"), HELP_ZALOHOVANI) {
+    : CDialogSPripravou(parent, IDD, wxString::FromUTF8("Proveďte export vybraných dat"), HELP_ZALOHOVANI) {
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
 
     auto* horni = new wxBoxSizer(wxHORIZONTAL);
@@ -144,22 +144,6 @@ CDlgExportVybranychDat::CDlgExportVybranychDat(wxWindow* parent)
     m_pExport->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnOdebrat(); });
     m_pZdroj->Bind(wxEVT_LIST_COL_CLICK, &CDlgExportVybranychDat::OnColumnClick, this);
     m_pExport->Bind(wxEVT_LIST_COL_CLICK, &CDlgExportVybranychDat::OnColumnClick, this);
-}
-
-int CDlgExportVybranychDat::ShowModal() {
-    if (!m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return GetReturnCode();
-    }
-    return CDialog::ShowModal();
-}
-
-bool CDlgExportVybranychDat::Show(bool bShow) {
-    if (bShow && !m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return false;
-    }
-    return CDialog::Show(bShow);
 }
 
 wxString CDlgExportVybranychDat::VychoziSoubor() {

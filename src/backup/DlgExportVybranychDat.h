@@ -17,7 +17,7 @@ class wxTextCtrl;
 // first, then written with the progress shown and events pumped after every asset, so that "Storno"
 // can stop the writing; meanwhile every other control is disabled. The file takes the target's place
 // only when it is complete. Ends with IDOK after a written file, IDCANCEL otherwise.
-class CDlgExportVybranychDat : public CDialog, public DataVyberu {
+class CDlgExportVybranychDat : public CDialogSPripravou<CDlgExportVybranychDat>, public DataVyberu {
 public:
     static constexpr int IDD = 216;
     static constexpr int IDC_ZMENIT = 1001;
@@ -35,11 +35,6 @@ public:
 
     explicit CDlgExportVybranychDat(wxWindow* parent);
 
-    // The dialog is set up (and its source list filled) when it is first shown; a list that cannot be
-    // filled closes it unseen with IDCANCEL.
-    int ShowModal() override;
-    bool Show(bool bShow = true) override;
-
     // The default target: Export/Zaloha.sts in the program directory.
     static wxString VychoziSoubor();
 
@@ -55,6 +50,9 @@ public:
     wxGauge* m_pPokrok = nullptr;
 
 protected:
+    friend class CDialogSPripravou<CDlgExportVybranychDat>;
+    // Sets the dialog up and fills its source list when it is first shown; a list that cannot be filled
+    // closes it unseen with IDCANCEL.
     bool OnInitDialog();
     void OnZmenit();
     void OnSkupiny();
@@ -85,5 +83,4 @@ private:
     wxCheckBox* m_pVcetneVyrazenych = nullptr;
     wxStaticText* m_pTextPokroku = nullptr;
     wxRadioButton* m_pRezimy[3] = {};
-    bool m_bInicializovan = false;
 };

@@ -46,6 +46,32 @@ wxBoxSizer* RadekOKStorno(wxWindow* pOkno, wxSizer* pHlavni, const wxString& str
                           const wxString& strStorno = "Storno",
                           unsigned nIkonaStorno = CxShadeButton::kIconStorno);
 
+// A dialog that reads what it shows just before it is first shown, modally or not: `Dlg::OnInitDialog`
+// runs once, and when it fails (it has ended the dialog and shown why) the window never appears.
+template <class Dlg>
+class CDialogSPripravou : public CDialog {
+public:
+    using CDialog::CDialog;
+
+    int ShowModal() override {
+        if (!Priprav()) return GetReturnCode();
+        return CDialog::ShowModal();
+    }
+    bool Show(bool bShow = true) override {
+        if (bShow && !Priprav()) return false;
+        return CDialog::Show(bShow);
+    }
+
+private:
+    bool Priprav() {
+        if (m_bInicializovan) return true;
+        m_bInicializovan = true;
+        return static_cast<Dlg*>(this)->OnInitDialog();
+    }
+
+    bool m_bInicializovan = false;
+};
+
 // The letter of Alt+letter (Shift allowed) in upper case, 0 for any other key.
 wxUniChar PismenoMnemoniky(const wxKeyEvent& event);
 

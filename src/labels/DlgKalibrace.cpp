@@ -30,7 +30,7 @@ wxString U(const char* s) {
 }  // namespace
 
 CDlgKalibrace::CDlgKalibrace(wxWindow* parent)
-    : CDialog(parent, IDD, U("Proveďte kalibraci tiskárny"), HELP_ZNACKY) {
+    : CDialogSPripravou(parent, IDD, U("Proveďte kalibraci tiskárny"), HELP_ZNACKY) {
     auto* nadpis = new wxStaticText(this, wxID_ANY, U("Kalibrace tiskárny"));
     nadpis->SetFont(nadpis->GetFont().Bold().Larger());
     auto* horni = new wxBoxSizer(wxHORIZONTAL);
@@ -89,22 +89,6 @@ CDlgKalibrace::CDlgKalibrace(wxWindow* parent)
     // "Storno" and Esc, also when a test shows the dialog modelessly.
     m_pStorno->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDCANCEL); });
     Bind(QVEVT_EDIT_ENTER, &CDlgKalibrace::OnEditEnterEvent, this);
-}
-
-int CDlgKalibrace::ShowModal() {
-    if (!m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return GetReturnCode();
-    }
-    return CDialog::ShowModal();
-}
-
-bool CDlgKalibrace::Show(bool bShow) {
-    if (bShow && !m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return false;
-    }
-    return CDialog::Show(bShow);
 }
 
 bool CDlgKalibrace::OnInitDialog() {

@@ -12,7 +12,7 @@ class EditEnterEvent;
 // The printer calibration (204): prints the pattern and stores where its corner landed on paper. The
 // fields and "OK" open only after "Tisk", so that what is stored was measured on a pattern. It ends
 // with IDOK when a measurement was stored; an empty KALIBRACE or a database error ends it with Storno.
-class CDlgKalibrace : public CDialog {
+class CDlgKalibrace : public CDialogSPripravou<CDlgKalibrace> {
 public:
     static constexpr int IDD = 204;
     static constexpr int IDC_TISK = 1077;
@@ -20,13 +20,8 @@ public:
 
     explicit CDlgKalibrace(wxWindow* parent = nullptr);
 
-    // The stored values are read before the window appears; when that fails the dialog closes unseen
-    // with IDCANCEL.
-    int ShowModal() override;
-    bool Show(bool bShow = true) override;
-
-    // The fields and "OK" disabled, the stored calibration shown; false (after error 90) when it cannot
-    // be read.
+    // Before the window first appears: the fields and "OK" disabled, the stored calibration shown;
+    // false (after error 90, the dialog closed unseen with IDCANCEL) when it cannot be read.
     bool OnInitDialog();
     // Reads X and Y of the calibration row into the fields, as "%.2f".
     bool NactiKalibraci();
@@ -53,6 +48,4 @@ public:
 
 private:
     void OnEditEnterEvent(EditEnterEvent& event);
-
-    bool m_bInicializovan = false;
 };

@@ -45,7 +45,7 @@ const Pole* const kPole[] = {&kInvc,           &kNazev,         &kNabyti,  &kCen
 }  // namespace
 
 CDlgPodrobnostiMajetku::CDlgPodrobnostiMajetku(wxWindow* pParent)
-    : CDialog(pParent, IDD, wxString::FromUTF8("Podrobnosti o majetku"), HELP_HLAVNI) {
+    : CDialogSPripravou(pParent, IDD, wxString::FromUTF8("Podrobnosti o majetku"), HELP_HLAVNI) {
     auto popisek = [](wxWindow* box, const Pole& p) {
         return new wxStaticText(box, wxID_ANY, wxString::FromUTF8(p.szPopisek));
     };
@@ -97,22 +97,6 @@ CDlgPodrobnostiMajetku::CDlgPodrobnostiMajetku(wxWindow* pParent)
     // There is no Storno: Esc and the close button press OK.
     SetEscapeId(IDOK);
     m_pOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDOK); });
-}
-
-int CDlgPodrobnostiMajetku::ShowModal() {
-    if (!m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return GetReturnCode();
-    }
-    return CDialog::ShowModal();
-}
-
-bool CDlgPodrobnostiMajetku::Show(bool bShow) {
-    if (bShow && !m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return false;
-    }
-    return CDialog::Show(bShow);
 }
 
 bool CDlgPodrobnostiMajetku::OnInitDialog() {

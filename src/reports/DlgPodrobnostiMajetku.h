@@ -12,7 +12,8 @@ class CxShadeButton;
 // discarded, its group, and the room and responsible employee of a valid asset. The caller sets the
 // asset's key and runs the dialog; the asset and its rows are read before the window appears, and a
 // read that fails (the error shown) closes it unseen with IDCANCEL. OK, Esc and the close button close it.
-class CDlgPodrobnostiMajetku : public CDialog, public TextyPodrobnostiMajetku {
+class CDlgPodrobnostiMajetku : public CDialogSPripravou<CDlgPodrobnostiMajetku>,
+                               public TextyPodrobnostiMajetku {
 public:
     static constexpr int IDD = 187;
     static constexpr int IDC_INVC = 1002;
@@ -34,9 +35,6 @@ public:
     // The asset shown: its ID_VECI_VECI.
     void SetIdVeci(int32_t nIdVeci) { m_nIdVeci = nIdVeci; }
 
-    int ShowModal() override;
-    bool Show(bool bShow = true) override;
-
     // Reads the asset into the fields; false (the error shown, the dialog ended) when it cannot.
     bool OnInitDialog();
 
@@ -45,6 +43,4 @@ public:
 
 private:
     void DoDataExchange();
-
-    bool m_bInicializovan = false;
 };

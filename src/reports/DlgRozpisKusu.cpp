@@ -30,7 +30,7 @@ const Sloupec kSloupce[] = {
 }  // namespace
 
 CDlgRozpisKusu::CDlgRozpisKusu(wxWindow* pParent)
-    : CDialog(pParent, IDD, wxString::FromUTF8("Podrobnosti o majetku"), HELP_HLAVNI) {
+    : CDialogSPripravou(pParent, IDD, wxString::FromUTF8("Podrobnosti o majetku"), HELP_HLAVNI) {
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
 
     auto* ramec = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("Všeobecné údaje"));
@@ -73,22 +73,6 @@ CDlgRozpisKusu::CDlgRozpisKusu(wxWindow* pParent)
     SetEscapeId(IDOK);
     m_pOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDOK); });
     m_pSeznam->Bind(wxEVT_LIST_COL_CLICK, &CDlgRozpisKusu::OnColumnClick, this);
-}
-
-int CDlgRozpisKusu::ShowModal() {
-    if (!m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return GetReturnCode();
-    }
-    return CDialog::ShowModal();
-}
-
-bool CDlgRozpisKusu::Show(bool bShow) {
-    if (bShow && !m_bInicializovan) {
-        m_bInicializovan = true;
-        if (!OnInitDialog()) return false;
-    }
-    return CDialog::Show(bShow);
 }
 
 bool CDlgRozpisKusu::OnInitDialog() {

@@ -15,7 +15,7 @@ class CxShadeButton;
 // and a list of its single pieces with their room, responsible employee and discard date. The caller
 // sets the five inputs and runs the dialog; it lists the pieces before its window appears, and when
 // that fails (the error shown) it closes unseen with IDCANCEL. OK and Esc close it.
-class CDlgRozpisKusu : public CDialog {
+class CDlgRozpisKusu : public CDialogSPripravou<CDlgRozpisKusu> {
 public:
     static constexpr int IDD = 198;
     static constexpr int IDC_SEZNAM = 1034;
@@ -25,9 +25,6 @@ public:
     static constexpr int IDC_CENA = 1128;
 
     explicit CDlgRozpisKusu(wxWindow* pParent = nullptr);
-
-    int ShowModal() override;
-    bool Show(bool bShow = true) override;
 
     // The fields and columns, then the pieces; false (the error shown, the dialog ended) when the list
     // cannot be filled.
@@ -52,6 +49,4 @@ private:
     void DoDataExchange();
     bool NaplnSeznam();
     void OnColumnClick(wxListEvent& event);
-
-    bool m_bInicializovan = false;
 };
