@@ -138,10 +138,7 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         // The first asset of that number, discarded ones included.
         int64_t nNalezeny = -1;
         {
-            struct Vrat {
-                Statement& st;
-                ~Vrat() { st.Reset(); }
-            } vrat{hledej};
+            ResetOnExit vrat{hledej};
             hledej.BindText(1, r.strInvc);
             while (hledej.Step()) {
                 const int64_t k = hledej.ColumnInt64(0);

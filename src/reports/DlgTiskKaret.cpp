@@ -136,12 +136,6 @@ void CDlgTiskKaret::VytvorOvladace() {
     PropojSeznamy();
 }
 
-void CDlgTiskKaret::UkazChybu(uint32_t nKod) {
-    CChyba chyba;
-    chyba.SetKod(nKod);
-    chyba.Zobraz();
-}
-
 void CDlgTiskKaret::OnOK() {}
 
 void CDlgTiskKaret::OnCancel() {
@@ -228,7 +222,7 @@ void CDlgTiskKaret::OnZamestnance(wxCommandEvent&) {
 
 void CDlgTiskKaret::OnTisk(wxCommandEvent&) {
     if (m_pTisk->GetItemCount() == 0) {
-        UkazChybu(118);
+        CChyba::Zobraz(118);
         return;
     }
     // The job copies the list and the names as it is made.

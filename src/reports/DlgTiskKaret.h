@@ -70,5 +70,4 @@ private:
     void VytvorOvladace();
     Seznam* NovySeznam(wxWindow* parent, int nId);
     void Nacti(int nRezim);
-    void UkazChybu(uint32_t nKod);
 };

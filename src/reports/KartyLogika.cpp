@@ -6,6 +6,7 @@
 #include "codelists/PolozkaSeznamu.h"
 #include "codelists/PridaniBezOpakovani.h"
 #include "core/Datum.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
@@ -84,14 +85,11 @@ VysledekAkce NaplnKarty(Database* pDB, const wxString& strDotaz, NazvyKaret& naz
                 p.nIdMisto = veci.m_ID_MISTO_VECI;
                 p.nIdLide = veci.m_ID_LIDE_VECI;
                 p.nIdVeci = veci.m_ID_VECI_VECI;
-                NactiNazev(skupiny, nazvy.skupiny,
-                           "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ", p.nIdSkupina,
+                NactiNazev(skupiny, nazvy.skupiny, kSkupinaPodleKlice, p.nIdSkupina,
                            [](const CSetSkupina& s) { return s.m_NAZEV; });
-                NactiNazev(mistnosti, nazvy.mistnosti,
-                           "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ", p.nIdMisto,
+                NactiNazev(mistnosti, nazvy.mistnosti, kMistoPodleKlice, p.nIdMisto,
                            [](const CSetMisto& s) { return s.m_NAZEV; });
-                NactiNazev(lide, nazvy.zamestnanci,
-                           "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ", p.nIdLide,
+                NactiNazev(lide, nazvy.zamestnanci, kLidePodleKlice, p.nIdLide,
                            [](const CSetLide& s) { return s.m_PRIJMENI + " " + s.m_JMENO; });
                 polozky.push_back(std::move(p));
                 veci.MoveNext();

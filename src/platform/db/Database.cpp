@@ -100,7 +100,7 @@ void Database::Open(const wxString& path, const std::vector<wxString>& requiredT
     {
         auto pragma = [&](const char* sql) {
             Statement st(db.get(), sql);
-            return st.Step() ? sqlite3_column_int64(st.Get(), 0) : 0;
+            return st.Step() ? st.ColumnInt64(0) : 0;
         };
         const sqlite3_int64 bytes = pragma("PRAGMA page_count") * pragma("PRAGMA page_size");
         constexpr sqlite3_int64 kMiB = 1 << 20;

@@ -78,11 +78,6 @@ namespace {
     throw DbException(SQLITE_MISUSE, "the recordset reads forward only");
 }
 
-struct ResetOnExit {
-    Statement& st;
-    ~ResetOnExit() { st.Reset(); }
-};
-
 std::string Bracket(const std::string& name) {
     return "[" + name + "]";
 }

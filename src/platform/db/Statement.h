@@ -68,6 +68,13 @@ private:
     std::string m_sql;
 };
 
+// Resets a statement as the scope is left, so that one kept prepared is ready for its next use
+// whichever way the scope ends.
+struct ResetOnExit {
+    Statement& st;
+    ~ResetOnExit() { st.Reset(); }
+};
+
 // The statements of one connection kept prepared by their text, so that what runs again and again (a
 // row by key, an insert, the same look-up) is not prepared anew each time. A statement is lent to one
 // user at a time; the least recently given back beyond kMax are finalized. The cache must go before
