@@ -11,6 +11,7 @@
 #include <new>
 
 #include "core/Cp1250.h"
+#include "platform/db/UpToNul.h"
 
 void ObsahVyberu::Vyprazdni() {
     m_zahlavi = ZahlaviVyberu();
@@ -222,10 +223,9 @@ uint32_t CVstupVyberu::CtiText(int32_t nDelka, wxString& strText) {
     if (nDelka < 0 || static_cast<uint64_t>(nDelka) > m_nZbyva) return kKratke;
     m_bajty.resize(static_cast<size_t>(nDelka));
     if (!Cti(m_bajty.data(), m_bajty.size())) return kKratke;
-    strText = FromCp1250(m_bajty);
-    // No text of the program holds U+0000; the register and the queries would end it there anyway.
-    const size_t nNul = strText.find(wxUniChar(0));
-    if (nNul != wxString::npos) strText.Truncate(nNul);
+    // No text of the program holds U+0000: the fields would end it there, and a text bound as it stands
+    // would keep it in the register.
+    strText = UpToNul(FromCp1250(m_bajty));
     return 0;
 }
 

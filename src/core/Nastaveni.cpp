@@ -13,6 +13,7 @@
 
 #include "core/Cp1250.h"
 #include "core/HesloKod.h"
+#include "platform/db/UpToNul.h"
 
 namespace {
 
@@ -50,12 +51,6 @@ private:
     const std::string& m_data;
     size_t m_pos = 0;
 };
-
-// A text of the file ends at its first NUL byte: the fields that show it and the queries that use it
-// would end it there, so what follows is no part of it.
-std::string DoNul(const std::string& bytes) {
-    return bytes.substr(0, bytes.find('\0'));
-}
 
 // The whole file, when it is a regular file of at most kNejvetsiSoubor bytes. The file is opened without
 // blocking, so that a FIFO or a device put in its place is refused instead of waited on or read forever.
@@ -168,7 +163,8 @@ bool CNastaveni::Cti(const std::string& data) {
         // A length beyond the file's end is damage, not a reason to read on.
         std::string jmeno;
         if (!in.Bytes(static_cast<size_t>(n), jmeno)) return false;
-        m_strJmeno = FromCp1250(DoNul(jmeno));
+        // The name and the password are shown in and typed into fields, which end a text at a NUL.
+        m_strJmeno = FromCp1250(UpToNul(jmeno));
     }
     uint32_t heslo = 0, zamykani = 0;
     if (!in.U32(heslo) || !in.U32(zamykani) || !in.I32(m_nSestava) || !in.I32(m_nOdpovedny)) return false;
@@ -177,7 +173,7 @@ bool CNastaveni::Cti(const std::string& data) {
     if (!in.U32(podpis2)) return false;
     if (podpis1 != kPodpis || podpis2 != kPodpis) return false;
     if (m_bHesloPriStartu || m_bUzamykani) {
-        m_strHeslo = FromCp1250(DoNul(kod.DekodujBajty()));
+        m_strHeslo = FromCp1250(UpToNul(kod.DekodujBajty()));
     }
     return true;
 }

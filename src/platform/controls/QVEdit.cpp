@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/db/UpToNul.h"
+
 wxDEFINE_EVENT(QVEVT_EDIT_ENTER, EditEnterEvent);
 wxDEFINE_EVENT(QVEVT_EDIT_HISTORY, EditHistoryEvent);
 

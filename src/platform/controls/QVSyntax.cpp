@@ -63,11 +63,6 @@ bool ReadNumber(const wxString& s, size_t& pos, size_t minDigits, size_t maxDigi
 
 }  // namespace
 
-wxString UpToNul(const wxString& text) {
-    const size_t nul = text.find(wxUniChar(0));
-    return nul == wxString::npos ? text : text.Left(nul);
-}
-
 bool ParseQVLong(const wxString& text, int32_t& value) {
     const wxString s = WithoutBlanks(text);
     size_t i = 0;

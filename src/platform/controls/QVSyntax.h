@@ -5,10 +5,6 @@
 
 #include <cstdint>
 
-// A text as the program keeps it: up to its first U+0000. The toolkit's fields, SQLite and the files
-// the program writes all end a text there, so what follows could never be shown, searched or kept.
-wxString UpToNul(const wxString& text);
-
 // The field syntax, shared by the edit and by anything that reads such a text.
 // Blanks around the text are ignored; empty text, trailing characters and values out of range are refused.
 // Digits before the decimal separator may be grouped in thousands as Czech users write them: "1 234,50",

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/db/UpToNul.h"
+
 namespace {
 
 bool IsSpace(char c) {
@@ -10,11 +12,6 @@ bool IsSpace(char c) {
 }
 bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80);
-}
-
-// The text as SQLite reads it: up to its first NUL.
-std::string_view UpToNul(std::string_view s) {
-    return s.substr(0, s.find('\0'));
 }
 
 std::string_view Trim(std::string_view s) {
@@ -252,7 +249,7 @@ std::string AddTieBreaks(const std::string& given,
                          const std::function<bool(std::string_view column)>& isCzech) {
     // SQLite stops at a NUL, also inside a comment: a tie-break written behind one would add to the query
     // an ORDER BY that SQLite never read.
-    const std::string_view asRead = UpToNul(given);
+    const std::string_view asRead = UpToNul(std::string_view(given));
     const std::string tail = BlankComments(asRead);
     const std::vector<Word> words = Words(tail);
     size_t listBegin = std::string::npos;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "platform/db/UpToNul.h"
+
 wxString SqlDouble(double value) {
     char buf[400];
     // to_chars never looks at the locale; precision 6 in fixed form is what "%f" prints.
@@ -15,7 +17,7 @@ wxString SqlInt(long value) {
 }
 
 wxString SqlQuote(const wxString& text) {
-    wxString out = text.Left(text.find(wxUniChar(0)));
+    wxString out = UpToNul(text);
     out.Replace("'", "''");
     return out;
 }

@@ -6,10 +6,11 @@
 
 #include "platform/db/DbException.h"
 #include "platform/db/FieldExchange.h"
+#include "platform/db/UpToNul.h"
 
 Statement::Statement(sqlite3* db, std::string_view text) : m_db(db) {
     // SQLite reads a text up to its first NUL; what follows is no second statement.
-    const std::string_view sql = text.substr(0, text.find('\0'));
+    const std::string_view sql = UpToNul(text);
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, &tail);
     if (rc != SQLITE_OK) ThrowDbError(db, rc);
