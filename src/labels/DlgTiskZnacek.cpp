@@ -9,7 +9,6 @@
 #include <wx/stattext.h>
 
 #include "core/Chyba.h"
-#include "core/Datum.h"
 #include "core/Dialog.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -24,10 +23,7 @@
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/help/Help.h"
-#include "reports/DlgVolbaMistnosti.h"
-#include "reports/DlgVolbaObdobiPorizeni.h"
-#include "reports/DlgVolbaSkupiny.h"
-#include "reports/DlgVolbaZamestnance.h"
+#include "reports/VolbaMajetku.h"
 
 namespace {
 
@@ -208,53 +204,8 @@ void CDlgTiskZnacek::OnCancel() {
 }
 
 bool CDlgTiskZnacek::NactiMajetek() {
-    wxString strDotaz, strPopis;
-    switch (m_nRezim) {
-        case REZIM_ZADNY:
-            m_strPopis = L"Žádná zatím nezvolena";
-            m_pPopis->SetLabel(m_strPopis);
-            return true;
-        case REZIM_OBDOBI: {
-            CDlgVolbaObdobiPorizeni dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazZnacek(m_nRezim, dlg.m_nOd, dlg.m_nDo);
-            wxString strOd, strDo;
-            FormatDatum(strOd, dlg.m_nOd);
-            FormatDatum(strDo, dlg.m_nDo);
-            strPopis = wxString::Format(L"Majetek od: %s do %s", strOd, strDo);
-            break;
-        }
-        case REZIM_SKUPINA: {
-            CDlgVolbaSkupiny dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazZnacek(m_nRezim, dlg.m_nId);
-            strPopis = wxString::Format(L"Majetek ve skupině: %s", dlg.m_strNazev);
-            break;
-        }
-        case REZIM_MISTNOST: {
-            CDlgVolbaMistnosti dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazZnacek(m_nRezim, dlg.m_nId);
-            strPopis = wxString::Format(L"Majetek v místnosti: %s", dlg.m_strNazev);
-            break;
-        }
-        case REZIM_ZAMESTNANEC: {
-            CDlgVolbaZamestnance dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazZnacek(m_nRezim, dlg.m_nId);
-            strPopis = wxString::Format(L"Majetek zaměstnance: %s", dlg.m_strKod);
-            break;
-        }
-        default:
-            return true;
-    }
-    if (!NaplnSeznam(strDotaz)) return false;
-    m_strPopis = strPopis;
-    m_pPopis->SetLabel(m_strPopis);
-    Layout();
-    m_pPopis->Refresh();
-    m_pPopis->Update();
-    return true;
+    return NactiPodleVolby(this, m_nRezim, m_strPopis, m_pPopis, m_pPopis,
+                           [this](const wxString& strDotaz) { return NaplnSeznam(strDotaz); });
 }
 
 bool CDlgTiskZnacek::NaplnSeznam(const wxString& strDotaz) {

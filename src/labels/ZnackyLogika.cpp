@@ -68,24 +68,6 @@ VysledekAkce SkryjRadek(Database* pDb, const wxString& strDotaz) {
 
 }  // namespace
 
-wxString DotazZnacek(int nRezim, int32_t nPrvni, int32_t nDruhy) {
-    switch (nRezim) {
-        case REZIM_OBDOBI:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.DATUM_PORIZENI >=" + SqlInt(nPrvni) +
-                   " AND VECI.DATUM_PORIZENI <= " + SqlInt(nDruhy) + " ORDER BY VECI.INVC DESC";
-        case REZIM_SKUPINA:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_SKUPINA_VECI=" + SqlInt(nPrvni) +
-                   " ORDER BY VECI.INVC DESC";
-        case REZIM_MISTNOST:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_MISTO_VECI=" + SqlInt(nPrvni) +
-                   " ORDER BY VECI.INVC DESC";
-        case REZIM_ZAMESTNANEC:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_LIDE_VECI=" + SqlInt(nPrvni) +
-                   " ORDER BY VECI.INVC DESC";
-    }
-    return wxString();
-}
-
 VysledekAkce NaplnZnacky(Database* pDB, const wxString& strDotaz, NazvyZnacek& nazvy,
                          std::vector<PolozkaTisku>& polozky, const std::function<void()>& prekresli) {
     polozky.clear();

@@ -11,6 +11,7 @@
 #include "core/VysledekAkce.h"
 #include "labels/ParametryTiskuStitku.h"
 #include "labels/PolozkaTisku.h"
+#include "reports/DotazMajetku.h"
 
 class Database;
 
@@ -39,16 +40,15 @@ struct NazvyZnacek {
     }
 };
 
-// Load modes (m_nRezim).
-constexpr int REZIM_ZADNY = -1;
-constexpr int REZIM_OBDOBI = 0;
-constexpr int REZIM_SKUPINA = 1;
-constexpr int REZIM_MISTNOST = 2;
-constexpr int REZIM_ZAMESTNANEC = 3;
-
-// The assets a load asks for, not discarded, descending by inventory number: by acquisition dates
-// nPrvni..nDruhy (YYYYMMDD), or by the group, room or employee key nPrvni.
-wxString DotazZnacek(int nRezim, int32_t nPrvni, int32_t nDruhy = 0);
+// Load modes (m_nRezim) and their queries: the card dialog loads the same assets the same way.
+constexpr int REZIM_ZADNY = RezimMajetku::Zadny;
+constexpr int REZIM_OBDOBI = RezimMajetku::Obdobi;
+constexpr int REZIM_SKUPINA = RezimMajetku::Skupina;
+constexpr int REZIM_MISTNOST = RezimMajetku::Mistnost;
+constexpr int REZIM_ZAMESTNANEC = RezimMajetku::Zamestnanec;
+inline wxString DotazZnacek(int nRezim, int32_t nPrvni, int32_t nDruhy = 0) {
+    return DotazMajetku(nRezim, nPrvni, nDruhy);
+}
 
 // Runs the query and makes the source list's rows, in the list's order (the reverse of the query's); the
 // group, room and employee of each row are read into `nazvy` by key when they are not there yet, without

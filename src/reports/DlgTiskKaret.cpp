@@ -8,7 +8,6 @@
 #include <wx/stattext.h>
 
 #include "core/Chyba.h"
-#include "core/Datum.h"
 #include "core/Dialog.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
@@ -16,10 +15,7 @@
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
 #include "platform/help/Help.h"
-#include "reports/DlgVolbaMistnosti.h"
-#include "reports/DlgVolbaObdobiPorizeni.h"
-#include "reports/DlgVolbaSkupiny.h"
-#include "reports/DlgVolbaZamestnance.h"
+#include "reports/VolbaMajetku.h"
 
 namespace {
 
@@ -144,53 +140,8 @@ void CDlgTiskKaret::OnCancel() {
 }
 
 bool CDlgTiskKaret::LoadMajetek() {
-    wxString strDotaz, strPopis;
-    switch (m_nRezim) {
-        case RezimKaret::Zadny:
-            m_strData = L"Žádná zatím nezvolena";
-            m_pPopis->SetLabel(m_strData);
-            return true;
-        case RezimKaret::Obdobi: {
-            CDlgVolbaObdobiPorizeni dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazKaret(m_nRezim, dlg.m_nOd, dlg.m_nDo);
-            wxString strOd, strDo;
-            FormatDatum(strOd, dlg.m_nOd);
-            FormatDatum(strDo, dlg.m_nDo);
-            strPopis = wxString::Format(L"Majetek od: %s do %s", strOd, strDo);
-            break;
-        }
-        case RezimKaret::Skupina: {
-            CDlgVolbaSkupiny dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazKaret(m_nRezim, dlg.m_nId);
-            strPopis = wxString::Format(L"Majetek ve skupině: %s", dlg.m_strNazev);
-            break;
-        }
-        case RezimKaret::Mistnost: {
-            CDlgVolbaMistnosti dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazKaret(m_nRezim, dlg.m_nId);
-            strPopis = wxString::Format(L"Majetek v místnosti: %s", dlg.m_strNazev);
-            break;
-        }
-        case RezimKaret::Zamestnanec: {
-            CDlgVolbaZamestnance dlg(this);
-            if (dlg.ShowModal() != IDOK) return true;
-            strDotaz = DotazKaret(m_nRezim, dlg.m_nId);
-            strPopis = wxString::Format(L"Majetek zaměstnance: %s", dlg.m_strKod);
-            break;
-        }
-        default:
-            return true;
-    }
-    if (!FillMajetek(strDotaz)) return false;
-    m_strData = strPopis;
-    m_pPopis->SetLabel(m_strData);
-    Layout();
-    Refresh();
-    Update();
-    return true;
+    return NactiPodleVolby(this, m_nRezim, m_strData, m_pPopis, this,
+                           [this](const wxString& strDotaz) { return FillMajetek(strDotaz); });
 }
 
 bool CDlgTiskKaret::FillMajetek(const wxString& strDotaz) {

@@ -11,7 +11,6 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "platform/db/SqlText.h"
 #include "reports/NacteniZaznamu.h"
 
 namespace {
@@ -41,24 +40,6 @@ void Zavri(Recordset& rs) {
 }
 
 }  // namespace
-
-wxString DotazKaret(int nRezim, int32_t nPrvni, int32_t nDruhy) {
-    switch (nRezim) {
-        case RezimKaret::Obdobi:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.DATUM_PORIZENI >=" + SqlInt(nPrvni) +
-                   " AND VECI.DATUM_PORIZENI <= " + SqlInt(nDruhy) + " ORDER BY VECI.INVC DESC";
-        case RezimKaret::Skupina:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_SKUPINA_VECI=" + SqlInt(nPrvni) +
-                   " ORDER BY VECI.INVC DESC";
-        case RezimKaret::Mistnost:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_MISTO_VECI=" + SqlInt(nPrvni) +
-                   " ORDER BY VECI.INVC DESC";
-        case RezimKaret::Zamestnanec:
-            return "SELECT * FROM VECI WHERE NOT VECI.VYRAZENO AND VECI.ID_LIDE_VECI=" + SqlInt(nPrvni) +
-                   " ORDER BY VECI.INVC DESC";
-    }
-    return wxString();
-}
 
 VysledekAkce NaplnKarty(Database* pDB, const wxString& strDotaz, NazvyKaret& nazvy,
                         std::vector<PolozkaKarty>& polozky, const std::function<void()>& prekresli) {

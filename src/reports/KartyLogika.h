@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/VysledekAkce.h"
+#include "reports/DotazMajetku.h"
 
 class Database;
 
@@ -50,18 +51,11 @@ struct NazvyKaret {
     }
 };
 
-// Load modes (m_nRezim).
-struct RezimKaret {
-    static constexpr int Zadny = -1;
-    static constexpr int Obdobi = 0;
-    static constexpr int Skupina = 1;
-    static constexpr int Mistnost = 2;
-    static constexpr int Zamestnanec = 3;
-};
-
-// The assets a load asks for, not discarded, descending by inventory number: by acquisition dates
-// nPrvni..nDruhy (YYYYMMDD), or by the group, room or employee key nPrvni.
-wxString DotazKaret(int nRezim, int32_t nPrvni, int32_t nDruhy = 0);
+// Load modes (m_nRezim) and their queries: the marks dialog loads the same assets the same way.
+using RezimKaret = RezimMajetku;
+inline wxString DotazKaret(int nRezim, int32_t nPrvni, int32_t nDruhy = 0) {
+    return DotazMajetku(nRezim, nPrvni, nDruhy);
+}
 
 // Runs the query and makes the data list's rows, in the list's order (the reverse of the query's); the
 // group, room and employee of each row are read into `nazvy` by key when they are not there yet, without

@@ -1,0 +1,61 @@
+#include "reports/VolbaMajetku.h"
+
+#include <wx/stattext.h>
+
+#include "core/Datum.h"
+#include "platform/controls/DialogIds.h"
+#include "reports/DlgVolbaMistnosti.h"
+#include "reports/DlgVolbaObdobiPorizeni.h"
+#include "reports/DlgVolbaSkupiny.h"
+#include "reports/DlgVolbaZamestnance.h"
+
+bool NactiPodleVolby(wxWindow* pDlg, int nRezim, wxString& strPopis, wxStaticText* pPopis,
+                     wxWindow* pPrekreslit, const std::function<bool(const wxString& strDotaz)>& napln) {
+    wxString strDotaz, strNovyPopis;
+    switch (nRezim) {
+        case RezimMajetku::Zadny:
+            strPopis = L"Žádná zatím nezvolena";
+            pPopis->SetLabel(strPopis);
+            return true;
+        case RezimMajetku::Obdobi: {
+            CDlgVolbaObdobiPorizeni dlg(pDlg);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazMajetku(nRezim, dlg.m_nOd, dlg.m_nDo);
+            wxString strOd, strDo;
+            FormatDatum(strOd, dlg.m_nOd);
+            FormatDatum(strDo, dlg.m_nDo);
+            strNovyPopis = wxString::Format(L"Majetek od: %s do %s", strOd, strDo);
+            break;
+        }
+        case RezimMajetku::Skupina: {
+            CDlgVolbaSkupiny dlg(pDlg);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazMajetku(nRezim, dlg.m_nId);
+            strNovyPopis = wxString::Format(L"Majetek ve skupině: %s", dlg.m_strNazev);
+            break;
+        }
+        case RezimMajetku::Mistnost: {
+            CDlgVolbaMistnosti dlg(pDlg);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazMajetku(nRezim, dlg.m_nId);
+            strNovyPopis = wxString::Format(L"Majetek v místnosti: %s", dlg.m_strNazev);
+            break;
+        }
+        case RezimMajetku::Zamestnanec: {
+            CDlgVolbaZamestnance dlg(pDlg);
+            if (dlg.ShowModal() != IDOK) return true;
+            strDotaz = DotazMajetku(nRezim, dlg.m_nId);
+            strNovyPopis = wxString::Format(L"Majetek zaměstnance: %s", dlg.m_strKod);
+            break;
+        }
+        default:
+            return true;
+    }
+    if (!napln(strDotaz)) return false;
+    strPopis = strNovyPopis;
+    pPopis->SetLabel(strPopis);
+    pDlg->Layout();
+    pPrekreslit->Refresh();
+    pPrekreslit->Update();
+    return true;
+}
