@@ -1,11 +1,7 @@
 #include "labels/ZnackyLogika.h"
 
-#include <algorithm>
-#include <new>
-
 #include "codelists/PolozkaSeznamu.h"
 #include "codelists/PridaniBezOpakovani.h"
-#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
@@ -17,6 +13,7 @@
 #include "labels/StylyStitku.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "reports/NaplnMajetku.h"
 
 namespace {
 
@@ -25,25 +22,25 @@ int32_t KlicVeci(const PolozkaTisku& p) {
     return p.nIdVeci;
 }
 
-// Where a fill stopped: the code it reports.
-struct Selhani {
-    uint32_t nKod;
-};
-
-// Reads the name of `nKlic` into the cache unless it is there: a missing row is 89, a database error
-// 90.
-template <class Set, class Nazev>
-void NactiNazev(Set& set, CMapNazvu& cache, const char* szDotaz, int32_t nKlic, Nazev nazev) {
-    bool bNalezen = false;
-    try {
-        bNalezen = NactiPodleKlice(set, cache, szDotaz, nKlic, [&](const Set& s) {
-            return CNazevId{nazev(s), nKlic};
-        });
-    } catch (const DbException&) {
-        throw Selhani{90};
+// What the marks list keeps of an asset and of its names; a missing code-list row is 89, a database
+// error 90.
+struct SloupceZnacek {
+    static constexpr uint32_t kChybiRadek = 89;
+    static constexpr uint32_t kChybaDatabaze = 90;
+    static PolozkaTisku Radek(const CSetVeci& veci) {
+        PolozkaTisku p;
+        p.strInvc = veci.m_INVC;
+        p.strNazev = veci.m_NAZEV;
+        p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
+        p.nIdMisto = veci.m_ID_MISTO_VECI;
+        p.nIdLide = veci.m_ID_LIDE_VECI;
+        p.nIdVeci = veci.m_ID_VECI_VECI;
+        return p;
     }
-    if (!bNalezen) throw Selhani{89};
-}
+    static CNazevId Skupina(const CSetSkupina& s, int32_t nKlic) { return {s.m_NAZEV, nKlic}; }
+    static CNazevId Mistnost(const CSetMisto& s, int32_t nKlic) { return {s.m_NAZEV, nKlic}; }
+    static CNazevId Zamestnanec(const CSetLide& s, int32_t nKlic) { return {s.m_KOD, nKlic}; }
+};
 
 // Hides the live row the query finds, in a transaction of its own: 89 when there is none, 90 on a
 // database failure, and nothing is changed then.
@@ -70,54 +67,7 @@ VysledekAkce SkryjRadek(Database* pDb, const wxString& strDotaz) {
 
 VysledekAkce NaplnZnacky(Database* pDB, const wxString& strDotaz, NazvyZnacek& nazvy,
                          std::vector<PolozkaTisku>& polozky, const std::function<void()>& prekresli) {
-    polozky.clear();
-    uint32_t nKod = 0;
-    try {
-        CSetVeci veci(pDB);
-        CSetSkupina skupiny(pDB);
-        CSetMisto mistnosti(pDB);
-        CSetLide lide(pDB);
-        try {
-            // Each row is read once, into the list.
-            veci.OpenForwardOnly(strDotaz);
-            long nRadek = 0;
-            while (!veci.IsEOF()) {
-                if (++nRadek % 1000 == 0 && prekresli) prekresli();
-                PolozkaTisku p;
-                p.strInvc = veci.m_INVC;
-                p.strNazev = veci.m_NAZEV;
-                p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
-                p.nIdMisto = veci.m_ID_MISTO_VECI;
-                p.nIdLide = veci.m_ID_LIDE_VECI;
-                p.nIdVeci = veci.m_ID_VECI_VECI;
-                NactiNazev(skupiny, nazvy.skupiny, kSkupinaPodleKlice, p.nIdSkupina,
-                           [](const CSetSkupina& s) { return s.m_NAZEV; });
-                NactiNazev(mistnosti, nazvy.mistnosti, kMistoPodleKlice, p.nIdMisto,
-                           [](const CSetMisto& s) { return s.m_NAZEV; });
-                NactiNazev(lide, nazvy.zamestnanci, kLidePodleKlice, p.nIdLide,
-                           [](const CSetLide& s) { return s.m_KOD; });
-                polozky.push_back(std::move(p));
-                veci.MoveNext();
-            }
-            veci.Close();
-        } catch (const DbException&) {
-            veci.Close();
-            nKod = 90;
-        } catch (const Selhani& s) {
-            veci.Close();
-            nKod = s.nKod;
-        }
-        if (!nKod) {
-            // Each row went to the top of the list, so the list shows the query backwards.
-            std::reverse(polozky.begin(), polozky.end());
-            return {};
-        }
-    } catch (const std::bad_alloc&) {
-        nKod = 52;
-    }
-    polozky.clear();
-    nazvy.Vymaz();
-    return SelhaniDatabaze(nKod);
+    return NaplnMajetek<SloupceZnacek>(pDB, strDotaz, nazvy, polozky, prekresli);
 }
 
 wxString TextZnacky(const PolozkaTisku& p, long nSloupec, const NazvyZnacek& nazvy) {

@@ -1,17 +1,15 @@
 #include "reports/KartyLogika.h"
 
 #include <algorithm>
-#include <new>
 
 #include "codelists/PolozkaSeznamu.h"
 #include "codelists/PridaniBezOpakovani.h"
 #include "core/Datum.h"
-#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
-#include "reports/NacteniZaznamu.h"
+#include "reports/NaplnMajetku.h"
 
 namespace {
 
@@ -20,80 +18,35 @@ int32_t KlicVeci(const PolozkaKarty& p) {
     return p.nIdVeci;
 }
 
-// The fills' name reader with the card dialog's codes: a missing row is 116, a database error 117.
-template <class Set, class Kopie>
-void NactiNazev(Set& set, std::unordered_map<int32_t, wxString>& cache, const char* szDotaz, int32_t nKlic,
-                Kopie kopie) {
-    try {
-        naplneni::Nacti(set, cache, szDotaz, nKlic, 117, kopie);
-    } catch (const naplneni::Selhani& s) {
-        throw naplneni::Selhani{s.nKod == 117 ? 117u : 116u};
+// What the card list keeps of an asset and of its names; a missing code-list row is 116, a database
+// error 117.
+struct SloupceKaret {
+    static constexpr uint32_t kChybiRadek = 116;
+    static constexpr uint32_t kChybaDatabaze = 117;
+    static PolozkaKarty Radek(const CSetVeci& veci) {
+        PolozkaKarty p;
+        p.strInvc = veci.m_INVC;
+        p.strNazev = veci.m_NAZEV;
+        p.strPoznamka = veci.m_POZNAMKA;
+        p.strNabyti = veci.m_NABYTI;
+        p.dCena = veci.m_CENA;
+        p.nDatumPorizeni = veci.m_DATUM_PORIZENI;
+        p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
+        p.nIdMisto = veci.m_ID_MISTO_VECI;
+        p.nIdLide = veci.m_ID_LIDE_VECI;
+        p.nIdVeci = veci.m_ID_VECI_VECI;
+        return p;
     }
-}
-
-// Closes a recordset after a failure; what closing throws then is of no further use.
-void Zavri(Recordset& rs) {
-    try {
-        if (rs.IsOpen()) rs.Close();
-    } catch (const DbException&) {
-    }
-}
+    static wxString Skupina(const CSetSkupina& s, int32_t) { return s.m_NAZEV; }
+    static wxString Mistnost(const CSetMisto& s, int32_t) { return s.m_NAZEV; }
+    static wxString Zamestnanec(const CSetLide& s, int32_t) { return s.m_PRIJMENI + " " + s.m_JMENO; }
+};
 
 }  // namespace
 
 VysledekAkce NaplnKarty(Database* pDB, const wxString& strDotaz, NazvyKaret& nazvy,
                         std::vector<PolozkaKarty>& polozky, const std::function<void()>& prekresli) {
-    polozky.clear();
-    uint32_t nKod = 0;
-    try {
-        CSetVeci veci(pDB);
-        CSetSkupina skupiny(pDB);
-        CSetMisto mistnosti(pDB);
-        CSetLide lide(pDB);
-        try {
-            veci.Open(strDotaz);
-            long nRadek = 0;
-            while (!veci.IsEOF()) {
-                if (++nRadek % 1000 == 0 && prekresli) prekresli();
-                PolozkaKarty p;
-                p.strInvc = veci.m_INVC;
-                p.strNazev = veci.m_NAZEV;
-                p.strPoznamka = veci.m_POZNAMKA;
-                p.strNabyti = veci.m_NABYTI;
-                p.dCena = veci.m_CENA;
-                p.nDatumPorizeni = veci.m_DATUM_PORIZENI;
-                p.nIdSkupina = veci.m_ID_SKUPINA_VECI;
-                p.nIdMisto = veci.m_ID_MISTO_VECI;
-                p.nIdLide = veci.m_ID_LIDE_VECI;
-                p.nIdVeci = veci.m_ID_VECI_VECI;
-                NactiNazev(skupiny, nazvy.skupiny, kSkupinaPodleKlice, p.nIdSkupina,
-                           [](const CSetSkupina& s) { return s.m_NAZEV; });
-                NactiNazev(mistnosti, nazvy.mistnosti, kMistoPodleKlice, p.nIdMisto,
-                           [](const CSetMisto& s) { return s.m_NAZEV; });
-                NactiNazev(lide, nazvy.zamestnanci, kLidePodleKlice, p.nIdLide,
-                           [](const CSetLide& s) { return s.m_PRIJMENI + " " + s.m_JMENO; });
-                polozky.push_back(std::move(p));
-                veci.MoveNext();
-            }
-            veci.Close();
-        } catch (const DbException&) {
-            Zavri(veci);
-            nKod = 117;
-        } catch (const naplneni::Selhani& s) {
-            Zavri(veci);
-            nKod = s.nKod;
-        }
-        if (!nKod) {
-            // Each row went to the top of the list, so the list shows the query backwards.
-            std::reverse(polozky.begin(), polozky.end());
-            return {};
-        }
-    } catch (const std::bad_alloc&) {
-        nKod = 52;
-    }
-    polozky.clear();
-    nazvy.Vymaz();
-    return SelhaniDatabaze(nKod);
+    return NaplnMajetek<SloupceKaret>(pDB, strDotaz, nazvy, polozky, prekresli);
 }
 
 wxString TextKarty(const PolozkaKarty& p, long nSloupec, const NazvyKaret& nazvy) {
