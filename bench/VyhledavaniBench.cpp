@@ -3,7 +3,10 @@
 // with a bare loop that runs the same query through sqlite3_step (the same like()), looks the group up
 // by name and reads each distinct group, room and employee once by key. Two searches: one name part that
 // every valid asset has, and one that a thousand have, where the scan with like() is most of the work.
-// Both should stay within 1.5x.
+// Both should stay within 1.5x. The bare loop leaves the sort by inventory number to SQLite, as the query
+// says; the program's fill runs the query without its ORDER BY and sorts the rows itself, so SQLite may
+// also read them another way (the analysed register's plan for the ORDER BY walks the inventory-number
+// index, the one without it reads the table in its order).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

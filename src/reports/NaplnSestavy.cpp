@@ -10,6 +10,7 @@
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
 #include "reports/NacteniZaznamu.h"
+#include "reports/Vyhledavani.h"
 
 const wxChar* const kZadnyMajetek = L"Nebyl nalezen žádný odpovídající majetek";
 
@@ -52,18 +53,35 @@ PolozkaSestavy& NovaPolozka(std::vector<PolozkaSestavy>& v) {
     return v.emplace_back();
 }
 
+// Puts row poradi[k] at place k, by swaps along the permutation's cycles.
+void Preskup(std::vector<PolozkaSestavy>& v, std::vector<uint32_t> poradi) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        size_t j = i;
+        while (poradi[j] != i) {
+            const size_t k = poradi[j];
+            Vymen(v[j], v[k]);
+            poradi[j] = static_cast<uint32_t>(j);
+            j = k;
+        }
+        poradi[j] = static_cast<uint32_t>(j);
+    }
+}
+
 }  // namespace
 
 VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSestavy& popis,
                           JmenaSestavy& jmena, NaplnenaSestava& sestava) {
     sestava = NaplnenaSestava();
+    // The search's rows are read in any order and sorted here (see PoradiVysledkuHledani).
+    wxString strBezRazeni;
+    const bool bRadit = DotazBezRazeni(strDotaz, strBezRazeni);
     bool bPrazdny = false;
     const uint32_t nKod = naplneni::Projdi([&] {
         CSetVeci veci(pDB);
         CSetSkupina skupiny(pDB);
         CSetMisto mistnosti(pDB);
         CSetLide lide(pDB);
-        if (!naplneni::OtevriVeci(veci, strDotaz)) {
+        if (!naplneni::OtevriVeci(veci, bRadit ? strBezRazeni : strDotaz)) {
             bPrazdny = true;
             return;
         }
@@ -98,6 +116,10 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
             veci.MoveNext();
         }
         veci.Close();
+        if (bRadit) {
+            Preskup(sestava.polozky, PoradiVysledkuHledani(sestava.polozky));
+            return;
+        }
         // The list shows each row read above the ones read before it, so it runs backwards to the query.
         for (size_t i = 0, j = sestava.polozky.size(); i + 1 < j; ++i, --j)
             Vymen(sestava.polozky[i], sestava.polozky[j - 1]);

@@ -1,12 +1,15 @@
 #include "reports/Vyhledavani.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "core/Datum.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "platform/controls/QVSyntax.h"
+#include "platform/db/Collation.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
 #include "reports/VolbaParametru.h"
@@ -208,4 +211,95 @@ PopisSestavy PopisHledani(const ClenoveVyhledavani& f) {
         popis.szPaticka = L"Nalezeno celkem %d kusů v hodnotě %.2f Kč";
     }
     return popis;
+}
+
+namespace {
+
+const wxChar* const kRazeniHledani = L" ORDER BY INVC DESC";
+
+// Eight bytes of a key from `od` as one number, a key that ends before them padded with zeros; since a
+// key holds no zero byte, the numbers of keys that agree before `od` are in the keys' order, and two
+// equal numbers with a zero at the end are two equal keys.
+uint64_t Osmice(const std::string& klice, size_t zacatek, size_t konec, size_t od) {
+    uint64_t v = 0;
+    for (size_t i = zacatek + od; i < zacatek + od + 8; ++i)
+        v = v << 8 | (i < konec ? static_cast<unsigned char>(klice[i]) : 0u);
+    return v;
+}
+
+}  // namespace
+
+bool DotazBezRazeni(const wxString& strDotaz, wxString& strBez) {
+    return strDotaz.EndsWith(kRazeniHledani, &strBez);
+}
+
+std::vector<uint32_t> PoradiVysledkuHledani(const std::vector<PolozkaSestavy>& polozky) {
+    static const CzechCollation pravidla;
+    const size_t n = polozky.size();
+    std::string klice;
+    std::vector<uint32_t> zacatky(n + 1);
+    std::u32string text;
+    auto body = [&](const wxString& s) {
+        text.assign(s.wc_str(), s.wc_str() + s.length());
+        return std::u32string_view(text);
+    };
+    // The keys of all rows are of one kind: ranks while every number is printable ASCII, ICU's keys when
+    // any is not. A key ICU cannot make is left empty.
+    klice.reserve(n * 12);
+    bool bAscii = true;
+    for (size_t i = 0; i < n && bAscii; ++i) {
+        zacatky[i] = static_cast<uint32_t>(klice.size());
+        bAscii = pravidla.AppendAsciiKey(body(polozky[i].strInvc), klice);
+    }
+    if (!bAscii) {
+        klice.clear();
+        for (size_t i = 0; i < n; ++i) {
+            zacatky[i] = static_cast<uint32_t>(klice.size());
+            pravidla.AppendIcuKey(body(polozky[i].strInvc), klice);
+        }
+    }
+    zacatky[n] = static_cast<uint32_t>(klice.size());
+    auto delka = [&](uint32_t i) { return zacatky[i + 1] - zacatky[i]; };
+
+    // Inventory numbers mostly share their first letters: the sort compares the eight bytes after what
+    // all keys share, and the rest of two keys only when those agree.
+    size_t nSpolecne = n ? delka(0) : 0;
+    for (size_t i = 1; i < n && nSpolecne; ++i) {
+        nSpolecne = std::min<size_t>(nSpolecne, delka(static_cast<uint32_t>(i)));
+        const char* a = klice.data();
+        const char* b = klice.data() + zacatky[i];
+        size_t k = 0;
+        while (k < nSpolecne && a[k] == b[k]) ++k;
+        nSpolecne = k;
+    }
+    struct Radek {
+        uint64_t nOsmice;
+        uint32_t i;
+    };
+    std::vector<Radek> radky(n);
+    for (size_t i = 0; i < n; ++i)
+        radky[i] = {Osmice(klice, zacatky[i], zacatky[i + 1], nSpolecne), static_cast<uint32_t>(i)};
+    const size_t nPrecteno = nSpolecne + 8;
+    // Ascending: the list runs backwards to the query's descending order, its tie-break included.
+    std::sort(radky.begin(), radky.end(), [&](const Radek& a, const Radek& b) {
+        if (a.nOsmice != b.nOsmice) return a.nOsmice < b.nOsmice;
+        const size_t na = delka(a.i), nb = delka(b.i);
+        if (na > nPrecteno || nb > nPrecteno) {
+            const size_t m = std::min(na, nb);
+            if (const int r = m > nPrecteno
+                                  ? std::memcmp(klice.data() + zacatky[a.i] + nPrecteno,
+                                                klice.data() + zacatky[b.i] + nPrecteno, m - nPrecteno)
+                                  : 0)
+                return r < 0;
+            if (na != nb) return na < nb;
+        }
+        const PolozkaSestavy& pa = polozky[a.i];
+        const PolozkaSestavy& pb = polozky[b.i];
+        // Binary order of UTF-8 is the order of the code points.
+        if (const int r = pa.strInvc.compare(pb.strInvc)) return r < 0;
+        return pa.nIdVeci > pb.nIdVeci;
+    });
+    std::vector<uint32_t> poradi(n);
+    for (size_t k = 0; k < n; ++k) poradi[k] = radky[k].i;
+    return poradi;
 }

@@ -4,8 +4,10 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "core/VysledekAkce.h"
+#include "reports/PolozkaSestavy.h"
 #include "reports/PopisSestavy.h"
 
 class Database;
@@ -122,3 +124,18 @@ wxString DotazHledani(const ClenoveVyhledavani& f);
 // The report the search shows: a copy of SESTAVA_HLEDANI, narrowed to the valid or the discarded assets
 // (flags and footer) while the discard state counts.
 PopisSestavy PopisHledani(const ClenoveVyhledavani& f);
+
+// The rows a search finds are put in order by the fill rather than by SQLite: a sort of many rows under
+// CZECH calls the collation for every pair it compares, while here each inventory number is turned into
+// a key once and the keys are compared byte by byte. The order is the one SQLite gives for "ORDER BY INVC
+// DESC" with the recordsets' binary tie-break, reversed for the list; of rows whose numbers are the same
+// to the byte the newer asset (the higher key) is above, as SQLite's sort of rows read by key leaves them.
+
+// The query without its closing " ORDER BY INVC DESC" (the search's, see DotazHledani); false for any
+// other text.
+bool DotazBezRazeni(const wxString& strDotaz, wxString& strBez);
+
+// The list's order of the rows of such a query read in any order: element k is the index of the row that
+// goes to place k. An empty inventory number sorts as an empty text, whether the register holds NULL or
+// an empty text.
+std::vector<uint32_t> PoradiVysledkuHledani(const std::vector<PolozkaSestavy>& polozky);

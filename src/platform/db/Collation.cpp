@@ -98,6 +98,58 @@ int CzechCollation::Compare(std::string_view a, std::string_view b) const {
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+bool CzechCollation::AppendAsciiKey(std::u32string_view text, std::string& keys) const {
+    const size_t start = keys.size();
+    for (size_t k = 0; k < text.size(); ++k) {
+        const char32_t c = text[k];
+        if (c < 0x20 || c > 0x7E) {
+            keys.resize(start);
+            return false;
+        }
+        // As CompareAscii reads them: "ch" in any case is one letter.
+        if ((c | 0x20) == 'c' && k + 1 < text.size() && (text[k + 1] | 0x20) == 'h') {
+            keys.push_back(static_cast<char>(m_poradiCh));
+            ++k;
+        } else {
+            keys.push_back(static_cast<char>(m_poradi[c]));
+        }
+    }
+    return true;
+}
+
+bool CzechCollation::AppendIcuKey(std::u32string_view text, std::string& keys) const {
+    // ICU reads UTF-16; what is not a code point reads as U+FFFD, as a broken UTF-8 sequence does in
+    // Compare.
+    std::u16string utf16;
+    utf16.reserve(text.size());
+    for (char32_t c : text) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        if (c < 0x10000) {
+            utf16.push_back(static_cast<char16_t>(c));
+        } else {
+            utf16.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+            utf16.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+        }
+    }
+    const size_t start = keys.size();
+    keys.resize(start + std::max<size_t>(64, 4 * utf16.size()));
+    for (;;) {
+        const auto room = static_cast<int32_t>(keys.size() - start);
+        const int32_t length = ucol_getSortKey(m_collator, reinterpret_cast<const UChar*>(utf16.data()),
+                                               static_cast<int32_t>(utf16.size()),
+                                               reinterpret_cast<uint8_t*>(&keys[start]), room);
+        if (length <= 0) {
+            keys.resize(start);
+            return false;
+        }
+        if (length <= room) {
+            keys.resize(start + static_cast<size_t>(length) - 1);  // the closing zero
+            return true;
+        }
+        keys.resize(start + static_cast<size_t>(length));
+    }
+}
+
 uint32_t CzechCollation::Version() const {
     UVersionInfo v;
     ucol_getVersion(m_collator, v);

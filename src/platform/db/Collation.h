@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
@@ -27,6 +28,16 @@ public:
 
     // <0, 0 or >0 as strcmp; the texts are UTF-8.
     int Compare(std::string_view a, std::string_view b) const;
+    // Sort keys, for sorting many texts by keys made once per text: two texts compare as Compare does
+    // exactly when their keys compare byte by byte, a key that starts another coming first (as
+    // std::string compares). A key holds no zero byte. There are two kinds, comparable only with their
+    // own kind, so texts sorted together all take the same one. Both append the key of a text of code
+    // points to `keys`:
+    // - AppendAsciiKey: the ranks below of a printable-ASCII text, one byte per letter ("ch" one); false,
+    //   with `keys` as it was, for any other text;
+    // - AppendIcuKey: ICU's sort key of any text, without its closing zero; false when ICU fails.
+    bool AppendAsciiKey(std::u32string_view text, std::string& keys) const;
+    bool AppendIcuKey(std::u32string_view text, std::string& keys) const;
     // ICU's version of these rules (ucol_getVersion) in 32 bits: what an index sorted by them depends on.
     uint32_t Version() const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <fstream>
@@ -69,10 +70,13 @@ int Znamenko(int r) {
 
 }  // namespace
 
-// Plain ASCII texts skip ICU; their order must stay ICU's to the last pair.
-TEST(CzechCollation, AsciiTextsOrderExactlyAsIcuDoes) {
-    CzechCollation c;
-    const IcuCesky icu;
+namespace {
+
+// Pairs of texts whose order is easy to get wrong: the letter "ch" and its neighbours, case, accents,
+// digits, punctuation, empty texts and texts equal under the rules; then random texts over an alphabet
+// heavy in c, h and the characters around them, now and then with a control character or a Czech letter,
+// which leave the fast way.
+std::vector<std::pair<std::string, std::string>> ZradnePary() {
     std::vector<std::pair<std::string, std::string>> pary = {
         {"ch", "h"},    {"ch", "i"},    {"c", "ch"},     {"cz", "ch"},       {"cH", "CH"},
         {"Ch", "hz"},   {"cch", "ch"},  {"chch", "chc"}, {"hch", "hc"},      {"ac", "ach"},
@@ -82,8 +86,6 @@ TEST(CzechCollation, AsciiTextsOrderExactlyAsIcuDoes) {
         {"a1", "a!"},   {"'", "\""},    {"$", "0"},      {"`", "^"},         {"INV-10", "INV 10"},
         {"x\ty", "xy"}, {"c\x7F", "c"}, {"Čch", "Cch"},  {"c\xCC\x8C", "d"}, {"ch\xCC\x8C", "ci"},
     };
-    // Random texts over an alphabet heavy in c, h and the characters around them, now and then with a
-    // control character or a Czech letter, which leave the fast way.
     const std::string abeceda = "cChHcChH aAbBiIzZ09 -_.,;:!?'\"()[]{}@*/\\&#%`^+<=>|~$xX";
     const char* const ostatni[] = {"\t", "\x01", "\x7F", "č", "Ř", "\xCC\x8C", "ch"};
     std::mt19937 gen(22);
@@ -102,9 +104,77 @@ TEST(CzechCollation, AsciiTextsOrderExactlyAsIcuDoes) {
         if (b == a && !b.empty()) b[gen() % b.size()] ^= 0x20;  // another case of the same text
         pary.emplace_back(std::move(a), std::move(b));
     }
-    for (const auto& [a, b] : pary) {
+    return pary;
+}
+
+}  // namespace
+
+// Plain ASCII texts skip ICU; their order must stay ICU's to the last pair.
+TEST(CzechCollation, AsciiTextsOrderExactlyAsIcuDoes) {
+    CzechCollation c;
+    const IcuCesky icu;
+    for (const auto& [a, b] : ZradnePary()) {
         ASSERT_EQ(Znamenko(c.Compare(a, b)), icu(a, b)) << '"' << a << "\" vs \"" << b << '"';
         ASSERT_EQ(Znamenko(c.Compare(b, a)), icu(b, a)) << '"' << b << "\" vs \"" << a << '"';
+    }
+}
+
+namespace {
+
+std::u32string BodyKodu(const std::string& s) {
+    std::u32string out;
+    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+    const auto n = static_cast<int32_t>(s.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Keys sort as the texts do: ICU's keys for every text, the ranks wherever both texts are printable
+// ASCII; a key holds no zero byte, and the rank key is refused for any other text.
+TEST(CzechCollation, SortKeysOrderExactlyAsIcuDoes) {
+    CzechCollation c;
+    const IcuCesky icu;
+    auto tiskove = [](const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](char z) { return z >= 0x20 && z <= 0x7E; });
+    };
+    std::vector<std::pair<std::string, std::string>> pary = ZradnePary();
+    // Longer texts, Czech letters and symbols beyond the two-byte range of UTF-8.
+    pary.insert(pary.end(), {{"příliš žluťoučký kůň", "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ"},
+                             {"kůň", "kun"},
+                             {"Ďábel", "dabel"},
+                             {"€1", "$1"},
+                             {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"},
+                             {"INV-0000012", "INV-0000012a"},
+                             {"inv-0000012", "INV-0000012"},
+                             {std::string(300, 'x'), std::string(300, 'x') + "y"}});
+    std::string ka, kb;
+    for (const auto& [a, b] : pary) {
+        ka.clear();
+        kb.clear();
+        ASSERT_TRUE(c.AppendIcuKey(BodyKodu(a), ka));
+        ASSERT_TRUE(c.AppendIcuKey(BodyKodu(b), kb));
+        ASSERT_EQ(ka.find('\0'), std::string::npos) << a;
+        ASSERT_EQ(Znamenko(ka.compare(kb)), icu(a, b)) << "ICU keys of \"" << a << "\" vs \"" << b << '"';
+
+        ka = "x";  // a key is appended to what is there, and a refused one leaves it
+        kb.clear();
+        const bool bA = c.AppendAsciiKey(BodyKodu(a), ka), bB = c.AppendAsciiKey(BodyKodu(b), kb);
+        ASSERT_EQ(bA, tiskove(a)) << a;
+        ASSERT_EQ(bB, tiskove(b)) << b;
+        ASSERT_EQ(ka[0], 'x');
+        if (!bA || !bB) {
+            ASSERT_TRUE(bA || ka == "x");
+            continue;
+        }
+        ASSERT_EQ(kb.find('\0'), std::string::npos) << b;
+        ASSERT_EQ(Znamenko(ka.substr(1).compare(kb)), icu(a, b))
+            << "rank keys of \"" << a << "\" vs \"" << b << '"';
     }
 }
 

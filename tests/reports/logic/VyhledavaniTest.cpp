@@ -3,11 +3,15 @@
 // report view gets, and where the form sits in the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "SestavaRegistr.h"
 #include "data/SetVeci.h"
+#include "reports/NaplnSestavy.h"
 #include "reports/Vyhledavani.h"
 
 namespace {
@@ -360,6 +364,78 @@ TEST_F(Vyhledavani, TheReportNarrowsToTheDiscardStateChosen) {
         for (int i = 0; i < 8; ++i) EXPECT_EQ(p.abSloupce[i], sloupce[i]) << i;
     }
     EXPECT_EQ(SESTAVA_HLEDANI.szPaticka, obe) << "the constant is never changed";
+}
+
+// The search's report puts its rows in order itself; its list must show them exactly as SQLite orders the
+// query (reversed, as every report list is), whichever way SQLite reads them: through the group's index
+// and a sort, or along the inventory-number index.
+TEST_F(Vyhledavani, TheListOfASearchIsInTheOrderOfItsQuery) {
+    // Numbers easy to sort wrongly and random ones; then the same with a few Czech letters among them,
+    // which sort them all by ICU's keys instead of the ranks.
+    std::vector<std::string> cisla = {"ch",         "CH",  "Ch",          "cH",           "h",
+                                      "i",          "c",   "cz",          "hz",           "a",
+                                      "A",          "b",   "1",           "10",           "9",
+                                      "01",         "-1",  " 1",          "a-b",          "ab",
+                                      "a b",        "",    "INV-1",       "inv-1",        "B-2",
+                                      "B-2",        "b-2", "~",           "a.b",          "INV-10",
+                                      "INV 10",     "x",   "INV-0000012", "INV-0000012a", "INV-00000120",
+                                      "INV-0000012"};
+    std::mt19937 gen(8);
+    const std::string abeceda = "0123456789cChHiI-/ ";
+    for (int i = 0; i < 1500; ++i) {
+        std::string t = gen() % 3 ? "INV-" : "";
+        for (int n = static_cast<int>(gen() % 12); n > 0; --n) t += abeceda[gen() % abeceda.size()];
+        cisla.push_back(t);
+    }
+    const std::vector<std::string> ceska = {"čaj", "Čaj", "cukr", "á", "Á", "chata", "Ďábel", "dabel", "B-2"};
+
+    for (bool bCeske : {false, true}) {
+        SCOPED_TRACE(bCeske ? "with Czech letters" : "printable ASCII");
+        Db().Execute("BEGIN");
+        for (const std::string& c : bCeske ? ceska : cisla)
+            Db().Execute(
+                wxString::Format("INSERT INTO VECI (INVC, CENA, NAZEV, DATUM_PORIZENI, DATUM_VYRAZENI, "
+                                 "ID_MISTO_VECI, ID_LIDE_VECI, ID_SKUPINA_VECI) VALUES (%s, 1.0, "
+                                 "'Stůl', 20240105, -1, %d, %d, %d)",
+                                 c.empty() ? wxString("NULL") : "'" + wxString::FromUTF8(c) + "'", idMisto,
+                                 idLide, idSkupina));
+        Db().Execute("COMMIT");
+
+        for (bool bSkupina : {true, false}) {
+            SCOPED_TRACE(bSkupina ? "in a group" : "everything");
+            const wxString dotaz = Dotaz(Formular([&](auto& f) {
+                if (bSkupina) f.m_strSkupina = L"Nábytek";
+            }));
+            Invc ocekavane = Najdi(dotaz);
+            std::reverse(ocekavane.begin(), ocekavane.end());
+
+            JmenaSestavy jmena;
+            NaplnenaSestava sestava;
+            ASSERT_TRUE(NaplnSestavu(&Db(), dotaz, PopisHledani(Formular()), jmena, sestava).Ok());
+            Invc vysledek;
+            for (const PolozkaSestavy& p : sestava.polozky) vysledek.push_back(p.strInvc);
+            ASSERT_EQ(vysledek, ocekavane);
+            // Numbers the same to the byte: the newer asset above.
+            for (size_t i = 1; i < sestava.polozky.size(); ++i) {
+                const PolozkaSestavy &a = sestava.polozky[i - 1], &b = sestava.polozky[i];
+                if (a.strInvc == b.strInvc) {
+                    EXPECT_GT(a.nIdVeci, b.nIdVeci) << a.strInvc;
+                }
+            }
+            EXPECT_EQ(sestava.nPlatnych, static_cast<int32_t>(vysledek.size()));
+        }
+    }
+}
+
+// Only the search's own ORDER BY is taken off, and only at the end of the text.
+TEST(VyhledavaniFormular, TheQueryWithoutItsOrder) {
+    wxString bez;
+    EXPECT_TRUE(DotazBezRazeni("SELECT * FROM VECI WHERE 1 AND NOT VYRAZENO ORDER BY INVC DESC", bez));
+    EXPECT_EQ(bez, "SELECT * FROM VECI WHERE 1 AND NOT VYRAZENO");
+    for (const char* jiny : {"SELECT * FROM VECI WHERE NOT VECI.VYRAZENO ORDER BY VECI.INVC DESC",
+                             "SELECT * FROM VECI ORDER BY INVC", "SELECT * FROM VECI ORDER BY INVC DESC ",
+                             "SELECT * FROM VECI WHERE NAZEV = ' ORDER BY INVC DESC' AND 1"})
+        EXPECT_FALSE(DotazBezRazeni(jiny, bez)) << jiny;
 }
 
 TEST(VyhledavaniFormular, AResetEmptiesTheFormAndKeepsTheLastQuery) {
