@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/Datum.h"
+#include "data/Cena.h"
 #include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
@@ -37,7 +38,7 @@ VysledekAkce NactiPodrobnostiMajetku(Database* pDB, int32_t nIdVeci, TextyPodrob
         t.m_strInvc = veci.m_INVC;
         t.m_strNazev = veci.m_NAZEV;
         t.m_strNabyti = veci.m_NABYTI;
-        t.m_strCena = wxString::Format("%.2f", veci.m_CENA);
+        t.m_strCena = TextCeny(veci.m_CENA);
         t.m_strPoznamka = veci.m_POZNAMKA;
         t.m_strDatum = Datum(veci.m_DATUM_PORIZENI);
         const int32_t nIdSkupina = veci.m_ID_SKUPINA_VECI;
