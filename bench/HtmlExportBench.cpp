@@ -1,8 +1,8 @@
 // The HTML export of a report of kPocetMajetku assets, as the report view runs it (the list's texts
 // of every row and column, escaped, in code page 1250, into a temporary file synced and renamed into
 // place), side by side with fwrite of the same bytes into a file of the same directory; and the export
-// from texts already taken, which leaves out the list's own formatting of prices, dates and names.
-// Should stay within 2x.
+// from texts already taken, which leaves out the list's own formatting of prices, dates and names; and
+// the fwrite with the export's sync and rename. Should stay within 2x.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -41,7 +41,6 @@ TabulkaHtml Tabulka() {
          {"Inv. č.", "Název", "Cena [Kč]", "Skupina", "Umístění", "Odpovídá", "Pořízeno dne", "Vyřazeno dne"})
         t.nadpisy.push_back(wxString::FromUTF8(n));
     t.nRadku = s.radky.size();
-    t.text = [&s](size_t r, size_t c) { return TextRadkuSestavy(s.radky[r], static_cast<long>(c), s.jmena); };
     t.textDo = [&s](size_t r, size_t c, wxString& text) {
         TextRadkuSestavy(text, s.radky[r], static_cast<long>(c), s.jmena);
     };
@@ -100,9 +99,10 @@ void BM_ExportHotovychTextu(benchmark::State& state) {
     TabulkaHtml t = Tabulka();
     std::vector<wxString> texty(t.nRadku * t.nadpisy.size());
     for (size_t r = 0; r < t.nRadku; ++r)
-        for (size_t c = 0; c < t.nadpisy.size(); ++c) texty[r * t.nadpisy.size() + c] = t.text(r, c);
-    t.text = [&texty, n = t.nadpisy.size()](size_t r, size_t c) { return texty[r * n + c]; };
-    t.textDo = nullptr;
+        for (size_t c = 0; c < t.nadpisy.size(); ++c) t.textDo(r, c, texty[r * t.nadpisy.size() + c]);
+    t.textDo = [&texty, n = t.nadpisy.size()](size_t r, size_t c, wxString& text) {
+        text.assign(texty[r * n + c]);
+    };
     const std::string soubor = (s.adresar / "sestava.html").string();
     for (auto _ : state)
         if (!ZapisHtmlSestavu(soubor, t)) state.SkipWithError("export failed");
@@ -121,11 +121,29 @@ void BM_FwriteTychBajtu(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bajty.size()));
 }
 
+// The same fwrite with the export's own safety: into a temporary file synced to disk and renamed over
+// the file; what the export costs beyond it is the writer's own work.
+void BM_FwriteSyncPrejmenovani(benchmark::State& state) {
+    const Sestava& s = Sdilena();
+    const std::string soubor = (s.adresar / "fwrite.html").string();
+    const std::string docasny = (s.adresar / ".fwrite.html.tmp").string();
+    for (auto _ : state) {
+        FILE* f = std::fopen(docasny.c_str(), "wb");
+        bool ok = f && std::fwrite(s.bajty.data(), 1, s.bajty.size(), f) == s.bajty.size() &&
+                  std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+        if (f) ok = std::fclose(f) == 0 && ok;
+        ok = ok && std::rename(docasny.c_str(), soubor.c_str()) == 0;
+        if (!ok) state.SkipWithError("fwrite failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.bajty.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExportHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportHotovychTextu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FwriteTychBajtu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FwriteSyncPrejmenovani)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return SpustBenchmarky(argc, argv, Priprav, [] { std::filesystem::remove_all(Sdilena().adresar); });

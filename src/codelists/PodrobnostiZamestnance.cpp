@@ -1,15 +1,12 @@
 #include "codelists/PodrobnostiZamestnance.h"
 
 #include "core/Datum.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 
 bool NactiPodrobnostiZamestnance(Database* pDB, int32_t nIdLide, PodrobnostiZamestnance& p) {
     CSetLide set(pDB);
-    set.Open(wxString::Format("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d", nIdLide));
-    if (set.IsEOF()) {
-        set.Close();
-        return false;
-    }
+    if (!OtevriPodleKlice(set, kLidePodleKlice, nIdLide)) return false;
     p = PodrobnostiZamestnance{};
     p.strKod = set.m_KOD;
     p.strJmeno = set.m_JMENO;

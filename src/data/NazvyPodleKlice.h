@@ -7,12 +7,29 @@
 #include "platform/db/SqlText.h"
 
 // The group, room and employee rows that lists and reports show beside each asset, read by key once
-// each and then served from a cache: most assets share a few of them. Hidden rows are read too.
+// each and then served from a cache: most assets share a few of them. Hidden rows are read too. The
+// details of one asset or employee read their rows by the same queries, without a cache.
 
 // The look-ups by key, each followed by the key.
+inline constexpr const char* kVeciPodleKlice = "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = ";
 inline constexpr const char* kSkupinaPodleKlice = "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = ";
 inline constexpr const char* kMistoPodleKlice = "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ";
 inline constexpr const char* kLidePodleKlice = "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ";
+
+// Opens `set` on the row of `nKlic` with `szDotaz` (one of the above). False when the table has no such
+// row; `set` is closed then. A database failure is a DbException, and `set` is closed too.
+template <class Set>
+bool OtevriPodleKlice(Set& set, const char* szDotaz, int32_t nKlic) {
+    try {
+        set.Open(szDotaz + SqlInt(nKlic));
+    } catch (...) {
+        set.Close();
+        throw;
+    }
+    if (!set.IsEmpty()) return true;
+    set.Close();
+    return false;
+}
 
 // Puts `kopie(set)` of the row of `nKlic` into `cache` unless the cache holds the key already, reading
 // the row through `set` with `szDotaz` (one of the above). False when the table has no such row, and
@@ -25,8 +42,7 @@ bool NactiPodleKlice(Set& set, std::unordered_map<int32_t, Zaznam>& cache, const
         Recordset& rs;
         ~Zavri() { rs.Close(); }
     } zavri{set};
-    set.Open(szDotaz + SqlInt(nKlic));
-    if (set.IsEmpty()) return false;
+    if (!OtevriPodleKlice(set, szDotaz, nKlic)) return false;
     cache.emplace(nKlic, kopie(set));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "codelists/PoleCiselniku.h"
 #include "core/Datum.h"
+#include "data/Cena.h"
 #include "data/SetVeci.h"
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
@@ -44,10 +45,6 @@ const novy::PravidlaFormulare kPravidla{.nPotvrdit = IDC_OPRAVIT, .bNabidnout = 
 
 void Vymazat(OpravaMajetku& m) {
     m = OpravaMajetku();
-}
-
-wxString TextCeny(double dCena) {
-    return wxString::Format("%.2f", dCena);
 }
 
 VysledekAkce NacistMajetek(Database* pDB, OpravaMajetku& m) {

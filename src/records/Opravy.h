@@ -45,9 +45,6 @@ constexpr int IDC_STORNO = 1001;
 // The empty page: every text empty, every key, both dates and the asset key -1, both prices 0.
 void Vymazat(OpravaMajetku& m);
 
-// The price as the page shows it.
-wxString TextCeny(double dCena);
-
 // Loads the non-discarded asset with the typed inventory number and its group, room and employee by key
 // (hidden rows too), and keeps all of it as the loaded values. 42, 120, 43 keep the page; 44 (a part's
 // row is missing) and 45 (a database error) empty it.

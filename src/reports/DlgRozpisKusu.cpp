@@ -8,6 +8,7 @@
 #include "core/Datum.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
+#include "data/Cena.h"
 #include "platform/controls/QVEdit.h"
 #include "platform/controls/ShadeButton.h"
 #include "platform/controls/WaitCursor.h"
@@ -76,7 +77,7 @@ CDlgRozpisKusu::CDlgRozpisKusu(wxWindow* pParent)
 }
 
 bool CDlgRozpisKusu::OnInitDialog() {
-    m_strCena = wxString::Format("%.2f", m_dCena);
+    TextCeny(m_strCena, m_dCena);
     FormatDatum(m_strDatum, m_nDatum);
     DoDataExchange();
     for (const Sloupec& s : kSloupce) m_pSeznam->AppendColumn(s.szNadpis, s.zarovnani, s.nSirka);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "core/Cp1250.h"
 
@@ -50,11 +51,30 @@ struct Vystup {
     void Pis(const std::string& t) { Pis(t.data(), t.size()); }
 };
 
+// The entity of a character that markup reads as its own; empty for any other character.
+constexpr std::string_view Entita(uint32_t c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return {};
+    }
+}
+
 // The ASCII characters that no text changes: not the ones markup reads and not the line feed.
 constexpr auto kProsty = [] {
     std::array<bool, 0x80> t{};
     for (char c = ' '; c < 0x7F; ++c) t[static_cast<size_t>(c)] = true;
-    for (char c : {'&', '<', '>', '"', '\''}) t[static_cast<size_t>(c)] = false;
+    for (uint32_t c = 0; c < t.size(); ++c)
+        if (!Entita(c).empty()) t[c] = false;
     t['\t'] = true;
     t['\r'] = true;
     return t;
@@ -82,24 +102,10 @@ void Pripoj(Vystup& out, const wxString& strText, bool bData,
         }
         if (c < 0x80) {
             if (bData) {
-                switch (c) {
-                    case '&':
-                        pis("&amp;", 5);
-                        continue;
-                    case '<':
-                        pis("&lt;", 4);
-                        continue;
-                    case '>':
-                        pis("&gt;", 4);
-                        continue;
-                    case '"':
-                        pis("&quot;", 6);
-                        continue;
-                    case '\'':
-                        pis("&#39;", 5);
-                        continue;
-                    default:
-                        break;
+                const std::string_view e = Entita(c);
+                if (!e.empty()) {
+                    pis(e.data(), e.size());
+                    continue;
                 }
             }
             if (c == '\n')
@@ -166,26 +172,11 @@ wxString EscapujHtml(const wxString& strText) {
     wxString out;
     out.reserve(strText.length());
     for (wxUniChar c : strText) {
-        switch (c.GetValue()) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-                break;
-        }
+        const std::string_view e = Entita(c.GetValue());
+        if (e.empty())
+            out += c;
+        else
+            out.append(e.data(), e.size());
     }
     return out;
 }
@@ -278,28 +269,6 @@ bool CHtmlSestava::WriteRow(const std::vector<wxString>& bunky) {
     return Zapis(m_strRadek.data(), v.n);
 }
 
-bool CHtmlSestava::WriteRows(size_t nRadku, size_t nBunek,
-                             const std::function<wxString(size_t nRadek, size_t nBunka)>& text) {
-    // Each text goes into the bytes straight from the call (a wxString has no move, so keeping it
-    // would copy it), and rows go to the file a megabyte at a time, which stdio passes on unbuffered.
-    constexpr size_t kBlok = 1 << 20;
-    Vystup v{m_strRadek};
-    for (size_t r = 0; r < nRadku; ++r) {
-        v.Pis("<TR>\r\n", 6);
-        for (size_t s = 0; s < nBunek; ++s) {
-            v.Pis(m_strOtevri);
-            Pripoj(v, text(r, s), true);
-            v.Pis(m_strZavri);
-        }
-        v.Pis("</TR>\r\n", 7);
-        if (v.n >= kBlok) {
-            if (!Zapis(m_strRadek.data(), v.n)) return false;
-            v.n = 0;
-        }
-    }
-    return Zapis(m_strRadek.data(), v.n);
-}
-
 bool CHtmlSestava::WriteRows(
     size_t nRadku, size_t nBunek,
     const std::function<void(size_t nRadek, size_t nBunka, wxString& strText)>& text) {
@@ -359,10 +328,7 @@ bool ZapisHtmlSestavu(const wxString& strSoubor, const TabulkaHtml& tabulka) {
                   "</B></FONT>");
     ok = ok && html.WriteRow(tabulka.nadpisy);
     html.SetStyle("ALIGN=\"LEFT\"", wxString(), wxString());
-    if (tabulka.textDo)
-        ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.textDo);
-    else
-        ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.text);
+    ok = ok && html.WriteRows(tabulka.nRadku, tabulka.nadpisy.size(), tabulka.textDo);
     ok = ok && html.EndTable() && html.WriteLine("<BR>\n") &&
          html.WriteLine("<CENTER>" + EscapujHtml(tabulka.strVysledek) + "</CENTER>\n") &&
          html.WriteLine("<BR>\n");

@@ -46,11 +46,9 @@ public:
     // The attributes of each cell's TD tag and the markup around its text, for the rows that follow.
     void SetStyle(const wxString& strAtributy, const wxString& strPred, const wxString& strZa);
     bool WriteRow(const std::vector<wxString>& bunky);
-    // nRadku rows of nBunek cells as WriteRow writes them, the text of a cell from text(row, cell).
-    bool WriteRows(size_t nRadku, size_t nBunek,
-                   const std::function<wxString(size_t nRadek, size_t nBunka)>& text);
-    // The same, the text of a cell put into the buffer by text(row, cell, buffer): the buffer is one for
-    // every cell, so that a long list allocates no text per cell.
+    // nRadku rows of nBunek cells as WriteRow writes them, the text of a cell put into the buffer by
+    // text(row, cell, buffer): the buffer is one for every cell, so that a long list allocates no text
+    // per cell.
     bool WriteRows(size_t nRadku, size_t nBunek,
                    const std::function<void(size_t nRadek, size_t nBunka, wxString& strText)>& text);
 
@@ -74,13 +72,12 @@ private:
 };
 
 // What an export writes: the title, the list's column headings, its rows (the text of a row's column,
-// row and column from 0, in the list's order) and the result band. When `textDo` is set, it gives the
-// texts instead of `text`, each put into the buffer it is handed (which holds the cell before).
+// row and column from 0, in the list's order, which `textDo` puts into the buffer it is handed; the
+// buffer holds the cell before) and the result band.
 struct TabulkaHtml {
     wxString strTitulek;
     std::vector<wxString> nadpisy;
     size_t nRadku = 0;
-    std::function<wxString(size_t nRadek, size_t nSloupec)> text;
     std::function<void(size_t nRadek, size_t nSloupec, wxString& strText)> textDo;
     wxString strVysledek;
 };

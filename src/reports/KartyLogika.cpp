@@ -5,6 +5,7 @@
 #include "codelists/PolozkaSeznamu.h"
 #include "codelists/PridaniBezOpakovani.h"
 #include "core/Datum.h"
+#include "data/Cena.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
@@ -91,7 +92,7 @@ KartyStrany KartyNaStrane(unsigned nStrana, size_t nKaret) {
 }
 
 wxString CenaKarty(double dCena) {
-    return wxString::FromCDouble(dCena, 2);
+    return TextCeny(dCena);
 }
 
 wxString DatumKarty(int32_t nDatum) {

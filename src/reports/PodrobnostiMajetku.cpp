@@ -3,6 +3,8 @@
 #include <new>
 
 #include "core/Datum.h"
+#include "data/Cena.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
@@ -14,11 +16,10 @@ namespace {
 // The row of a key is not there: the asset went away, or a row it points at did.
 struct ChybiRadek {};
 
-// Opens `set` on the single row `szDotaz` with the key selects.
+// Opens `set` on the row of the key.
 template <class Set>
 void OtevriRadek(Set& set, const char* szDotaz, int32_t nKlic) {
-    set.Open(wxString::Format(szDotaz, nKlic));
-    if (set.IsEOF()) throw ChybiRadek{};
+    if (!OtevriPodleKlice(set, szDotaz, nKlic)) throw ChybiRadek{};
 }
 
 wxString Datum(int32_t nDatum) {
@@ -33,11 +34,11 @@ VysledekAkce NactiPodrobnostiMajetku(Database* pDB, int32_t nIdVeci, TextyPodrob
     try {
         TextyPodrobnostiMajetku t;
         CSetVeci veci(pDB);
-        OtevriRadek(veci, "SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci);
+        OtevriRadek(veci, kVeciPodleKlice, nIdVeci);
         t.m_strInvc = veci.m_INVC;
         t.m_strNazev = veci.m_NAZEV;
         t.m_strNabyti = veci.m_NABYTI;
-        t.m_strCena = wxString::Format("%.2f", veci.m_CENA);
+        t.m_strCena = TextCeny(veci.m_CENA);
         t.m_strPoznamka = veci.m_POZNAMKA;
         t.m_strDatum = Datum(veci.m_DATUM_PORIZENI);
         const int32_t nIdSkupina = veci.m_ID_SKUPINA_VECI;
@@ -53,21 +54,21 @@ VysledekAkce NactiPodrobnostiMajetku(Database* pDB, int32_t nIdVeci, TextyPodrob
         veci.Close();
 
         CSetSkupina skupina(pDB);
-        OtevriRadek(skupina, "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA=%d", nIdSkupina);
+        OtevriRadek(skupina, kSkupinaPodleKlice, nIdSkupina);
         t.m_strSkupina = skupina.m_NAZEV;
         t.m_strPopisSkupiny = skupina.m_POPIS;
         skupina.Close();
 
         if (nIdMisto != -1) {
             CSetMisto misto(pDB);
-            OtevriRadek(misto, "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=%d", nIdMisto);
+            OtevriRadek(misto, kMistoPodleKlice, nIdMisto);
             t.m_strMistnost = misto.m_NAZEV;
             t.m_strPopisMistnosti = misto.m_POPIS;
             misto.Close();
         }
         if (nIdLide != -1) {
             CSetLide lide(pDB);
-            OtevriRadek(lide, "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=%d", nIdLide);
+            OtevriRadek(lide, kLidePodleKlice, nIdLide);
             t.m_strKodOdpovedneho = lide.m_KOD;
             t.m_strJmenoOdpovedneho = lide.m_JMENO + " " + lide.m_PRIJMENI;
             lide.Close();

@@ -14,7 +14,7 @@ struct TextyPodrobnostiMajetku {
     wxString m_strInvc;
     wxString m_strNazev;
     wxString m_strNabyti;
-    wxString m_strCena;  // "%.2f"
+    wxString m_strCena;  // as TextCeny shows it
     wxString m_strPoznamka;
     wxString m_strDatum;          // the acquisition date as shown
     wxString m_strDatumVyrazeni;  // the discard date as shown, a discarded asset's only

@@ -4,7 +4,6 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -182,26 +181,6 @@ std::string Klic(const PolozkaSestavy& p, int nKlic, int nPosledniSloupec, const
 }
 
 }  // namespace
-
-void TextCeny(wxString& text, double dCena) {
-    // to_chars rounds the exact binary value to two places as printf does, without parsing a format.
-    char buf[400];
-    const auto [konec, chyba] = std::to_chars(buf, buf + sizeof buf, dCena, std::chars_format::fixed, 2);
-    if (chyba != std::errc()) {
-        text = wxString::Format("%.2f", dCena);
-        return;
-    }
-    wchar_t znaky[sizeof buf];
-    const size_t n = static_cast<size_t>(konec - buf);
-    for (size_t i = 0; i < n; ++i) znaky[i] = static_cast<unsigned char>(buf[i]);
-    text.assign(znaky, n);
-}
-
-wxString TextCeny(double dCena) {
-    wxString text;
-    TextCeny(text, dCena);
-    return text;
-}
 
 void TextRadkuSestavy(wxString& text, const PolozkaSestavy& p, long nSloupec, const JmenaSestavy& jmena,
                       bool bNaPapir) {

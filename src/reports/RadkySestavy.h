@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/Cena.h"
 #include "reports/ObsahTiskuSestavy.h"
 #include "reports/PolozkaSestavy.h"
 
@@ -13,10 +14,6 @@
 constexpr int kSloupcuSestavy = 8;
 // The list's column widths as the columns are made.
 constexpr int kZakladniSirkySestavy[kSloupcuSestavy] = {80, 160, 80, 80, 80, 100, 80, 80};
-
-// A price as the lists show it, "%.2f" in the C locale's digits.
-wxString TextCeny(double dCena);
-void TextCeny(wxString& text, double dCena);
 
 // The text of a column of a row: on screen the employee column names the employee ("PRIJMENI JMENO"),
 // on paper (`bNaPapir`) it holds the KOD. A key missing from the caches shows an empty name.

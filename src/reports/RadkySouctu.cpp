@@ -5,6 +5,7 @@
 
 #include "codelists/PolozkaSeznamu.h"
 #include "core/Datum.h"
+#include "data/Cena.h"
 #include "reports/RadkySestavy.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "codelists/PolozkaSeznamu.h"
 #include "core/Datum.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetVeci.h"
-#include "platform/db/SqlText.h"
 #include "reports/NacteniZaznamu.h"
 
 namespace {
@@ -17,12 +17,8 @@ const wxChar* const kNic = L"---";
 
 // Opens `set` on the key's row; 78 when there is none.
 template <class Set>
-void OtevriPodleKlice(Set& set, const char* szDotaz, int32_t nKlic) {
-    set.Open(szDotaz + SqlInt(nKlic));
-    if (set.IsEmpty()) {
-        set.Close();
-        throw naplneni::Selhani{78};
-    }
+void OtevriRadek(Set& set, const char* szDotaz, int32_t nKlic) {
+    if (!OtevriPodleKlice(set, szDotaz, nKlic)) throw naplneni::Selhani{78};
 }
 
 }  // namespace
@@ -64,11 +60,10 @@ VysledekAkce NaplnRozpis(Database* pDB, const wxString& strDotaz, std::vector<Po
                 p.strZamestnanec = kNic;
                 p.nVyrazeno = veci.m_DATUM_VYRAZENI;
             } else {
-                OtevriPodleKlice(misto,
-                                 "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO=", veci.m_ID_MISTO_VECI);
+                OtevriRadek(misto, kMistoPodleKlice, veci.m_ID_MISTO_VECI);
                 p.strMisto = misto.m_NAZEV;
                 misto.Close();
-                OtevriPodleKlice(lide, "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE=", veci.m_ID_LIDE_VECI);
+                OtevriRadek(lide, kLidePodleKlice, veci.m_ID_LIDE_VECI);
                 p.strZamestnanec = lide.m_PRIJMENI + " " + lide.m_JMENO + " (" + lide.m_KOD + ")";
                 lide.Close();
             }

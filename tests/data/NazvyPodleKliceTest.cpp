@@ -8,6 +8,7 @@
 #include "data/SetLide.h"
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
+#include "data/SetVeci.h"
 
 namespace {
 
@@ -67,4 +68,28 @@ TEST(NazvyPodleKlice, AFailureThrowsAndLeavesTheRecordsetClosed) {
     }
     EXPECT_TRUE(mista.empty());
     EXPECT_FALSE(m.IsOpen());
+}
+
+// The row of a key is left open for its reader, hidden or not; a key with no row, or a damaged row,
+// leaves the recordset closed.
+TEST(NazvyPodleKlice, TheRowOfAKeyIsOpenedForItsReader) {
+    TestRegister reg;
+    const int32_t skryta = reg.AddSkupina(W("Stará"), W("popis"), false);
+    const int32_t vec = reg.AddVec("INV-1", W("Židle"), 12.5, skryta);
+    Database& db = reg.Db();
+
+    CSetSkupina s(&db);
+    ASSERT_TRUE(OtevriPodleKlice(s, kSkupinaPodleKlice, skryta));
+    EXPECT_EQ(s.m_POPIS, W("popis"));
+    s.Close();
+    CSetVeci v(&db);
+    ASSERT_TRUE(OtevriPodleKlice(v, kVeciPodleKlice, vec));
+    EXPECT_EQ(v.m_NAZEV, W("Židle"));
+    v.Close();
+
+    EXPECT_FALSE(OtevriPodleKlice(v, kVeciPodleKlice, vec + 100));
+    EXPECT_FALSE(v.IsOpen());
+    db.Execute(W("UPDATE VECI SET ID_SKUPINA_VECI = 'nikdo'"));
+    EXPECT_THROW(OtevriPodleKlice(v, kVeciPodleKlice, vec), DbException);
+    EXPECT_FALSE(v.IsOpen());
 }

@@ -36,7 +36,7 @@ TabulkaHtml Tabulka(std::vector<std::vector<wxString>> radky) {
     t.strTitulek = L"Soupis <b>\"A&B'";
     t.nadpisy = {L"Název", "Cena"};
     t.nRadku = radky.size();
-    t.text = [radky](size_t r, size_t s) { return radky[r][s]; };
+    t.textDo = [radky](size_t r, size_t s, wxString& text) { text.assign(radky[r][s]); };
     t.strVysledek = L"Nalezeno celkem 2 kusů";
     return t;
 }
@@ -85,18 +85,16 @@ TEST(HtmlSestava, WritesTheTableInCodePage1250WithTextsEscapedAndCrLf) {
     EXPECT_EQ(Soubory(dir.Path()), std::vector<std::string>{"sestava.html"});
 }
 
-// The list's texts put into one buffer cell by cell write the same bytes as texts returned one by one.
+// The list's texts put into one buffer cell by cell, a short text after a long one, write the rows as
+// WriteRow writes them from texts of their own.
 TEST(HtmlSestava, TextsPutIntoABufferWriteTheSameFile) {
     TempDir dir;
     const std::vector<std::vector<wxString>> radky = {
         {L"Kancelář a zasedací místnost", "100.00"}, {L"<b>", ""}, {"", L"€ ∑ \U0001F600"}};
-    TabulkaHtml vracene = Tabulka(radky);
-    TabulkaHtml doBufferu = Tabulka(radky);
-    doBufferu.text = nullptr;
-    doBufferu.textDo = [radky](size_t r, size_t s, wxString& text) { text.assign(radky[r][s]); };
-    ASSERT_TRUE(ZapisHtmlSestavu(dir.File("a.html"), vracene));
-    ASSERT_TRUE(ZapisHtmlSestavu(dir.File("b.html"), doBufferu));
-    EXPECT_EQ(Precti(dir.File("b.html")), Precti(dir.File("a.html")));
+    ASSERT_TRUE(ZapisHtmlSestavu(dir.File("b.html"), Tabulka(radky)));
+    std::string radkyBajty;
+    for (const auto& r : radky) radkyBajty += RadekHtml(r, "ALIGN=\"LEFT\"", "", "");
+    EXPECT_EQ(Precti(dir.File("b.html")), kHlavicka + radkyBajty + kKonec);
     EXPECT_NE(Precti(dir.File("b.html")).find("Kancel\xE1\xF8 a"), std::string::npos);
 }
 

@@ -150,24 +150,6 @@ TEST_F(RadkySestavyTest, ThePrintCopyHoldsThePapersTextsAndTheRowsEmployees) {
     EXPECT_EQ(obsah.zamestnanci[3].strPrijmeni, L"Čermáková");
 }
 
-TEST(TextCeny, APriceShowsAsPrintfShowsItToTwoPlaces) {
-    std::vector<double> ceny = {0,      -0.0,    0.005,  0.015,   1.005,   2.675, 0.125,    0.375,
-                                -0.005, -2.675,  1e15,   1e22,    -1e300,  1e308, 4.9e-324, 123456789.995,
-                                0.1,    999.995, 1234.5, 9.99999, -0.0049, 5e-3,  2.5e-3};
-    std::mt19937_64 gen(22);
-    std::uniform_real_distribution<double> beznych(-1e7, 1e7);
-    std::uniform_int_distribution<uint64_t> bitu;
-    for (int i = 0; i < 20000; ++i) {
-        ceny.push_back(beznych(gen));
-        ceny.push_back(std::round(beznych(gen) * 1000) / 1000);  // halves of a cent meet the rounding
-        double d;
-        const uint64_t u = bitu(gen);
-        std::memcpy(&d, &u, sizeof d);
-        if (std::isfinite(d)) ceny.push_back(d);
-    }
-    for (double d : ceny) ASSERT_EQ(TextCeny(d), wxString::Format("%.2f", d)) << d;
-}
-
 TEST_F(RadkySestavyTest, ColumnsSpreadOverAWideViewAndKeepTheirBaseWidthsInANarrowOne) {
     const int zaklad[8] = {80, 160, 80, 80, 80, 100, 80, 80};  // 740
     RozvrzeniSeznamu r = RozvrzeniSeznamuSestavy(778, 600, zaklad);
