@@ -9,6 +9,7 @@
 
 #include "core/Datum.h"
 #include "core/Resource.h"
+#include "data/Cena.h"
 #include "platform/controls/ShadeButton.h"
 
 namespace {
@@ -69,12 +70,12 @@ CDlgDuplicitaInvc::CDlgDuplicitaInvc(const CRecMajetek& importovany, const CRecM
     : CDialog(parent, IDD, wxString::FromUTF8("Duplicita inventárního čísla"), HELP_ZALOHOVANI),
       m_strInvcImport(importovany.strInvc),
       m_strDatumImport(Datum(importovany.nDatumPorizeni)),
-      m_strCenaImport(wxString::Format("%.2f", importovany.dCena)),
+      m_strCenaImport(TextCeny(importovany.dCena)),
       m_strNazevImport(importovany.strNazev),
       m_bVyrazenoImport(importovany.bVyrazeno),
       m_strInvcStavajici(stavajici.strInvc),
       m_strDatumStavajici(Datum(stavajici.nDatumPorizeni)),
-      m_strCenaStavajici(wxString::Format("%.2f", stavajici.dCena)),
+      m_strCenaStavajici(TextCeny(stavajici.dCena)),
       m_strNazevStavajici(stavajici.strNazev),
       m_bVyrazenoStavajici(stavajici.bVyrazeno) {
     auto* hlavni = new wxBoxSizer(wxVERTICAL);

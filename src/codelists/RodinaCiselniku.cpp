@@ -1,5 +1,6 @@
 #include "codelists/RodinaCiselniku.h"
 
+#include "data/NazvyPodleKlice.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 
@@ -10,8 +11,7 @@ wxString DotazZivy(const InfoRodiny& info, const wxString& strText) {
 }
 
 wxString DotazPodleKlice(const InfoRodiny& info, int32_t nKlic) {
-    const wxString t(info.szTabulka);
-    return "SELECT * FROM " + t + " WHERE " + t + "." + info.szKlic + "=" + SqlInt(nKlic);
+    return DotazPodleKlice(info.szPodleKlice, nKlic);
 }
 
 wxString DotazNevyrazenych(const InfoRodiny& info, int32_t nKlic) {

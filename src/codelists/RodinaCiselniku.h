@@ -27,6 +27,7 @@ struct InfoRodiny {
     const char* szKlic;         // the key column, "ID_SKUPINA_SKUPINA"
     const char* szKlicText;     // the key text, unique among live rows: "NAZEV", "KOD"
     const char* szSloupecVeci;  // the column of VECI that refers to a row: "ID_SKUPINA_VECI"
+    const char* szPodleKlice;   // the look-up of a row by key, `kSkupinaPodleKlice`
     unsigned nIkona;
     int nHelp;
     ChybyCiselniku chyby;

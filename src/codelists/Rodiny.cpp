@@ -2,6 +2,7 @@
 
 #include "core/Datum.h"
 #include "core/Resource.h"
+#include "data/NazvyPodleKlice.h"
 #include "platform/db/SqlText.h"
 
 namespace {
@@ -70,6 +71,7 @@ const RodinaSkupin kSkupiny{
              "ID_SKUPINA_SKUPINA",
              "NAZEV",
              "ID_SKUPINA_VECI",
+             kSkupinaPodleKlice,
              136,
              HELP_SKUPINY,
              {9, 10, 11, 12, 13, 26, 34}},
@@ -88,6 +90,7 @@ const RodinaMistnosti kMistnosti{
              "ID_MISTO_MISTO",
              "NAZEV",
              "ID_MISTO_VECI",
+             kMistoPodleKlice,
              137,
              HELP_MISTNOSTI,
              {14, 15, 16, 17, 18, 27, 35}},
@@ -102,7 +105,14 @@ const RodinaMistnosti kMistnosti{
 };
 
 const RodinaZamestnancu kZamestnanci{
-    .info = {"LIDE", "ID_LIDE_LIDE", "KOD", "ID_LIDE_VECI", 138, HELP_ZAMESTNANCI, {3, 6, 5, 8, 7, 28, 36}},
+    .info = {"LIDE",
+             "ID_LIDE_LIDE",
+             "KOD",
+             "ID_LIDE_VECI",
+             kLidePodleKlice,
+             138,
+             HELP_ZAMESTNANCI,
+             {3, 6, 5, 8, 7, 28, 36}},
     .pKlic = &CSetLide::m_ID_LIDE_LIDE,
     .pCitac = &CSetIDS::m_ID_LIDE_FIRSTFREE,
     .pKlicText = &PoleZamestnance::m_strKod,

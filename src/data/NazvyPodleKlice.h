@@ -16,12 +16,17 @@ inline constexpr const char* kSkupinaPodleKlice = "SELECT * FROM SKUPINA WHERE S
 inline constexpr const char* kMistoPodleKlice = "SELECT * FROM MISTO WHERE MISTO.ID_MISTO_MISTO = ";
 inline constexpr const char* kLidePodleKlice = "SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ";
 
+// The query of `szDotaz` (one of the above) for the row of `nKlic`.
+inline wxString DotazPodleKlice(const char* szDotaz, int32_t nKlic) {
+    return szDotaz + SqlInt(nKlic);
+}
+
 // Opens `set` on the row of `nKlic` with `szDotaz` (one of the above). False when the table has no such
 // row; `set` is closed then. A database failure is a DbException, and `set` is closed too.
 template <class Set>
 bool OtevriPodleKlice(Set& set, const char* szDotaz, int32_t nKlic) {
     try {
-        set.Open(szDotaz + SqlInt(nKlic));
+        set.Open(DotazPodleKlice(szDotaz, nKlic));
     } catch (...) {
         set.Close();
         throw;

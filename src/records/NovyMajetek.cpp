@@ -6,6 +6,8 @@
 #include "core/HistorieZaznamu.h"
 #include "core/Resource.h"
 #include "core/Zpravy.h"
+#include "data/Cena.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/NovyKlic.h"
 #include "data/SetIDS.h"
 #include "data/SetLide.h"
@@ -379,7 +381,7 @@ void UlozDoHistorie(const NovyMajetek& m, CHistorieZaznamu& h) {
     // The price and date as they were stored, not as they were typed.
     wxString strDatum;
     FormatDatum(strDatum, m.m_nDatum);
-    h.Nastav(5, wxString::Format("%.2f", m.m_dCena), -1);
+    h.Nastav(5, TextCeny(m.m_dCena), -1);
     h.Nastav(6, strDatum, -1);
 }
 
@@ -461,7 +463,7 @@ bool PrectiZarazeni(Database* pDB, const CiselnikFormulare& c, int32_t nIdVeci, 
     int32_t nId = -1;
     {
         CSetVeci veci(pDB);
-        veci.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci));
+        veci.Open(DotazPodleKlice(kVeciPodleKlice, nIdVeci));
         if (veci.IsEmpty()) return false;
         nId = veci.*c.klicVeci;
     }

@@ -3,6 +3,7 @@
 #include "codelists/PoleCiselniku.h"
 #include "core/Datum.h"
 #include "data/Cena.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetVeci.h"
 #include "platform/controls/QVSyntax.h"
 #include "platform/db/SqlText.h"
@@ -33,10 +34,6 @@ const Nacteny& NactenyDil(const novy::CiselnikFormulare& c) {
     if (&c == &novy::kSkupina) return skupina;
     if (&c == &novy::kMistnost) return mistnost;
     return zamestnanec;
-}
-
-wxString DotazVeci(int32_t nIdVeci) {
-    return wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", nIdVeci);
 }
 
 }  // namespace
@@ -145,7 +142,7 @@ VysledekAkce UlozOpravu(Database* pDB, const OpravaMajetku& m) {
         if (!veci.IsEmpty()) return Odmitnuto(46, F::IDC_INVC);
         veci.Open(podminka + "NOT VECI.VYRAZENO");
         if (!veci.IsEmpty()) return Odmitnuto(47, F::IDC_INVC);
-        veci.Open(DotazVeci(m.m_nIdVeci));
+        veci.Open(DotazPodleKlice(kVeciPodleKlice, m.m_nIdVeci));
         if (veci.IsEmpty()) return SelhaniDatabaze(32);
 
         Transaction transakce(pDB);
@@ -177,7 +174,7 @@ VysledekAkce VymazatMajetek(Database* pDB, const OpravaMajetku& m) {
     try {
         Transaction transakce(pDB);
         CSetVeci veci(pDB);
-        veci.Open("SELECT * FROM VECI WHERE ID_VECI_VECI = " + wxString::Format("%d", m.m_nIdVeci));
+        veci.Open(DotazPodleKlice(kVeciPodleKlice, m.m_nIdVeci));
         if (veci.IsEmpty()) return SelhaniDatabaze(32);
         veci.Delete();
         veci.Close();

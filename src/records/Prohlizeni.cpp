@@ -1,6 +1,7 @@
 #include "records/Prohlizeni.h"
 
 #include "core/Datum.h"
+#include "data/Cena.h"
 #include "data/SetVeci.h"
 #include "platform/db/DbException.h"
 #include "platform/db/SqlText.h"
@@ -36,7 +37,7 @@ std::unique_ptr<CSetVeci> Otevrit(Database* pDB) {
 
 VysledekAkce ZobrazZaznam(Database* pDB, const CSetVeci& set, ProhlizenyMajetek& m) {
     ProhlizenyMajetek n;
-    n.m_strCena = wxString::Format("%.2f", set.m_CENA);
+    TextCeny(n.m_strCena, set.m_CENA);
     FormatDatum(n.m_strDatum, set.m_DATUM_PORIZENI);
     n.m_strInvc = set.m_INVC;
     n.m_strNabyti = set.m_NABYTI;

@@ -4,6 +4,8 @@
 
 #include "codelists/PoleCiselniku.h"
 #include "core/Datum.h"
+#include "data/Cena.h"
+#include "data/NazvyPodleKlice.h"
 #include "data/SetVeci.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
@@ -21,7 +23,7 @@ VysledekAkce NacistMajetek(Database* pDB, ZruseniVyrazeni& m) {
         m.m_strNabyti = veci.m_NABYTI;
         m.m_strPoznamka = veci.m_POZNAMKA;
         m.m_dCena = veci.m_CENA;
-        m.m_strCena = wxString::Format("%.2f", veci.m_CENA);
+        TextCeny(m.m_strCena, veci.m_CENA);
         m.m_nDatum = veci.m_DATUM_PORIZENI;
         m.m_strDatum.clear();
         if (m.m_nDatum != -1) FormatDatum(m.m_strDatum, m.m_nDatum);
@@ -49,7 +51,7 @@ VysledekAkce ZrusitVyrazeni(Database* pDB, const ZruseniVyrazeni& m) {
         // Leaving the scope without the commit rolls back, the recordset's pending edit with it.
         Transaction transakce(pDB);
         CSetVeci veci(pDB);
-        veci.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=%d", m.m_nIdVeci));
+        veci.Open(DotazPodleKlice(kVeciPodleKlice, m.m_nIdVeci));
         if (veci.IsEmpty()) return SelhaniDatabaze(124);
         veci.Edit();
         veci.m_ID_SKUPINA_VECI = m.m_nIdSkupina;
