@@ -286,6 +286,30 @@ TEST_F(Startup, AnUnfinishedSwapIsFinishedBeforeTheRegisterOpens) {
     EXPECT_TRUE(std::filesystem::is_empty(dir / "Temp"));
 }
 
+// Another copy is restoring: its register is closed and its working copies wait in Temp. This copy must
+// neither clean them away nor open the register; it ends as it does when that copy has the register.
+TEST_F(Startup, WhileAnotherCopyRestoresTheStartEndsAndLeavesItsFilesAlone) {
+    ASSERT_TRUE(Settings(false));
+    const std::filesystem::path temp = m_dir.Path() / "Temp";
+    std::filesystem::create_directory(temp);
+    ZamekVymeny restore(wxString::FromUTF8(m_dir.Path().string()));
+    ASSERT_TRUE(restore.Drzeny());
+    std::ofstream(temp / "stavarn.tmp") << "registr";
+    std::ofstream(temp / "Labels.tmp") << "stitky";
+    EXPECT_FALSE(wxGetApp().InitInstance());
+    EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_EQ(wxGetApp().m_pDB, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(temp / "stavarn.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(temp / "Labels.tmp"));
+
+    // Once that restore is over, the start goes on and clears what it left.
+    restore.Uvolni();
+    m_boxes.Clear();
+    EXPECT_TRUE(wxGetApp().InitInstance());
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
 // Under a file-size limit a write must fail with EFBIG, which the backup asks about as a full disk; the
 // signal the kernel sends with it would otherwise end the program.
 TEST_F(Startup, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
