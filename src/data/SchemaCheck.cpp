@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -69,12 +71,23 @@ std::vector<Table> DescribeSchema(const char* schema) {
     return Describe(raw);
 }
 
+// The description of each schema, built once per process: a schema is the program's own constant text.
+// A failure is not kept, so the next check tries again.
+const std::vector<Table>& ExpectedTables(const char* schema) {
+    static std::mutex mutex;
+    static std::map<std::string, std::vector<Table>> described;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = described.find(schema);
+    if (it == described.end()) it = described.emplace(schema, DescribeSchema(schema)).first;
+    return it->second;
+}
+
 }  // namespace
 
 bool MatchesSchema(Database& db, const char* schema, const char* oneRowTable) {
     if (!db.IsOpen()) return false;
     try {
-        if (Describe(db.Handle()) != DescribeSchema(schema)) return false;
+        if (Describe(db.Handle()) != ExpectedTables(schema)) return false;
         if (!oneRowTable) return true;
         Statement count(db.Handle(), std::string("SELECT count(*) FROM ") + oneRowTable);
         return count.Step() && count.ColumnInt64(0) == 1;
