@@ -2,9 +2,12 @@
 
 #include <wx/filename.h>
 
+#include <optional>
+
 #include "core/Chyba.h"
 #include "data/RegisterSchema.h"
 #include "data/SchemaCheck.h"
+#include "data/VymenaSouboru.h"
 
 wxString CStavarn2Doc::CestaRegistru(const wxString& strAdresar) {
     return wxFileName(strAdresar, "stavarn.mdb").GetFullPath();
@@ -30,6 +33,14 @@ bool CStavarn2Doc::Otevri() {
     // Asked before the open: the question reads the file on a descriptor of its own, whose close would
     // let go of SQLite's locks on it.
     const bool bOvereny = IsCheckedFile(cesta);
+    // While another copy restores, its register is closed and about to be swapped: opening it would keep
+    // the file the swap replaces. The lock is held for the open, so that no restore begins meanwhile; a
+    // restore of this copy holds it already.
+    std::optional<ZamekVymeny> zamek;
+    if (!ZamekVymeny::DrzenyTimtoProcesem()) {
+        zamek.emplace(m_strAdresar);
+        if (zamek->Obsazeny()) return false;
+    }
     try {
         m_db.Open(cesta, RegisterTables());
     } catch (const DbException&) {

@@ -19,7 +19,8 @@ public:
     void Zavri();
     // Opens the register of the program directory again, exclusively, and checks it has the schema's
     // tables, columns and counter row (RegisterMatchesSchema), unless it is the file a restore has just
-    // checked, unchanged (IsCheckedFile); false (connection closed) when it cannot be opened or does not.
+    // checked, unchanged (IsCheckedFile); false (connection closed) when it cannot be opened or does not,
+    // and while another copy of the program restores (ZamekVymeny).
     // Shows nothing: the caller reports.
     bool Otevri();
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <wx/filename.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -232,6 +233,8 @@ void SmazZbytky(const wxString& strAdresar) {
     SmazDocasne(adresar, {"stavarn.mdb", "Labels.mdb"});
 }
 
+std::atomic<int> g_nDrzenych{0};
+
 }  // namespace
 
 wxString CestaPracovni(const wxString& strAdresar, bool bRegistr) {
@@ -272,6 +275,7 @@ ZamekVymeny::ZamekVymeny(const wxString& strAdresar) : m_strCesta(Cesta(CestaZam
             jmeno.st_ino == drzeny.st_ino) {
             m_fd = f.fd;
             f.fd = -1;
+            ++g_nDrzenych;
             return;
         }
     }
@@ -286,6 +290,11 @@ void ZamekVymeny::Uvolni() {
     ::unlink(m_strCesta.c_str());
     ::close(m_fd);
     m_fd = -1;
+    --g_nDrzenych;
+}
+
+bool ZamekVymeny::DrzenyTimtoProcesem() {
+    return g_nDrzenych > 0;
 }
 
 bool KopirujSoubor(const wxString& strZdroj, const wxString& strCil) {

@@ -33,6 +33,8 @@ public:
     bool Drzeny() const { return m_fd >= 0; }
     // Another holder has it (another process, or another descriptor of this one).
     bool Obsazeny() const { return m_bObsazeny; }
+    // Whether some ZamekVymeny of this process holds it: its restore is this program's own.
+    static bool DrzenyTimtoProcesem();
     // Removes the file and lets go; nothing when not held.
     void Uvolni();
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DrzitelZamku.h"
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
 #include "GuiTestApp.h"
@@ -308,6 +309,24 @@ TEST_F(Startup, WhileAnotherCopyRestoresTheStartEndsAndLeavesItsFilesAlone) {
     m_boxes.Clear();
     EXPECT_TRUE(wxGetApp().InitInstance());
     EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
+// A copy that passed its recovery before another copy began a restore does not open the register that
+// restore has closed; once the restore is over, it does.
+TEST_F(Startup, TheRegisterIsNotOpenedWhileAnotherCopyRestores) {
+    const wxString adresar = wxString::FromUTF8(m_dir.Path().string());
+    std::filesystem::create_directory(m_dir.Path() / "Temp");
+    {
+        DrzitelZamku restore(adresar);
+        ASSERT_TRUE(restore.Drzi());
+        CStavarn2Doc doc(adresar);
+        EXPECT_FALSE(doc.m_db.IsOpen());
+        EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+    }
+    m_boxes.Clear();
+    CStavarn2Doc doc(adresar);
+    EXPECT_TRUE(doc.m_db.IsOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path() / "Temp"));
 }
 
 // Under a file-size limit a write must fail with EFBIG, which the backup asks about as a full disk; the
