@@ -266,10 +266,10 @@ ZamekVymeny::ZamekVymeny(const wxString& strAdresar) : m_strCesta(Cesta(CestaZam
             m_bObsazeny = errno == EWOULDBLOCK;
             return;
         }
-        // The holder before removed the file after it was opened here: the lock is that of a file nobody
-        // else will open, and a new one is taken.
-        struct stat drzeny {
-        }, jmeno{};
+        // Held, unless the holder before removed the file after it was opened here: that lock is of a file
+        // nobody else will open, and a new one is taken.
+        struct stat drzeny {};
+        struct stat jmeno {};
         if (::fstat(f.fd, &drzeny) != 0) return;
         if (::stat(m_strCesta.c_str(), &jmeno) == 0 && jmeno.st_dev == drzeny.st_dev &&
             jmeno.st_ino == drzeny.st_ino) {

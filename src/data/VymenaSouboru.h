@@ -19,10 +19,11 @@ wxString CestaZaznamuVymeny(const wxString& strAdresar);            // Temp/Vyme
 wxString CestaZamkuVymeny(const wxString& strAdresar);              // Temp/Vymena.lock
 
 // The lock of the files a swap works on: a restore holds it from before it closes the register until it
-// has opened it again, the recovery at start while it works, so that a second copy of the program
-// started meanwhile touches nothing of theirs. An flock on Temp/Vymena.lock, taken without waiting and
-// held by an open descriptor, so that a holder that dies lets go of it. The holder removes the file
-// before it lets go (Temp keeps nothing of it), and a taker whose file was removed under it tries again.
+// has opened it again, the recovery at start and the register's open while they work, so that a second
+// copy of the program started meanwhile touches nothing of theirs. An flock on Temp/Vymena.lock, taken
+// without waiting and held by an open descriptor, so that a holder that dies lets go of it. The holder
+// removes the file before it lets go (Temp keeps nothing of it), and a taker whose file was removed
+// under it tries again. Where the file cannot be made (no Temp) the lock is neither held nor taken.
 class ZamekVymeny {
 public:
     explicit ZamekVymeny(const wxString& strAdresar);
