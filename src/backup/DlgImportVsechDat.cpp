@@ -89,6 +89,14 @@ CDlgImportVsechDat::CDlgImportVsechDat(wxWindow* parent)
     hlavni->Add(NovaTlacitka("  Storno"), 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
+    // A failed run ends the restore: the lock goes once the register is open again.
+    [[maybe_unused]] const bool bOdpojeno =
+        Unbind(EVT_ZALOHA_CHYBA, &CDlgImportVsechDat::OnZalohaChyba, static_cast<CDlgZalohy*>(this));
+    wxASSERT(bOdpojeno);
+    Bind(EVT_ZALOHA_CHYBA, [this](ZalohaEvent& event) {
+        OnZalohaChyba(event);
+        m_pZamek.reset();
+    });
     OnInitDialog();
 }
 
@@ -119,21 +127,24 @@ void CDlgImportVsechDat::OnOK() {
     zaloha::Podadresar("Temp");
     FindWindow(IDOK)->Disable();
     FindWindow(IDC_ZMENIT)->Disable();
+    const wxString adresar = wxGetApp().m_strAdresar;
+    // Taken while the register is still open: another copy that has it cannot be restoring.
+    m_pZamek = std::make_unique<ZamekVymeny>(adresar);
     zaloha::ZavriRegistr();
 
     auto p = std::make_unique<ParametryImportu>();
     p->tmpMain = std::make_unique<CSouborZalohy>();
     p->tmpLabels = std::make_unique<CSouborZalohy>();
-    const wxString adresar = wxGetApp().m_strAdresar;
-    bool vytvoreno;
-    {
+    bool vytvoreno = m_pZamek->Drzeny();
+    if (vytvoreno) {
         CWaitCursor wait;
         vytvoreno = p->tmpMain->Vytvor(CestaPracovni(adresar, true)) &&
                     p->tmpLabels->Vytvor(CestaPracovni(adresar, false));
+        if (!vytvoreno) SmazPracovniKopie(adresar);
     }
     p->base = ZakladJmena(m_strSoubor);
-    if (!vytvoreno) SmazPracovniKopie(adresar);
     Spust(ImportVsechDatProc, std::move(p), vytvoreno, 103);
+    if (!m_bBezi) m_pZamek.reset();
 }
 
 void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
@@ -167,6 +178,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
         SmazPracovniKopie(adresar);
         FindWindow(IDCANCEL)->Enable();
         if (!ZnovuOtevri()) return;
+        m_pZamek.reset();
         CChyba::Zobraz(104);
         EndDialog(IDCANCEL);
         return;
@@ -175,6 +187,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
         Fatalni();
         return;
     }
+    m_pZamek.reset();
     EndDialog(IDOK);
     QVMessageBox(nullptr,
                  vysledek == VysledekVymeny::hotovo
@@ -187,6 +200,7 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
 
 void CDlgImportVsechDat::OnZalohaPrerusena(ZalohaEvent&) {
     if (!PoPreruseni(wxString::FromUTF8("Import dat byl přerušen, obnova dat nebyla provedena!"))) return;
+    m_pZamek.reset();
     FindWindow(IDOK)->Enable();
     FindWindow(IDC_ZMENIT)->Enable();
 }

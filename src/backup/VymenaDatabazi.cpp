@@ -4,6 +4,7 @@
 
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
+#include "data/SchemaCheck.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
@@ -23,8 +24,12 @@ bool JeCelaDatabaze(const wxString& strSoubor, bool bRegistr) {
 }
 
 bool PracovniKopieJsouDatabaze(const wxString& strAdresar) {
-    return JeCelaDatabaze(CestaPracovni(strAdresar, true), true) &&
-           JeCelaDatabaze(CestaPracovni(strAdresar, false), false);
+    const wxString registr = CestaPracovni(strAdresar, true);
+    if (!JeCelaDatabaze(registr, true) || !JeCelaDatabaze(CestaPracovni(strAdresar, false), false))
+        return false;
+    // Renamed into place unchanged, it is the register the open after the swap finds.
+    RememberCheckedFile(registr);
+    return true;
 }
 
 void SmazPracovniKopie(const wxString& strAdresar) {

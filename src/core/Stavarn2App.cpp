@@ -65,6 +65,7 @@ bool CStavarn2App::InitInstance() {
     m_strAdresar = wxGetCwd();
 
     // A restore cut short in its swap is finished or rolled back before anything reads the register.
+    // While another copy is restoring, this one ends as it does when that copy has the register open.
     bool bPar;
     {
         CWaitCursor wait;

@@ -18,8 +18,10 @@ public:
     // Closes the connection; every recordset on it is closed first.
     void Zavri();
     // Opens the register of the program directory again, exclusively, and checks it has the schema's
-    // tables, columns and counter row (RegisterMatchesSchema); false (connection closed) when it cannot
-    // be opened or does not. Shows nothing: the caller reports.
+    // tables, columns and counter row (RegisterMatchesSchema), unless it is the file a restore has just
+    // checked, unchanged (IsCheckedFile); false (connection closed) when it cannot be opened or does not,
+    // and while another copy of the program restores (ZamekVymeny).
+    // Shows nothing: the caller reports.
     bool Otevri();
 
     Database m_db;

@@ -1,10 +1,12 @@
 #include "data/VymenaSouboru.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filename.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -231,6 +233,8 @@ void SmazZbytky(const wxString& strAdresar) {
     SmazDocasne(adresar, {"stavarn.mdb", "Labels.mdb"});
 }
 
+std::atomic<int> g_nDrzenych{0};
+
 }  // namespace
 
 wxString CestaPracovni(const wxString& strAdresar, bool bRegistr) {
@@ -247,6 +251,50 @@ wxString CestaZive(const wxString& strAdresar, bool bRegistr) {
 
 wxString CestaZaznamuVymeny(const wxString& strAdresar) {
     return VAdresari(strAdresar, "Temp", "Vymena.dat");
+}
+
+wxString CestaZamkuVymeny(const wxString& strAdresar) {
+    return VAdresari(strAdresar, "Temp", "Vymena.lock");
+}
+
+ZamekVymeny::ZamekVymeny(const wxString& strAdresar) : m_strCesta(Cesta(CestaZamkuVymeny(strAdresar))) {
+    for (;;) {
+        Fd f;
+        f.fd = ::open(m_strCesta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (f.fd < 0) return;
+        if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0) {
+            m_bObsazeny = errno == EWOULDBLOCK;
+            return;
+        }
+        // Held, unless the holder before removed the file after it was opened here: that lock is of a file
+        // nobody else will open, and a new one is taken.
+        struct stat drzeny {};
+        struct stat jmeno {};
+        if (::fstat(f.fd, &drzeny) != 0) return;
+        if (::stat(m_strCesta.c_str(), &jmeno) == 0 && jmeno.st_dev == drzeny.st_dev &&
+            jmeno.st_ino == drzeny.st_ino) {
+            m_fd = f.fd;
+            f.fd = -1;
+            ++g_nDrzenych;
+            return;
+        }
+    }
+}
+
+ZamekVymeny::~ZamekVymeny() {
+    Uvolni();
+}
+
+void ZamekVymeny::Uvolni() {
+    if (m_fd < 0) return;
+    ::unlink(m_strCesta.c_str());
+    ::close(m_fd);
+    m_fd = -1;
+    --g_nDrzenych;
+}
+
+bool ZamekVymeny::DrzenyTimtoProcesem() {
+    return g_nDrzenych > 0;
 }
 
 bool KopirujSoubor(const wxString& strZdroj, const wxString& strCil) {
@@ -292,6 +340,9 @@ VysledekVymeny VymenDatabaze(const wxString& strAdresar, const std::function<boo
 }
 
 bool DokonciVymenu(const wxString& strAdresar) {
+    // Without Temp there is no restore running and nothing of one in Temp; the recovery creates no Temp.
+    ZamekVymeny zamek(strAdresar);
+    if (zamek.Obsazeny()) return false;
     Zaznam z;
     if (CtiZaznam(strAdresar, z)) {
         const bool bDokoncit = !z.bNavrat && NovaKopieCela(strAdresar, true, z.registr) &&

@@ -11,6 +11,7 @@
 #include "backup/ZapisZalohy.h"
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
+#include "data/VymenaSouboru.h"
 #include "logic/Poskozeni.h"
 
 namespace fs = std::filesystem;
@@ -283,6 +284,47 @@ TEST_F(Import, AMissingBackupIsAskedAboutAndAWorkingFileThatCannotBeMadeIsError1
         EXPECT_EQ(dlg.Result(), IDCANCEL);
         LiveFilesUntouched();
     }
+}
+
+// While the restore runs, with the register closed and the working copies in Temp, a second copy's
+// start-up recovery finds the lock taken and leaves them; after the restore the lock is free and gone.
+// A restore that finds the lock taken does not start (103) and leaves the files as they were.
+TEST_F(Import, ARestoreHoldsTheSwapLockFromStartToEnd) {
+    const ZahlaviZalohy z = Zalohuj(false);
+    Zmen();
+    Zapamatuj();
+    {
+        Shown<Dlg> dlg(nullptr);
+        bool bObnoveno = true;
+        std::vector<std::string> temp;
+        Boxy boxy([&](const QVMessageBoxCall& c) {
+            if (c.text == TextPotvrzeniImportu(z)) {
+                EXPECT_FALSE(Db().IsOpen());
+                bObnoveno = DokonciVymenu(W(Dir()));
+                temp = Jmena(Dir() / "Temp");
+            }
+            return QVMB_IDYES;
+        });
+        Spust(dlg.get());
+        EXPECT_FALSE(bObnoveno);
+        EXPECT_EQ(temp, (std::vector<std::string>{"Labels.tmp", "Vymena.lock", "stavarn.tmp"}));
+        EXPECT_EQ(boxy.Texty().back(), U(kHotovo));
+        EXPECT_EQ(Skupiny(), std::vector<wxString>{U("Nábytek")});
+        EXPECT_TRUE(Jmena(Dir() / "Temp").empty());
+        EXPECT_TRUE(ZamekVymeny(W(Dir())).Drzeny());
+    }
+    Zmen();
+    Zapamatuj();
+    ZamekVymeny jiny(W(Dir()));
+    ASSERT_TRUE(jiny.Drzeny());
+    Shown<Dlg> dlg(nullptr);
+    Boxy boxy;
+    Spust(dlg.get());
+    EXPECT_EQ(boxy.Texty(), std::vector<wxString>{Chyba(103)});
+    EXPECT_FALSE(dlg.Open());
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
+    LiveFilesUntouched();
+    EXPECT_EQ(Jmena(Dir() / "Temp"), std::vector<std::string>{"Vymena.lock"});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DrzitelZamku.h"
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
 #include "GuiTestApp.h"
@@ -284,6 +285,48 @@ TEST_F(Startup, AnUnfinishedSwapIsFinishedBeforeTheRegisterOpens) {
     ASSERT_FALSE(skupiny.IsEOF());
     EXPECT_EQ(skupiny.m_NAZEV, L"Obnovená");
     EXPECT_TRUE(std::filesystem::is_empty(dir / "Temp"));
+}
+
+// Another copy is restoring: its register is closed and its working copies wait in Temp. This copy must
+// neither clean them away nor open the register; it ends as it does when that copy has the register.
+TEST_F(Startup, WhileAnotherCopyRestoresTheStartEndsAndLeavesItsFilesAlone) {
+    ASSERT_TRUE(Settings(false));
+    const std::filesystem::path temp = m_dir.Path() / "Temp";
+    std::filesystem::create_directory(temp);
+    ZamekVymeny restore(wxString::FromUTF8(m_dir.Path().string()));
+    ASSERT_TRUE(restore.Drzeny());
+    std::ofstream(temp / "stavarn.tmp") << "registr";
+    std::ofstream(temp / "Labels.tmp") << "stitky";
+    EXPECT_FALSE(wxGetApp().InitInstance());
+    EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_EQ(wxGetApp().m_pDB, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(temp / "stavarn.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(temp / "Labels.tmp"));
+
+    // Once that restore is over, the start goes on and clears what it left.
+    restore.Uvolni();
+    m_boxes.Clear();
+    EXPECT_TRUE(wxGetApp().InitInstance());
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+}
+
+// A copy that passed its recovery before another copy began a restore does not open the register that
+// restore has closed; once the restore is over, it does.
+TEST_F(Startup, TheRegisterIsNotOpenedWhileAnotherCopyRestores) {
+    const wxString adresar = wxString::FromUTF8(m_dir.Path().string());
+    std::filesystem::create_directory(m_dir.Path() / "Temp");
+    {
+        DrzitelZamku restore(adresar);
+        ASSERT_TRUE(restore.Drzi());
+        CStavarn2Doc doc(adresar);
+        EXPECT_FALSE(doc.m_db.IsOpen());
+        EXPECT_TRUE(m_boxes.Shown(CChyba::Text(2), QVMB_ERROR));
+    }
+    m_boxes.Clear();
+    CStavarn2Doc doc(adresar);
+    EXPECT_TRUE(doc.m_db.IsOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir.Path() / "Temp"));
 }
 
 // Under a file-size limit a write must fail with EFBIG, which the backup asks about as a full disk; the

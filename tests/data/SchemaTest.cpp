@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -10,6 +12,7 @@
 #include "TestRegister.h"
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
+#include "data/SchemaCheck.h"
 #include "platform/db/Statement.h"
 
 namespace {
@@ -81,6 +84,53 @@ void ExpectColumns(Database& db, const std::string& table, const std::vector<Col
         EXPECT_EQ(got[i].type, want[i].type);
         EXPECT_EQ(got[i].notNull, want[i].notNull);
         EXPECT_EQ(got[i].key, want[i].key);
+    }
+}
+
+// A file remembered as checked is known again only as it was: a rename keeps it, a write through SQLite
+// (however soon, and of the same length), a copy in its place, another file remembered since or a second
+// ask do not.
+TEST(CheckedFile, IsKnownOnlyUnchangedAndOnce) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(TestRegister&, const fs::path&)> change;  // after the file is remembered
+        bool known;
+    };
+    const Case cases[] = {
+        {"unchanged", [](TestRegister&, const fs::path&) {}, true},
+        {"renamed", [](TestRegister&, const fs::path& f) { fs::rename(f, f.string() + ".jinam"); }, true},
+        {"a row changed",
+         [](TestRegister&, const fs::path& f) {
+             Database db;
+             db.Open(wxString::FromUTF8(f.string()), RegisterTables());
+             db.Execute("UPDATE SKUPINA SET UKAZOVAT = 0");
+         },
+         false},
+        {"a copy in its place",
+         [](TestRegister&, const fs::path& f) {
+             const fs::path copy = f.string() + ".kopie";
+             fs::copy_file(f, copy);
+             fs::rename(copy, f);
+         },
+         false},
+        {"another file remembered since",
+         [](TestRegister& reg, const fs::path&) {
+             RememberCheckedFile(wxString::FromUTF8(reg.LabelsPath()));
+         },
+         false},
+        {"removed", [](TestRegister&, const fs::path& f) { fs::remove(f); }, false},
+    };
+    for (const Case& c : cases) {
+        TestRegister reg;
+        reg.AddSkupina("Stroje");
+        reg.Db().Close();
+        const fs::path file = reg.RegisterPath();
+        RememberCheckedFile(wxString::FromUTF8(file.string()));
+        c.change(reg, file);
+        const fs::path now = fs::exists(file.string() + ".jinam") ? fs::path(file.string() + ".jinam") : file;
+        EXPECT_EQ(IsCheckedFile(wxString::FromUTF8(now.string())), c.known) << c.what;
+        EXPECT_FALSE(IsCheckedFile(wxString::FromUTF8(now.string()))) << c.what << ", asked again";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "../backup/logic/Soubory.h"
+#include "DrzitelZamku.h"
 #include "TestRegister.h"
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
@@ -200,6 +201,69 @@ TEST_F(VymenaSouboru, WithoutARecordTheLeftoversGoAndTheLiveFilesStay) {
     // A program directory that never had a Temp.
     fs::remove_all(Dir() / "Temp");
     EXPECT_TRUE(DokonciVymenu(Adresar()));
+    EXPECT_FALSE(fs::exists(Dir() / "Temp"));
+}
+
+// Every file of the directory and of its Temp with its bytes.
+std::map<std::string, std::string> Soubory(const fs::path& adresar) {
+    std::map<std::string, std::string> obsah;
+    for (const auto& e : fs::recursive_directory_iterator(adresar))
+        if (e.is_regular_file()) obsah[fs::relative(e.path(), adresar).string()] = Obsah(e.path());
+    return obsah;
+}
+
+// A second copy started while the first is in its swap must leave the first copy's files alone, and end
+// (the register is closed by the first); once the holder is gone, by its own hand or killed, the next
+// start finishes the swap.
+TEST_F(VymenaSouboru, WhileAnotherProcessHoldsTheLockTheRecoveryTouchesNothing) {
+    for (bool bZabit : {false, true}) {
+        const std::string co = bZabit ? "the holder killed" : "the holder let go";
+        Priprav();
+        ASSERT_EQ(ZabijPoKroku(6, true), KrokVymeny::prvniPrejmenovan);
+        DrzitelZamku drzitel(Adresar());
+        ASSERT_TRUE(drzitel.Drzi()) << co;
+        const std::map<std::string, std::string> pred = Soubory(Dir());
+        ASSERT_TRUE(pred.count("Temp/Vymena.dat") && pred.count("Temp/Labels.tmp")) << co;
+        EXPECT_FALSE(DokonciVymenu(Adresar())) << co;
+        EXPECT_TRUE(Soubory(Dir()) == pred) << co;
+        // Nor is it taken from under its holder by a second try.
+        EXPECT_TRUE(ZamekVymeny(Adresar()).Obsazeny()) << co;
+
+        if (bZabit) {
+            drzitel.Zabij();
+            EXPECT_TRUE(fs::exists(Dir() / "Temp" / "Vymena.lock"))
+                << co << ": a dead holder removes nothing";
+        } else {
+            drzitel.Pust();
+            EXPECT_FALSE(fs::exists(Dir() / "Temp" / "Vymena.lock")) << co;
+        }
+        EXPECT_TRUE(DokonciVymenu(Adresar())) << co;
+        JedenPar(true, co);
+    }
+}
+
+// The recovery holds the lock while it works: a restore or another recovery meanwhile finds it taken.
+// Another descriptor counts as another holder, in this process too.
+TEST_F(VymenaSouboru, TheLockHasOneHolderAndIsFreeOnceLetGo) {
+    {
+        ZamekVymeny prvni(Adresar());
+        ASSERT_TRUE(prvni.Drzeny());
+        EXPECT_TRUE(fs::exists(Dir() / "Temp" / "Vymena.lock"));
+        ZamekVymeny druhy(Adresar());
+        EXPECT_FALSE(druhy.Drzeny());
+        EXPECT_TRUE(druhy.Obsazeny());
+        DrzitelZamku jiny(Adresar());
+        EXPECT_FALSE(jiny.Drzi());
+    }
+    EXPECT_EQ(Jmena(Dir() / "Temp"), (std::vector<std::string>{"Labels.tmp", "stavarn.tmp"}));
+    DrzitelZamku jiny(Adresar());
+    EXPECT_TRUE(jiny.Drzi());
+    jiny.Pust();
+    // Without Temp there is nothing to lock, and nothing is made.
+    fs::remove_all(Dir() / "Temp");
+    ZamekVymeny bezTemp(Adresar());
+    EXPECT_FALSE(bezTemp.Drzeny());
+    EXPECT_FALSE(bezTemp.Obsazeny());
     EXPECT_FALSE(fs::exists(Dir() / "Temp"));
 }
 

@@ -6,6 +6,7 @@
 #include "backup/VymenaDatabazi.h"
 #include "data/LabelSchema.h"
 #include "data/RegisterSchema.h"
+#include "data/SchemaCheck.h"
 #include "platform/db/Statement.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +148,35 @@ TEST_F(Vymena, OnlySoundDatabasesPassAsWorkingCopies) {
     EXPECT_TRUE(PracovniKopieJsouDatabaze(Adresar()));
     Zapis(Dir() / "Temp" / "Labels.tmp", m_novy);
     EXPECT_FALSE(PracovniKopieJsouDatabaze(Adresar()));
+}
+
+// The open after the swap need not check again the register the restore has just checked, renamed into
+// place; the old one the rollback puts back, and a register of a refused restore, are checked.
+TEST_F(Vymena, TheOpenAfterTheSwapKnowsTheCheckedRegisterAndNoOther) {
+    const wxString zivy = W(Dir() / "stavarn.mdb");
+    std::vector<bool> overeny;
+    auto otevri = [&](int nNezdaru) {
+        return [&, nNezdaru] {
+            overeny.push_back(IsCheckedFile(zivy));
+            return int(overeny.size()) > nNezdaru && Otevri();
+        };
+    };
+    ASSERT_TRUE(PracovniKopieJsouDatabaze(Adresar()));
+    EXPECT_EQ(VymenDatabaze(Adresar(), otevri(0)), VysledekVymeny::hotovo);
+    EXPECT_EQ(overeny, std::vector<bool>{true});
+
+    overeny.clear();
+    Zapis(Dir() / "Temp" / "stavarn.tmp", m_stary);
+    Zapis(Dir() / "Temp" / "Labels.tmp", m_stareStitky);
+    ASSERT_TRUE(PracovniKopieJsouDatabaze(Adresar()));
+    EXPECT_EQ(VymenDatabaze(Adresar(), otevri(1)), VysledekVymeny::vraceno);
+    EXPECT_EQ(overeny, (std::vector<bool>{true, false}));
+
+    // Sound register, labels refused: nothing is remembered.
+    Zapis(Dir() / "Temp" / "stavarn.tmp", m_novy);
+    Zapis(Dir() / "Temp" / "Labels.tmp", "x");
+    ASSERT_FALSE(PracovniKopieJsouDatabaze(Adresar()));
+    EXPECT_FALSE(IsCheckedFile(W(Dir() / "Temp" / "stavarn.tmp")));
 }
 
 }  // namespace
