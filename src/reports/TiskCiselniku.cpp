@@ -137,5 +137,6 @@ void RegistrujTiskCiselniku() {
             nDruh,
             [](CView* pView, const ParametryTiskuCiselniku* p, int32_t nDruh) -> std::unique_ptr<KrokyTisku> {
                 return std::make_unique<CTiskCiselniku>(pView, p, nDruh);
-            });
+            },
+            TISK_SKUPINY);
 }

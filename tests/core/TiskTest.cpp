@@ -18,6 +18,7 @@
 #include "TestRegister.h"
 #include "TiskDoPdf.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
@@ -206,8 +207,8 @@ protected:
     }
 
     static bool SlotsEmpty() {
-        CStavarn2App& app = wxGetApp();
-        return !app.m_pTiskCiselniku && !app.m_pTiskKalibrace && !app.m_pTiskStitku && !app.m_pTiskKaret;
+        return !Registr().ZivaUloha(TISK_SKUPINY) && !Registr().ZivaUloha(TISK_KALIBRACE) &&
+               !Registr().ZivaUloha(TISK_ZNACKY) && !Registr().ZivaUloha(TISK_KARTY);
     }
     // The print the test asked for has reached its file (GTK finishes writing it from the main loop).
     bool Printed(int pages) {
@@ -470,7 +471,7 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
     ASSERT_NE(Preview(), nullptr);
     EXPECT_EQ(dialogs.Calls(), 0) << "a preview shows no print dialog";
-    KrokyTisku* job = wxGetApp().m_pTiskKalibrace.get();
+    KrokyTisku* job = Registr().ZivaUloha(TISK_KALIBRACE);
     ASSERT_NE(job, nullptr);
     PumpEvents();
     Press(wxID_PREVIEW_NEXT);
@@ -495,7 +496,7 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     EXPECT_EQ(g_kroky, seen);
     EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
     EXPECT_EQ(wxGetApp().m_pParametryTisku, &p);
-    EXPECT_EQ(wxGetApp().m_pTiskKalibrace.get(), job);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KALIBRACE), job);
 
     // Closing the preview ends the job once.
     Preview()->Close(true);
