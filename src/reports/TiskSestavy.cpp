@@ -69,6 +69,7 @@ bool CTiskSestavy::PreparePrintLayout(wxDC* pDC, const CPrintInfo* pInfo) {
 void CTiskSestavy::ReleasePrintLayout() {
     for (wxFont& pismo : m_pisma) pismo = wxNullFont;
     m_bPisma = false;
+    m_pismaKontextu.Uvolni();
     m_anNejsirsi.clear();
     m_bRozvrzeno = false;
     m_rozvrzeni = RozvrzeniSestavy{};

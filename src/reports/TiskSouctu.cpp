@@ -73,6 +73,7 @@ void CTiskSouctu::CalcColumnPositions() {
 
 void CTiskSouctu::FreePrintLayout() {
     for (wxFont& pismo : m_pisma) pismo = wxNullFont;
+    m_pismaKontextu.Uvolni();
     m_anNejsirsi.clear();
     m_bRozvrzeno = false;
     m_rozvrzeni = RozvrzeniSestavy{};

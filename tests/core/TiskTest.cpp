@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
@@ -245,6 +247,38 @@ protected:
 using Kroky = std::vector<std::string>;
 
 }  // namespace
+
+// A preview draws each page on a bitmap of its own, at the zoom shown: a font fitted once for the print
+// serves every page at that zoom, and a page at another zoom gets it fitted to that one.
+TEST(PismaKontextu, EachPageIsDrawnAsMeasuredAtTheZoomItIsShownAt) {
+    wxFont pismo;
+    ASSERT_TRUE(pismo.SetNativeFontInfo("Liberation Serif 83px"));
+    const wxString text = wxString::FromUTF8("Výpočetní technika 1000000.00");
+    MeridloTisku meridlo;
+    const int nZmereno = meridlo.Sirka(pismo, text);
+    PismaKontextu pisma;
+    struct Strana {
+        wxBitmap bmp;
+        wxMemoryDC dc;
+        Strana(double meritko, int nSirka) : bmp(nSirka, nSirka * 1414 / 1000, 24), dc(bmp) {
+            dc.SetUserScale(meritko, meritko);
+        }
+    };
+    for (double meritko : {794.0 / 4961, 2 * 794.0 / 4961, 794.0 / 4961}) {
+        SCOPED_TRACE(meritko);
+        for (int nStrana = 0; nStrana < 2; ++nStrana) {
+            Strana s(meritko, int(4961 * meritko));
+            const wxFont pouzite = pisma.Pismo(s.dc, pismo);
+            EXPECT_EQ(pouzite.GetNativeFontInfoDesc(),
+                      PismoZmensene(pismo, ZvetseniPismaNa(s.dc, pismo)).GetNativeFontInfoDesc())
+                << "as fitted to this page alone";
+            s.dc.SetFont(pouzite);
+            wxCoord w = 0, h = 0;
+            s.dc.GetTextExtent(text, &w, &h);
+            EXPECT_NEAR(w, nZmereno, nZmereno * 5 / 100);
+        }
+    }
+}
 
 TEST_F(PrintDispatch, PrintRunsTheStepsInOrderToPaperAndEmptiesTheSlot) {
     ParametryTestu p;
