@@ -21,11 +21,19 @@ CView* CRegistr::VytvorPohled(int32_t nKind, wxWindow* parent, wxWindowID id) co
     return it == m_pohledy.end() ? nullptr : it->second(parent, id);
 }
 
-void CRegistr::TiskovaUlohaBezTypu(int32_t nDruh, VyrobceUlohy vyrobce) {
-    if (vyrobce)
-        m_ulohy[nDruh].vyrobce = std::move(vyrobce);
-    else
-        m_ulohy.erase(nDruh);
+void CRegistr::TiskovaUlohaBezTypu(int32_t nDruh, int32_t nSlot, VyrobceUlohy vyrobce) {
+    if (vyrobce) {
+        m_ulohy[nDruh] = Uloha{std::move(vyrobce), nSlot};
+        return;
+    }
+    auto it = m_ulohy.find(nDruh);
+    if (it == m_ulohy.end()) return;
+    nSlot = it->second.nSlot;
+    m_ulohy.erase(it);
+    // A live job goes with the last kind that reached it.
+    for (const auto& [nJiny, uloha] : m_ulohy)
+        if (uloha.nSlot == nSlot) return;
+    m_zive.erase(nSlot);
 }
 
 std::unique_ptr<KrokyTisku> CRegistr::VytvorTiskovouUlohu(int32_t nDruh, CView* pView,
@@ -37,11 +45,18 @@ std::unique_ptr<KrokyTisku> CRegistr::VytvorTiskovouUlohu(int32_t nDruh, CView* 
 
 std::unique_ptr<KrokyTisku>* CRegistr::SlotUlohy(int32_t nDruh) {
     auto it = m_ulohy.find(nDruh);
-    return it == m_ulohy.end() ? nullptr : &it->second.ziva;
+    return it == m_ulohy.end() ? nullptr : &m_zive[it->second.nSlot];
+}
+
+KrokyTisku* CRegistr::ZivaUloha(int32_t nDruh) const {
+    auto it = m_ulohy.find(nDruh);
+    if (it == m_ulohy.end()) return nullptr;
+    auto ziva = m_zive.find(it->second.nSlot);
+    return ziva == m_zive.end() ? nullptr : ziva->second.get();
 }
 
 void CRegistr::UvolniUlohy() {
-    for (auto& [nDruh, uloha] : m_ulohy) uloha.ziva.reset();
+    for (auto& [nSlot, ziva] : m_zive) ziva.reset();
 }
 
 void CRegistr::PrikazRamu(int nId, std::function<void()> spust) {

@@ -31,11 +31,12 @@ public:
     // The print job of kind nDruh, reading parameters of type P: the maker gets them as a `const P*`
     // (null for a request without parameters) and must copy everything the job prints, as their owner
     // may go while the job still lives (a preview). Parameters of another type are refused before the
-    // maker sees them.
+    // maker sees them. Kinds that print through one job between them (the three code lists) name the
+    // first of them as nSpolecnyDruh and share its slot; 0 gives the kind a slot of its own.
     template <class P, class F>
-    void TiskovaUloha(int32_t nDruh, F vyrobce) {
+    void TiskovaUloha(int32_t nDruh, F vyrobce, int32_t nSpolecnyDruh = 0) {
         TiskovaUlohaBezTypu(
-            nDruh,
+            nDruh, nSpolecnyDruh ? nSpolecnyDruh : nDruh,
             [vyrobce = std::move(vyrobce)](CView* pView, const ParametryTisku& parametry,
                                            int32_t nDruhUlohy) -> std::unique_ptr<KrokyTisku> {
                 const P* p = parametry.Jako<P>();
@@ -43,14 +44,16 @@ public:
                 return vyrobce(pView, p, nDruhUlohy);
             });
     }
-    void OdeberTiskovouUlohu(int32_t nDruh) { TiskovaUlohaBezTypu(nDruh, {}); }
+    void OdeberTiskovouUlohu(int32_t nDruh) { TiskovaUlohaBezTypu(nDruh, nDruh, {}); }
     // A new job of the kind, or null when the kind has none or its maker refuses the parameters.
     std::unique_ptr<KrokyTisku> VytvorTiskovouUlohu(int32_t nDruh, CView* pView,
                                                     const ParametryTisku& parametry) const;
-    // Where a live job of a registered kind without a slot of the application's is kept; null for a
-    // kind without a job.
+    // Where the live job of a registered kind is kept, from a view's prepare step to its end step; null
+    // for a kind without a job.
     std::unique_ptr<KrokyTisku>* SlotUlohy(int32_t nDruh);
-    // Frees the live jobs kept here (the end of the program).
+    // The live job of the kind, or null.
+    KrokyTisku* ZivaUloha(int32_t nDruh) const;
+    // Frees the live jobs kept here (the start and the end of the program).
     void UvolniUlohy();
 
     // A command of the main frame that a subsystem runs (the snake game): enabled while it is installed.
@@ -61,12 +64,14 @@ public:
 private:
     struct Uloha {
         VyrobceUlohy vyrobce;
-        std::unique_ptr<KrokyTisku> ziva;
+        int32_t nSlot = 0;  // the kind whose slot holds its live job
     };
-    void TiskovaUlohaBezTypu(int32_t nDruh, VyrobceUlohy vyrobce);
+    void TiskovaUlohaBezTypu(int32_t nDruh, int32_t nSlot, VyrobceUlohy vyrobce);
 
     std::map<int32_t, VyrobcePohledu> m_pohledy;
     std::map<int32_t, Uloha> m_ulohy;
+    // The live jobs by slot. A slot outlives its makers being installed anew (tests stand in a job).
+    std::map<int32_t, std::unique_ptr<KrokyTisku>> m_zive;
     std::map<int, std::function<void()>> m_prikazy;
 };
 

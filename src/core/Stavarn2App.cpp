@@ -45,10 +45,6 @@ wxPrintData& CStavarn2App::GetPrintData() {
 int CStavarn2App::OnExit() {
     m_pDB = nullptr;
     m_pDoc.reset();
-    m_pTiskCiselniku.reset();
-    m_pTiskKalibrace.reset();
-    m_pTiskStitku.reset();
-    m_pTiskKaret.reset();
     Registr().UvolniUlohy();
     m_pPrintData.reset();
     m_pPismaOProgramu.reset();
@@ -58,10 +54,7 @@ int CStavarn2App::OnExit() {
 bool CStavarn2App::InitInstance() {
     m_nDruhTisku = 0;
     m_pParametryTisku = nullptr;
-    m_pTiskCiselniku.reset();
-    m_pTiskKalibrace.reset();
-    m_pTiskStitku.reset();
-    m_pTiskKaret.reset();
+    Registr().UvolniUlohy();
     m_strAdresar = wxGetCwd();
 
     // A restore cut short in its swap is finished or rolled back before anything reads the register.

@@ -42,12 +42,6 @@ public:
     int32_t m_nDruhTisku = 0;
     ParametryTisku m_pParametryTisku;
     CHistorieZaznamu m_historie;
-    // The live print job of kinds 4 to 6, 7, 8 and 9 (core/TiskoveUlohy.h; the registry keeps the others):
-    // filled by a view's prepare step, emptied by its end step or a refused preparation.
-    std::unique_ptr<KrokyTisku> m_pTiskCiselniku;
-    std::unique_ptr<KrokyTisku> m_pTiskKalibrace;
-    std::unique_ptr<KrokyTisku> m_pTiskStitku;
-    std::unique_ptr<KrokyTisku> m_pTiskKaret;
     wxString m_strAdresar;
 
     // The printer settings of the run, changed by the print setup and the inventory cards. Made on first

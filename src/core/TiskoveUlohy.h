@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "core/ParametryTisku.h"
 #include "platform/print/Tisk.h"
@@ -19,11 +18,7 @@ constexpr int32_t TISK_KARTY = 9;
 // A print job is a KrokyTisku, registered for its kind (core/Registr.h): its prepare step adds the
 // three print-dialog flags and returns the view's DoPreparePrinting, its begin step sets the page count,
 // its print step draws `pInfo->m_nCurPage`, its end step frees what begin made. It keeps the view it was
-// made for.
-
-// The slot that holds the live job of a kind: the application's for kinds 4 to 9 (4 to 6 share one),
-// the registry's for another registered kind; null for a kind without a job.
-std::unique_ptr<KrokyTisku>* SlotTiskoveUlohy(int32_t nDruh);
+// made for. The registry holds the live job of each kind (kinds 4 to 6 share one).
 
 // Requests a print (bNahled false) or preview of kind 4 to 9 with the parameter its job reads: on the
 // main frame's active view, which is always one of the four views, it sets `m_nDruhTisku` and

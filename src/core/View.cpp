@@ -2,6 +2,7 @@
 
 #include <wx/weakref.h>
 
+#include "core/Registr.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
 
@@ -12,7 +13,7 @@ void CView::NavazTisk() {
 
 bool CView::OnPreparePrinting(CPrintInfo* pInfo) {
     CStavarn2App& app = wxGetApp();
-    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(app.m_nDruhTisku);
+    std::unique_ptr<KrokyTisku>* slot = Registr().SlotUlohy(app.m_nDruhTisku);
     if (!slot) return false;
     // Whatever the slot held is replaced: a job lives from one prepare step to its end step.
     *slot = Registr().VytvorTiskovouUlohu(app.m_nDruhTisku, this, app.m_pParametryTisku);
@@ -23,17 +24,17 @@ bool CView::OnPreparePrinting(CPrintInfo* pInfo) {
 }
 
 void CView::OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) {
-    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(wxGetApp().m_nDruhTisku);
+    std::unique_ptr<KrokyTisku>* slot = Registr().SlotUlohy(wxGetApp().m_nDruhTisku);
     if (slot && *slot) (*slot)->OnBeginPrinting(pDC, pInfo);
 }
 
 void CView::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
-    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(wxGetApp().m_nDruhTisku);
+    std::unique_ptr<KrokyTisku>* slot = Registr().SlotUlohy(wxGetApp().m_nDruhTisku);
     if (slot && *slot) (*slot)->OnPrint(pDC, pInfo);
 }
 
 void CView::OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) {
-    std::unique_ptr<KrokyTisku>* slot = SlotTiskoveUlohy(wxGetApp().m_nDruhTisku);
+    std::unique_ptr<KrokyTisku>* slot = Registr().SlotUlohy(wxGetApp().m_nDruhTisku);
     if (!slot || !*slot) return;
     (*slot)->OnEndPrinting(pDC, pInfo);
     slot->reset();

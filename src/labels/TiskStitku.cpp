@@ -70,7 +70,7 @@ void CTiskStitku::OnBeginPrinting(wxDC*, CPrintInfo* pInfo) {
 
 void CTiskStitku::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
     if (!pDC) return;
-    PlatnoDC platno(*pDC);
+    PlatnoDC platno(*pDC, m_pismaKontextu);
     KresliArch(platno, pInfo->m_nCurPage);
 }
 
@@ -81,6 +81,7 @@ void CTiskStitku::OnEndPrinting(wxDC*, CPrintInfo*) {
 void CTiskStitku::UvolniPisma() {
     m_pismoZahlavi = wxNullFont;
     m_pismoStitku = wxNullFont;
+    m_pismaKontextu.Uvolni();
 }
 
 bool CTiskStitku::SpocitejObdelniky(int64_t k, RamecTisku& stitek, RamecTisku& vnitrni, RamecTisku& text,

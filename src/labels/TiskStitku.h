@@ -58,6 +58,8 @@ private:
     int m_nRozliseniY = 0;
     wxFont m_pismoZahlavi;
     wxFont m_pismoStitku;
+    // The fonts as the page contexts draw them, fitted once for the whole print.
+    PismaKontextu m_pismaKontextu;
     unsigned m_nStran = 0;
 };
 

@@ -6,22 +6,24 @@
 
 #include <cstdint>
 
-#include "platform/print/MeridloTisku.h"
-
 namespace {
 
 const wxFont kBezPisem[POCET_PISEM];
 
 }  // namespace
 
-PlatnoDC::PlatnoDC(wxDC& dc, const wxFont (&pisma)[POCET_PISEM])
-    : m_dc(dc), m_pisma(pisma), m_puvodniPismo(dc.GetFont()) {
+PlatnoDC::PlatnoDC(wxDC& dc, const wxFont (&pisma)[POCET_PISEM], PismaKontextu& zmensena)
+    : m_dc(dc), m_pisma(pisma), m_puvodniPismo(dc.GetFont()), m_zmensena(zmensena) {
     m_dc.SetPen(*wxBLACK_PEN);
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     m_dc.SetTextForeground(*wxBLACK);
 }
 
-PlatnoDC::PlatnoDC(wxDC& dc) : PlatnoDC(dc, kBezPisem) {}
+PlatnoDC::PlatnoDC(wxDC& dc, const wxFont (&pisma)[POCET_PISEM]) : PlatnoDC(dc, pisma, m_vlastni) {}
+
+PlatnoDC::PlatnoDC(wxDC& dc, PismaKontextu& zmensena) : PlatnoDC(dc, kBezPisem, zmensena) {}
+
+PlatnoDC::PlatnoDC(wxDC& dc) : PlatnoDC(dc, kBezPisem, m_vlastni) {}
 
 PlatnoDC::~PlatnoDC() {
     m_dc.SetFont(m_puvodniPismo.IsOk() ? m_puvodniPismo : wxNullFont);
@@ -29,18 +31,7 @@ PlatnoDC::~PlatnoDC() {
 }
 
 void PlatnoDC::Nastav(const wxFont& pismo) {
-    if (!pismo.IsOk()) {
-        m_dc.SetFont(pismo);
-        return;
-    }
-    for (const auto& [puvodni, zmenseny] : m_zmensena) {
-        if (puvodni.IsSameAs(pismo)) {
-            m_dc.SetFont(zmenseny);
-            return;
-        }
-    }
-    m_zmensena.emplace_back(pismo, PismoZmensene(pismo, ZvetseniPismaNa(m_dc, pismo)));
-    m_dc.SetFont(m_zmensena.back().second);
+    m_dc.SetFont(pismo.IsOk() ? m_zmensena.Pismo(m_dc, pismo) : pismo);
 }
 
 void PlatnoDC::VyberPismo(PismoTisku nPismo) {

@@ -4,8 +4,7 @@
 #include <wx/font.h>
 #include <wx/string.h>
 
-#include <utility>
-#include <vector>
+#include "platform/print/MeridloTisku.h"
 
 class wxDC;
 
@@ -46,11 +45,15 @@ public:
     virtual void Vypln(const RamecTisku& ramec, const wxColour& barva) = 0;
 };
 
-// Draws on a device context whose logical unit is one printer pixel, with fonts made for it.
+// Draws on a device context whose logical unit is one printer pixel, with fonts made for it. A job
+// draws each page on a canvas of its own and hands every one the job's `PismaKontextu`, so that the
+// fonts are fitted to the context once for the whole print; a canvas made without one fits its own.
 class PlatnoDC : public PlatnoTisku {
 public:
+    PlatnoDC(wxDC& dc, const wxFont (&pisma)[POCET_PISEM], PismaKontextu& zmensena);
     PlatnoDC(wxDC& dc, const wxFont (&pisma)[POCET_PISEM]);
     // For a job that sets its own fonts only.
+    PlatnoDC(wxDC& dc, PismaKontextu& zmensena);
     explicit PlatnoDC(wxDC& dc);
     ~PlatnoDC() override;
     PlatnoDC(const PlatnoDC&) = delete;
@@ -72,6 +75,6 @@ private:
     wxDC& m_dc;
     const wxFont (&m_pisma)[POCET_PISEM];
     wxFont m_puvodniPismo;
-    // The fonts set so far, each with the one the context is given for it.
-    std::vector<std::pair<wxFont, wxFont>> m_zmensena;
+    PismaKontextu m_vlastni;
+    PismaKontextu& m_zmensena;
 };

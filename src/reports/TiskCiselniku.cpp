@@ -85,7 +85,7 @@ void CTiskCiselniku::OnBeginPrinting(wxDC*, CPrintInfo* pInfo) {
 
 void CTiskCiselniku::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
     if (!pDC || m_nStran == 0) return;
-    PlatnoDC platno(*pDC, m_pisma);
+    PlatnoDC platno(*pDC, m_pisma, m_pismaKontextu);
     KresliStranu(platno, pInfo->m_nCurPage);
 }
 
@@ -95,6 +95,7 @@ void CTiskCiselniku::OnEndPrinting(wxDC*, CPrintInfo*) {
 
 void CTiskCiselniku::UvolniPisma() {
     for (wxFont& pismo : m_pisma) pismo = wxNullFont;
+    m_pismaKontextu.Uvolni();
 }
 
 void CTiskCiselniku::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {
@@ -137,5 +138,6 @@ void RegistrujTiskCiselniku() {
             nDruh,
             [](CView* pView, const ParametryTiskuCiselniku* p, int32_t nDruh) -> std::unique_ptr<KrokyTisku> {
                 return std::make_unique<CTiskCiselniku>(pView, p, nDruh);
-            });
+            },
+            TISK_SKUPINY);
 }

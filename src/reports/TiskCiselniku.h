@@ -58,6 +58,8 @@ private:
     // font.
     wxFont m_pisma[POCET_PISEM];
     std::unique_ptr<MeridloTisku> m_pMeridlo;
+    // The fonts as the page contexts draw them, fitted once for the whole print.
+    PismaKontextu m_pismaKontextu;
     unsigned m_nStran = 0;
     int m_yRadek = 0;
 };

@@ -80,7 +80,7 @@ void CTiskKaret::OnBeginPrinting(wxDC*, CPrintInfo* pInfo) {
 
 void CTiskKaret::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
     if (!pDC) return;
-    PlatnoDC platno(*pDC);
+    PlatnoDC platno(*pDC, m_pismaKontextu);
     KresliStranu(platno, pInfo->m_nCurPage);
 }
 
@@ -93,6 +93,7 @@ void CTiskKaret::UvolniPisma() {
     m_pismoNadpisu = wxNullFont;
     m_pismoTextu = wxNullFont;
     m_pMeridlo.reset();
+    m_pismaKontextu.Uvolni();
 }
 
 void CTiskKaret::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {

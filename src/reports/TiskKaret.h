@@ -70,6 +70,8 @@ private:
     wxFont m_pismoTitulku;
     wxFont m_pismoNadpisu;
     wxFont m_pismoTextu;
+    // The fonts as the page contexts draw them, fitted once for the whole print.
+    PismaKontextu m_pismaKontextu;
     unsigned m_nStran = 0;
 };
 

@@ -63,15 +63,19 @@ bool CTiskSestavy::PreparePrintLayout(wxDC* pDC, const CPrintInfo* pInfo) {
         NejsirsiCisla(sazba, Nadpisy(), kZarovnani, m_obsah.radky.size(),
                       [this](size_t i, size_t j) -> const wxString& { return m_obsah.radky[i].texty[j]; });
     m_bRozvrzeno = SpocitejRozvrzeni(m, n.bPodleZamestnance, m_rozvrzeni);
+    // Every page has the same columns, so they are fitted once for the print.
+    if (m_bRozvrzeno) ComputeColumns();
     return m_bRozvrzeno;
 }
 
 void CTiskSestavy::ReleasePrintLayout() {
     for (wxFont& pismo : m_pisma) pismo = wxNullFont;
     m_bPisma = false;
+    m_pismaKontextu.Uvolni();
     m_anNejsirsi.clear();
     m_bRozvrzeno = false;
     m_rozvrzeni = RozvrzeniSestavy{};
+    m_sloupce = {};
     m_strany.clear();
     m_N = 0;
     m_y = 0;
@@ -106,7 +110,6 @@ void CTiskSestavy::ComputeColumns() {
 
 void CTiskSestavy::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {
     if (!m_bRozvrzeno || nStrana == 0 || nStrana > m_nStran) return;
-    ComputeColumns();
     KresliRamecStrany(platno, Sazba(), m_rozvrzeni, m_obsah.strJmeno, m_obsah.nastaveni.strTitulek, m_sloupce,
                       Nadpisy(), kZarovnani, nStrana, m_nStran);
 

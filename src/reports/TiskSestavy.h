@@ -19,8 +19,9 @@ public:
     CTiskSestavy(const CTiskSestavy&) = delete;
     CTiskSestavy& operator=(const CTiskSestavy&) = delete;
 
-    // Makes the fonts for the printer's resolution, lays out the page and counts the pages: 0 pages when
-    // a font cannot be made or one row and the closing do not fit between the rules.
+    // Makes the fonts for the printer's resolution, lays out the page and its columns (the same on every
+    // page) and counts the pages: 0 pages when a font cannot be made or one row and the closing do not
+    // fit between the rules.
     void OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
 

@@ -55,6 +55,8 @@ bool CTiskSouctu::InitPrintLayout(wxDC* pDC, const CPrintInfo* pInfo) {
                       [this](size_t i, size_t j) -> const wxString& { return m_obsah.radky[i].texty[j]; });
     // A summary closes like a plain report: the result band, one footer line high.
     m_bRozvrzeno = SpocitejRozvrzeni(m, false, m_rozvrzeni);
+    // Every page has the same columns, so they are fitted once for the print.
+    if (m_bRozvrzeno) CalcColumnPositions();
     return m_bRozvrzeno;
 }
 
@@ -73,16 +75,17 @@ void CTiskSouctu::CalcColumnPositions() {
 
 void CTiskSouctu::FreePrintLayout() {
     for (wxFont& pismo : m_pisma) pismo = wxNullFont;
+    m_pismaKontextu.Uvolni();
     m_anNejsirsi.clear();
     m_bRozvrzeno = false;
     m_rozvrzeni = RozvrzeniSestavy{};
+    m_sloupce = {};
     m_N = 0;
     m_y = 0;
 }
 
 void CTiskSouctu::KresliStranu(PlatnoTisku& platno, unsigned nStrana) {
     if (!m_bRozvrzeno || nStrana == 0 || nStrana > m_nStran) return;
-    CalcColumnPositions();
     KresliRamecStrany(platno, Sazba(), m_rozvrzeni, m_obsah.strJmeno, m_obsah.nastaveni.strTitulek, m_sloupce,
                       Nadpisy(), kZarovnani, nStrana, m_nStran);
 

@@ -17,8 +17,8 @@ public:
     CTiskSouctu(const CTiskSouctu&) = delete;
     CTiskSouctu& operator=(const CTiskSouctu&) = delete;
 
-    // InitPrintLayout and CalcPageCount; 0 pages when a font cannot be made or one row and the result
-    // band do not fit between the rules.
+    // InitPrintLayout (the fonts, the page and its columns, the same on every page) and CalcPageCount;
+    // 0 pages when a font cannot be made or one row and the result band do not fit between the rules.
     void OnBeginPrinting(wxDC* pDC, CPrintInfo* pInfo) override;
     // FreePrintLayout.
     void OnEndPrinting(wxDC* pDC, CPrintInfo* pInfo) override;

@@ -9,6 +9,6 @@ bool CTiskTabulky::OnPreparePrinting(CPrintInfo* pInfo) {
 
 void CTiskTabulky::OnPrint(wxDC* pDC, CPrintInfo* pInfo) {
     if (!pDC || !m_bRozvrzeno) return;
-    PlatnoDC platno(*pDC, m_pisma);
+    PlatnoDC platno(*pDC, m_pisma, m_pismaKontextu);
     KresliStranu(platno, pInfo->m_nCurPage);
 }

@@ -46,6 +46,8 @@ protected:
     CView* m_pView;
     std::unique_ptr<MeridloTisku> m_pMeridlo;
     wxFont m_pisma[POCET_PISEM];
+    // The fonts as the page contexts draw them, fitted once for the whole print.
+    PismaKontextu m_pismaKontextu;
     std::vector<int> m_anNejsirsi;  // the widest text of each number or date column
     bool m_bRozvrzeno = false;
     RozvrzeniSestavy m_rozvrzeni;

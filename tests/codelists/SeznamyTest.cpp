@@ -18,6 +18,7 @@
 #include "codelists/DlgSeznamSkupin.h"
 #include "codelists/DlgSeznamZamestnancu.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/TiskoveUlohy.h"
 #include "platform/print/Tisk.h"
@@ -51,7 +52,7 @@ protected:
     void SetUp() override {
         m_predchoziTisk = SetTiskovyDialogHook([this](wxPrintData&, const CPrintInfo&) {
             // The job exists while its print dialog is up: what it is going to print.
-            auto* job = dynamic_cast<CTiskCiselniku*>(wxGetApp().m_pTiskCiselniku.get());
+            auto* job = dynamic_cast<CTiskCiselniku*>(Registr().ZivaUloha(TISK_SKUPINY));
             m_nDruh = job ? job->Druh() : -1;
             m_tisknuto.clear();
             if (job)
@@ -232,7 +233,7 @@ TEST_F(Seznamy, TiskAndNahledPrintTheRowsInTheOrderTheListShowsThem) {
     EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_MISTNOSTI);
     EXPECT_EQ(m_nDruh, TISK_MISTNOSTI);
     EXPECT_EQ(m_tisknuto, (std::vector<wxString>{"Sklad", "Hala"}));
-    EXPECT_EQ(wxGetApp().m_pTiskCiselniku, nullptr) << "a refused print dialog deletes the job";
+    EXPECT_EQ(Registr().ZivaUloha(TISK_SKUPINY), nullptr) << "a refused print dialog deletes the job";
     EXPECT_TRUE(dlg->IsShown());
 
     // The preview outlives the window it came from: it prints its own copy.
@@ -241,7 +242,7 @@ TEST_F(Seznamy, TiskAndNahledPrintTheRowsInTheOrderTheListShowsThem) {
     auto* nahled = dynamic_cast<wxPreviewFrame*>(OtevrenyNahled());
     ASSERT_NE(nahled, nullptr);
     EXPECT_EQ(m_nTiskovychDialogu, 1) << "a preview asks for no printer";
-    auto* job = dynamic_cast<CTiskCiselniku*>(wxGetApp().m_pTiskCiselniku.get());
+    auto* job = dynamic_cast<CTiskCiselniku*>(Registr().ZivaUloha(TISK_SKUPINY));
     ASSERT_NE(job, nullptr);
     dlg->Destroy();
     PumpEvents();
@@ -253,7 +254,7 @@ TEST_F(Seznamy, TiskAndNahledPrintTheRowsInTheOrderTheListShowsThem) {
     EXPECT_TRUE(pPreview->SetCurrentPage(1));
     nahled->Close(true);
     PumpEvents();
-    EXPECT_EQ(wxGetApp().m_pTiskCiselniku, nullptr);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_SKUPINY), nullptr);
 }
 
 TEST_F(Seznamy, TiskPrintsTheEmployeeListOnPaperThroughThePrintDialog) {
@@ -276,7 +277,7 @@ TEST_F(Seznamy, TiskPrintsTheEmployeeListOnPaperThroughThePrintDialog) {
     }));
     EXPECT_EQ(nFlags & (PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON),
               PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON);
-    EXPECT_EQ(wxGetApp().m_pTiskCiselniku, nullptr) << "the job goes when the print ends";
+    EXPECT_EQ(Registr().ZivaUloha(TISK_SKUPINY), nullptr) << "the job goes when the print ends";
     wxGetApp().GetPrintData() = wxPrintData();
 }
 

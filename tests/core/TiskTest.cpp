@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
@@ -18,6 +20,7 @@
 #include "TestRegister.h"
 #include "TiskDoPdf.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
@@ -206,8 +209,8 @@ protected:
     }
 
     static bool SlotsEmpty() {
-        CStavarn2App& app = wxGetApp();
-        return !app.m_pTiskCiselniku && !app.m_pTiskKalibrace && !app.m_pTiskStitku && !app.m_pTiskKaret;
+        return !Registr().ZivaUloha(TISK_SKUPINY) && !Registr().ZivaUloha(TISK_KALIBRACE) &&
+               !Registr().ZivaUloha(TISK_ZNACKY) && !Registr().ZivaUloha(TISK_KARTY);
     }
     // The print the test asked for has reached its file (GTK finishes writing it from the main loop).
     bool Printed(int pages) {
@@ -244,6 +247,38 @@ protected:
 using Kroky = std::vector<std::string>;
 
 }  // namespace
+
+// A preview draws each page on a bitmap of its own, at the zoom shown: a font fitted once for the print
+// serves every page at that zoom, and a page at another zoom gets it fitted to that one.
+TEST(PismaKontextu, EachPageIsDrawnAsMeasuredAtTheZoomItIsShownAt) {
+    wxFont pismo;
+    ASSERT_TRUE(pismo.SetNativeFontInfo("Liberation Serif 83px"));
+    const wxString text = wxString::FromUTF8("Výpočetní technika 1000000.00");
+    MeridloTisku meridlo;
+    const int nZmereno = meridlo.Sirka(pismo, text);
+    PismaKontextu pisma;
+    struct Strana {
+        wxBitmap bmp;
+        wxMemoryDC dc;
+        Strana(double meritko, int nSirka) : bmp(nSirka, nSirka * 1414 / 1000, 24), dc(bmp) {
+            dc.SetUserScale(meritko, meritko);
+        }
+    };
+    for (double meritko : {794.0 / 4961, 2 * 794.0 / 4961, 794.0 / 4961}) {
+        SCOPED_TRACE(meritko);
+        for (int nStrana = 0; nStrana < 2; ++nStrana) {
+            Strana s(meritko, int(4961 * meritko));
+            const wxFont pouzite = pisma.Pismo(s.dc, pismo);
+            EXPECT_EQ(pouzite.GetNativeFontInfoDesc(),
+                      PismoZmensene(pismo, ZvetseniPismaNa(s.dc, pismo)).GetNativeFontInfoDesc())
+                << "as fitted to this page alone";
+            s.dc.SetFont(pouzite);
+            wxCoord w = 0, h = 0;
+            s.dc.GetTextExtent(text, &w, &h);
+            EXPECT_NEAR(w, nZmereno, nZmereno * 5 / 100);
+        }
+    }
+}
 
 TEST_F(PrintDispatch, PrintRunsTheStepsInOrderToPaperAndEmptiesTheSlot) {
     ParametryTestu p;
@@ -470,7 +505,7 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     ASSERT_TRUE(PozadejTisk(TISK_KALIBRACE, &p, true));
     ASSERT_NE(Preview(), nullptr);
     EXPECT_EQ(dialogs.Calls(), 0) << "a preview shows no print dialog";
-    KrokyTisku* job = wxGetApp().m_pTiskKalibrace.get();
+    KrokyTisku* job = Registr().ZivaUloha(TISK_KALIBRACE);
     ASSERT_NE(job, nullptr);
     PumpEvents();
     Press(wxID_PREVIEW_NEXT);
@@ -495,7 +530,7 @@ TEST_F(PrintDispatch, PreviewBeginsAndEndsOnceWhilePagedAndIgnoresRequests) {
     EXPECT_EQ(g_kroky, seen);
     EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KALIBRACE);
     EXPECT_EQ(wxGetApp().m_pParametryTisku, &p);
-    EXPECT_EQ(wxGetApp().m_pTiskKalibrace.get(), job);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KALIBRACE), job);
 
     // Closing the preview ends the job once.
     Preview()->Close(true);

@@ -19,6 +19,7 @@
 #include "TestRegister.h"
 #include "TiskDoPdf.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
@@ -74,8 +75,7 @@ protected:
         });
     }
     static bool SlotyPrazdne() {
-        CStavarn2App& app = wxGetApp();
-        return !app.m_pTiskKalibrace && !app.m_pTiskStitku;
+        return !Registr().ZivaUloha(TISK_KALIBRACE) && !Registr().ZivaUloha(TISK_ZNACKY);
     }
 
     TestRegister m_reg;
@@ -128,7 +128,7 @@ TEST_F(TiskStitkuPresView, APreviewOutlivesTheListItWasMadeFrom) {
     ASSERT_TRUE(PozadejTisk(TISK_ZNACKY, blok.get(), true));
     auto* preview = dynamic_cast<wxPreviewFrame*>(OtevrenyNahled());
     ASSERT_NE(preview, nullptr);
-    ASSERT_NE(wxGetApp().m_pTiskStitku, nullptr);
+    ASSERT_NE(Registr().ZivaUloha(TISK_ZNACKY), nullptr);
     EXPECT_EQ(m_nDialogu, 0);
     PumpEvents();
     // The marks dialog goes while the preview is open.

@@ -298,7 +298,7 @@ TEST_F(TiskZnacek, TiskWantsATypeThenAStyleThenAssetsAndFillsTheBlockFromThem) {
     EXPECT_EQ(b.dRamB, 2.25);
     ASSERT_EQ(b.pSeznam, &dlg->m_pTisk->Polozky());
     EXPECT_EQ(b.pSeznam->size(), 3u);
-    EXPECT_EQ(wxGetApp().m_pTiskStitku, nullptr);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_ZNACKY), nullptr);
 
     // A type that cannot lay out a sheet is refused; the dialog stays.
     dlg->NaplnTypy(8);

@@ -15,6 +15,7 @@
 #include "TestRegister.h"
 #include "core/Chyba.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
@@ -43,7 +44,7 @@ protected:
         app.GetPrintData() = wxPrintData();
         m_predchoziTisk = SetTiskovyDialogHook([this](wxPrintData&, const CPrintInfo&) {
             // The job lives while its print dialog is up: what it copied is read here.
-            if (auto* job = dynamic_cast<CTiskKaret*>(wxGetApp().m_pTiskKaret.get()))
+            if (auto* job = dynamic_cast<CTiskKaret*>(Registr().ZivaUloha(TISK_KARTY)))
                 for (const CTiskKaret::Karta& k : job->Karty()) m_vytisteno.push_back(k.polozka.strInvc);
             return false;
         });
@@ -212,7 +213,7 @@ TEST_F(TiskKaretDialog, TiskWantsAssetsAndPrintsTheCardsInThePrintListsOrder) {
     driver::Click(dlg, D::IDC_TISK);
     EXPECT_EQ(wxGetApp().m_nDruhTisku, TISK_KARTY);
     EXPECT_EQ(m_vytisteno, (std::vector<wxString>{"N-3", "N-1", "N-2"}));
-    EXPECT_EQ(wxGetApp().m_pTiskKaret, nullptr) << "the refused print dialog deleted the job";
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KARTY), nullptr) << "the refused print dialog deleted the job";
     EXPECT_EQ(wxGetApp().GetPrintData().GetOrientation(), wxPORTRAIT);
     EXPECT_EQ(Dialog(), dlg) << "the dialog stays";
 
@@ -235,7 +236,7 @@ TEST_F(TiskKaretDialog, ThePreviewCommandPreviewsAndOutlivesTheDialog) {
     driver::Click(dlg, D::IDC_TISK);
     PumpEvents();
     ASSERT_NE(OtevrenyNahled(), nullptr);
-    auto* job = dynamic_cast<CTiskKaret*>(wxGetApp().m_pTiskKaret.get());
+    auto* job = dynamic_cast<CTiskKaret*>(Registr().ZivaUloha(TISK_KARTY));
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->Karty().size(), 3u);
     EXPECT_EQ(wxGetApp().GetPrintData().GetOrientation(), wxLANDSCAPE);
@@ -244,6 +245,6 @@ TEST_F(TiskKaretDialog, ThePreviewCommandPreviewsAndOutlivesTheDialog) {
     EXPECT_EQ(job->Karty()[0].strZamestnanec, W("Novák Jan"));
     OtevrenyNahled()->Close(true);
     PumpEvents();
-    EXPECT_EQ(wxGetApp().m_pTiskKaret, nullptr);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KARTY), nullptr);
     EXPECT_EQ(wxGetApp().GetPrintData().GetOrientation(), wxPORTRAIT);
 }

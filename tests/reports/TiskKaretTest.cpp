@@ -16,6 +16,7 @@
 #include "TiskDoPdf.h"
 #include "TiskSestavyZaznam.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
 #include "platform/controls/QVMessageBox.h"
@@ -296,7 +297,7 @@ TEST_F(TiskKaretPresView, PrintedInLandscapeAndPortraitAgainAfterwards) {
     EXPECT_EQ(m_nStranVDialogu, 2u);
     EXPECT_EQ(m_orientaceVDialogu, wxLANDSCAPE);
     EXPECT_TRUE(Vytisteno(2));
-    EXPECT_EQ(wxGetApp().m_pTiskKaret, nullptr);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KARTY), nullptr);
     EXPECT_EQ(Orientace(), wxPORTRAIT);
     EXPECT_TRUE(m_boxes.Calls().empty());
 }
@@ -307,7 +308,7 @@ TEST_F(TiskKaretPresView, ARefusedPrintDialogLeavesPortrait) {
     ASSERT_TRUE(PozadejTisk(TISK_KARTY, &s.parametry, false));
     EXPECT_EQ(m_nDialogu, 1);
     EXPECT_EQ(m_orientaceVDialogu, wxLANDSCAPE);
-    EXPECT_EQ(wxGetApp().m_pTiskKaret, nullptr);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KARTY), nullptr);
     EXPECT_EQ(Orientace(), wxPORTRAIT);
 }
 
@@ -329,6 +330,6 @@ TEST_F(TiskKaretPresView, APreviewIsLandscapeOutlivesItsListAndEndsInPortrait) {
     preview->Close(true);
     PumpEvents();
     EXPECT_EQ(OtevrenyNahled(), nullptr);
-    EXPECT_EQ(wxGetApp().m_pTiskKaret, nullptr);
+    EXPECT_EQ(Registr().ZivaUloha(TISK_KARTY), nullptr);
     EXPECT_EQ(Orientace(), wxPORTRAIT);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PrazdnaStranaTisku.h"
@@ -338,6 +339,56 @@ TEST(TiskSestavySloupce, AllEightColumnsOnA4KeepEveryNumberAndDateWholeAndShorte
         for (const TextNaStrane& t : radek) nKonec = std::max(nKonec, t.ramec.right);
         EXPECT_LE(nKonec, 4961);
         EXPECT_GT(nKonec, 4961 - 3 * rz.m.ar);
+    }
+}
+
+// The left and right edge of each column's box in the headings and in the first row a page draws.
+std::vector<std::pair<int, int>> SloupceStrany(const ZaznamPlatna& z, const RozvrzeniSestavy& r) {
+    std::vector<std::pair<int, int>> v;
+    for (const char* nadpis :
+         {"Inv. č.", "Název", "Cena", "Skupina", "Umístění", "Odpovídá", "Pořízeno", "Vyřazeno"}) {
+        auto t = z.Najdi(U(nadpis));
+        if (t) v.emplace_back(t->ramec.left, t->ramec.right);
+    }
+    for (const TextNaStrane& t : z.Mezi(r.y0, r.y0 + 1)) v.emplace_back(t.ramec.left, t.ramec.right);
+    return v;
+}
+
+TEST(TiskSestavySloupce, EveryPageOfALongReportHasTheColumnsFittedToItsWidestPrice) {
+    const wxString strCena = "1234567890123.00";
+    for (bool bPodleZamestnance : {false, true}) {
+        SCOPED_TRACE(bPodleZamestnance);
+        size_t N = 0;
+        {
+            StrankaA4 s;
+            CTiskSestavy job(nullptr, Obsah(Radky(1), bPodleZamestnance));
+            job.OnBeginPrinting(&s.dc, &s.info);
+            const RozvrzeniSestavy& r = *job.Rozvrzeni();
+            for (int y = r.y0; r.RowFits(y); y += r.m.Lr) ++N;
+        }
+        ASSERT_GT(N, 10u);
+        // The widest price is on the last page only.
+        ObsahTiskuSestavy o = Obsah(Radky(int(2 * N + 5)), bPodleZamestnance);
+        o.radky.back().texty[2] = strCena;
+        const ObsahTiskuSestavy kopie = o;
+        StrankaA4 s;
+        CTiskSestavy job(nullptr, std::move(o));
+        job.OnBeginPrinting(&s.dc, &s.info);
+        ASSERT_EQ(job.PocetStran(), 3u);
+        const RozvrzeniSestavy& r = *job.Rozvrzeni();
+        const std::vector<std::pair<int, int>> prvni = SloupceStrany(Nakresli(job, 1), r);
+        ASSERT_EQ(prvni.size(), 16u);
+        EXPECT_LE(SirkaNaPapire(kopie, strCena), prvni[2].second - prvni[2].first)
+            << "the first page's price column holds the last page's price";
+        for (unsigned nStrana = 2; nStrana <= 3; ++nStrana) {
+            const ZaznamPlatna z = Nakresli(job, nStrana);
+            EXPECT_EQ(SloupceStrany(z, r), prvni) << "page " << nStrana;
+            if (nStrana == 3) {
+                const std::vector<TextNaStrane> posledni = z.Mezi(r.y0 + 4 * r.m.Lr, r.y0 + 5 * r.m.Lr);
+                ASSERT_EQ(posledni.size(), 8u);
+                EXPECT_EQ(posledni[2].text, strCena) << "printed whole";
+            }
+        }
     }
 }
 

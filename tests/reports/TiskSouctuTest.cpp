@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GuiTestApp.h"
@@ -262,6 +263,43 @@ TEST(TiskSouctuSloupce, AWidenedColumnPrintsWiderAndColumnsNarrowedToNothingPrin
     // Every screen width 0: the page is shared as the columns were made, not divided by nothing.
     EXPECT_EQ(Nadpis(nuly, "Skupina"), skupina);
     EXPECT_EQ(Nadpis(nuly, "Počet"), Nadpis(zakladni, "Počet"));
+}
+
+TEST(TiskSouctuSloupce, EveryPageOfALongSummaryHasTheColumnsFittedToItsWidestTotal) {
+    const wxString strCelkem = "98765432109876.50";
+    size_t N = 0;
+    {
+        Stranka s;
+        CTiskSouctu job(nullptr, Obsah(Radky(1)));
+        job.OnBeginPrinting(&s.dc, &s.info);
+        const RozvrzeniSestavy& r = *job.Rozvrzeni();
+        for (int y = r.y0; r.RowFits(y); y += r.m.Lr) ++N;
+    }
+    ASSERT_GT(N, 10u);
+    // The widest total is on the last page only.
+    std::vector<RadekTiskuSouctu> radky = Radky(int(2 * N + 3));
+    radky.back().texty[3] = strCelkem;
+    Stranka s;
+    CTiskSouctu job(nullptr, Obsah(std::move(radky)));
+    job.OnBeginPrinting(&s.dc, &s.info);
+    ASSERT_EQ(job.PocetStran(), 3u);
+    const RozvrzeniSestavy& r = *job.Rozvrzeni();
+    // The edges of each column's box in the headings and in the first row of a page.
+    auto sloupce = [&](const ZaznamPlatna& z) {
+        std::vector<std::pair<int, int>> v;
+        for (const char* nadpis : {"Název", "Cena [Kč]", "Počet", "Celkem [Kč]", "Skupina", "Pořízeno"})
+            if (auto t = z.Najdi(U(nadpis))) v.emplace_back(t->ramec.left, t->ramec.right);
+        for (const TextNaStrane& t : z.Mezi(r.y0, r.y0 + 1)) v.emplace_back(t.ramec.left, t.ramec.right);
+        return v;
+    };
+    const std::vector<std::pair<int, int>> prvni = sloupce(Nakresli(job, 1));
+    ASSERT_EQ(prvni.size(), 12u);
+    EXPECT_EQ(sloupce(Nakresli(job, 2)), prvni);
+    const ZaznamPlatna posledni = Nakresli(job, 3);
+    EXPECT_EQ(sloupce(posledni), prvni);
+    const std::vector<TextNaStrane> radek = posledni.Mezi(r.y0 + 2 * r.m.Lr, r.y0 + 3 * r.m.Lr);
+    ASSERT_EQ(radek.size(), 6u);
+    EXPECT_EQ(radek[3].text, strCelkem) << "whole, in the column every page has";
 }
 
 struct PripadPisma {

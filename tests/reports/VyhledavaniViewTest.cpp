@@ -18,6 +18,7 @@
 #include "codelists/DlgVyberZamestnance.h"
 #include "core/Chyba.h"
 #include "core/MainFrame.h"
+#include "core/Registr.h"
 #include "core/Resource.h"
 #include "core/Stavarn2App.h"
 #include "core/TiskoveUlohy.h"
@@ -483,7 +484,7 @@ TEST_F(VyhledavaniViewTest, ThePrintCommandServesTheJobsOfOtherWindowsAndNeverTh
     Prikaz(wxID_PRINT);
     EXPECT_EQ(g_kroky, (std::vector<std::string>{"made", "prepare", "deleted"}));
     EXPECT_EQ(nDialogu, 1);
-    EXPECT_FALSE(wxGetApp().m_pTiskKalibrace);
+    EXPECT_FALSE(Registr().ZivaUloha(TISK_KALIBRACE));
 
     for (int32_t nDruh : {TISK_SESTAVA, TISK_SOUCET, 0, 3}) {
         SCOPED_TRACE(nDruh);

@@ -98,3 +98,14 @@ wxFont PismoZmensene(const wxFont& pismo, double k) {
     if (!mensi.SetNativeFontInfo(strNovy) || !mensi.IsOk()) return pismo;
     return mensi;
 }
+
+wxFont PismaKontextu::Pismo(wxDC& dc, const wxFont& pismo) {
+    Rozliseni r;
+    dc.GetUserScale(&r.dMeritkoX, &r.dMeritkoY);
+    r.ppi = dc.GetPPI();
+    r.velikost = dc.GetSize();
+    for (const Zmensene& z : m_pisma)
+        if (z.rozliseni == r && z.puvodni.IsSameAs(pismo)) return z.zmensene;
+    m_pisma.push_back({r, pismo, PismoZmensene(pismo, ZvetseniPismaNa(dc, pismo))});
+    return m_pisma.back().zmensene;
+}

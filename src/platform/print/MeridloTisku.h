@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 // Measures what a print job draws, in printer pixels, on a context of its own: one unit is one pixel
 // of a font made for the printer, whatever context then draws the page. So the preview (a screen-sized
@@ -50,3 +51,32 @@ double ZvetseniPismaNa(wxDC& dc, const wxFont& pismo);
 // `pismo` with its size divided by `k`, so that on a context that enlarges it `k` times it comes out
 // as measured; `pismo` itself when `k` is 1 or the font has no size to change.
 wxFont PismoZmensene(const wxFont& pismo, double k);
+
+// The fonts a job's pages hand their contexts, each made smaller by as much as the context enlarges it
+// (the two above). A job keeps one for its whole print, so each font is measured once for each
+// resolution its pages are drawn at (paper: one; the preview: one for each zoom) and every page gets
+// the same font, instead of a measurement per font on every page. A font is known by its identity (the
+// job's own font or a copy of it), so the job makes its fonts once, in its begin step.
+class PismaKontextu {
+public:
+    // The font to set on `dc` for `pismo`.
+    wxFont Pismo(wxDC& dc, const wxFont& pismo);
+    // Forgets every font (the job's end step).
+    void Uvolni() { m_pisma.clear(); }
+
+private:
+    // What a font's enlargement on a context depends on.
+    struct Rozliseni {
+        double dMeritkoX = 1;
+        double dMeritkoY = 1;
+        wxSize ppi;
+        wxSize velikost;
+        bool operator==(const Rozliseni&) const = default;
+    };
+    struct Zmensene {
+        Rozliseni rozliseni;
+        wxFont puvodni;
+        wxFont zmensene;
+    };
+    std::vector<Zmensene> m_pisma;
+};
