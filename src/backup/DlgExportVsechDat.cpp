@@ -221,13 +221,12 @@ void CDlgExportVsechDat::OnZmenit() {
 void CDlgExportVsechDat::OnOK() {
     if (m_bBezi) return;
     for (int id : {IDOK, IDC_ZMENIT, IDC_NA_DISK, IDC_NA_DISKETY}) FindWindow(id)->Disable();
-    zaloha::ZavriRegistr();
+    bool otevreno = ZavriRegistr();
 
     auto p = std::make_unique<ParametryExportu>();
     p->main = std::make_unique<CSouborZalohy>();
     p->labels = std::make_unique<CSouborZalohy>();
-    bool otevreno;
-    {
+    if (otevreno) {
         CWaitCursor wait;
         otevreno = p->main->OtevriProCteni(zaloha::VAdresari("stavarn.mdb")) &&
                    p->labels->OtevriProCteni(zaloha::VAdresari("Labels.mdb"));

@@ -89,14 +89,6 @@ CDlgImportVsechDat::CDlgImportVsechDat(wxWindow* parent)
     hlavni->Add(NovaTlacitka("  Storno"), 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(hlavni);
     Centre();
-    // A failed run ends the restore: the lock goes once the register is open again.
-    [[maybe_unused]] const bool bOdpojeno =
-        Unbind(EVT_ZALOHA_CHYBA, &CDlgImportVsechDat::OnZalohaChyba, static_cast<CDlgZalohy*>(this));
-    wxASSERT(bOdpojeno);
-    Bind(EVT_ZALOHA_CHYBA, [this](ZalohaEvent& event) {
-        OnZalohaChyba(event);
-        m_pZamek.reset();
-    });
     OnInitDialog();
 }
 
@@ -124,18 +116,14 @@ void CDlgImportVsechDat::OnZmenit() {
 
 void CDlgImportVsechDat::OnOK() {
     if (m_bBezi) return;
-    zaloha::Podadresar("Temp");
     FindWindow(IDOK)->Disable();
     FindWindow(IDC_ZMENIT)->Disable();
     const wxString adresar = wxGetApp().m_strAdresar;
-    // Taken while the register is still open: another copy that has it cannot be restoring.
-    m_pZamek = std::make_unique<ZamekVymeny>(adresar);
-    zaloha::ZavriRegistr();
+    bool vytvoreno = ZavriRegistr();
 
     auto p = std::make_unique<ParametryImportu>();
     p->tmpMain = std::make_unique<CSouborZalohy>();
     p->tmpLabels = std::make_unique<CSouborZalohy>();
-    bool vytvoreno = m_pZamek->Drzeny();
     if (vytvoreno) {
         CWaitCursor wait;
         vytvoreno = p->tmpMain->Vytvor(CestaPracovni(adresar, true)) &&
@@ -144,7 +132,6 @@ void CDlgImportVsechDat::OnOK() {
     }
     p->base = ZakladJmena(m_strSoubor);
     Spust(ImportVsechDatProc, std::move(p), vytvoreno, 103);
-    if (!m_bBezi) m_pZamek.reset();
 }
 
 void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
@@ -178,7 +165,6 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
         SmazPracovniKopie(adresar);
         FindWindow(IDCANCEL)->Enable();
         if (!ZnovuOtevri()) return;
-        m_pZamek.reset();
         CChyba::Zobraz(104);
         EndDialog(IDCANCEL);
         return;
@@ -200,7 +186,6 @@ void CDlgImportVsechDat::OnZalohaHotovo(ZalohaEvent&) {
 
 void CDlgImportVsechDat::OnZalohaPrerusena(ZalohaEvent&) {
     if (!PoPreruseni(wxString::FromUTF8("Import dat byl přerušen, obnova dat nebyla provedena!"))) return;
-    m_pZamek.reset();
     FindWindow(IDOK)->Enable();
     FindWindow(IDC_ZMENIT)->Enable();
 }

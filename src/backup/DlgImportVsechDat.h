@@ -6,7 +6,6 @@
 #include "backup/DlgZalohy.h"
 #include "backup/SouborZalohy.h"
 #include "backup/ZpravyZalohy.h"
-#include "data/VymenaSouboru.h"
 
 // The start block of the restore worker: made by the dialog, taken over by the worker, which syncs and
 // closes the two working files and frees the block before it posts its result.
@@ -22,10 +21,8 @@ struct ParametryImportu {
 unsigned ImportVsechDatProc(ParametryImportu* pParametry);
 
 // "Proveďte import všech dat" (dialog 210): rebuilds both databases from a full backup into Temp, then
-// swaps them in for the live ones once they prove sound. The register is closed from Start to the end;
-// the swap's lock (ZamekVymeny) is held from before it closes until it is open again, so that a second
-// copy of the program started meanwhile leaves the files alone. Ends with IDOK after a swap (done or
-// rolled back), IDCANCEL otherwise.
+// swaps them in for the live ones once they prove sound. The register is closed, and the swap's lock
+// held, from Start to the end. Ends with IDOK after a swap (done or rolled back), IDCANCEL otherwise.
 class CDlgImportVsechDat : public CDlgZalohy {
 public:
     static constexpr int IDD = 210;
@@ -40,7 +37,4 @@ protected:
     void OnOK() override;
     void OnZalohaHotovo(ZalohaEvent& event) override;
     void OnZalohaPrerusena(ZalohaEvent& event) override;
-
-private:
-    std::unique_ptr<ZamekVymeny> m_pZamek;
 };

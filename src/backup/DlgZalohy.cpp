@@ -117,7 +117,7 @@ void CDlgZalohy::ZastavVlakno() {
     // Nobody else would open the register again.
     if (m_bBezi) {
         m_bBezi = false;
-        zaloha::OtevriRegistr();
+        if (zaloha::OtevriRegistr()) m_pZamek.reset();
     }
 }
 
@@ -167,14 +167,30 @@ void CDlgZalohy::Fatalni() {
     EndDialog(IDCANCEL);
 }
 
+bool CDlgZalohy::ZavriRegistr() {
+    // Taken while the register is still open: another copy that has it cannot be restoring.
+    zaloha::Podadresar("Temp");
+    m_pZamek = std::make_unique<ZamekVymeny>(wxGetApp().m_strAdresar);
+    if (!m_pZamek->Drzeny()) {
+        m_pZamek.reset();
+        return false;
+    }
+    zaloha::ZavriRegistr();
+    return true;
+}
+
 bool CDlgZalohy::ZnovuOtevri() {
     bool ok;
     {
         CWaitCursor wait;
         ok = zaloha::OtevriRegistr();
     }
-    if (!ok) Fatalni();
-    return ok;
+    if (!ok) {
+        Fatalni();
+        return false;
+    }
+    m_pZamek.reset();
+    return true;
 }
 
 void CDlgZalohy::NelzeSpustit(uint32_t nChyba) {

@@ -12,6 +12,7 @@
 
 #include "backup/ZpravyZalohy.h"
 #include "core/Dialog.h"
+#include "data/VymenaSouboru.h"
 
 class wxGauge;
 class wxSizer;
@@ -36,7 +37,9 @@ unsigned BehVlakna(P* pParametry, std::pair<int, uint32_t> (*pBeh)(P&, const Spo
 
 // What both full-backup dialogs share: the worker's life, the file row's ids, the progress frame, the
 // Start/Storno row and the handlers that do the same in both. The register is closed while a worker
-// runs; a register that cannot be opened again (error 2) ends the program once ShowModal has returned.
+// runs, and the swap's lock (ZamekVymeny) is held as long as it is closed, so that a second copy of the
+// program started meanwhile neither opens it nor touches a restore's files; a register that cannot be
+// opened again (error 2) ends the program once ShowModal has returned.
 class CDlgZalohy : public CDialog {
 public:
     static constexpr int IDC_SOUBOR = 1096;
@@ -77,6 +80,10 @@ protected:
     void ZacniPokrok();
     void ZobrazPokrok(int nProcent, const wxString& strText);
 
+    // Takes the swap's lock (in the register's Temp, made when missing) and closes the register. False,
+    // the register left open, when the lock cannot be had: another copy of the program holds it.
+    bool ZavriRegistr();
+
     // Hands the start block to a new worker running `pProc`. Without the worker (`bPripraveno` false, or
     // no thread) the register is opened again and error `nChyba` ends the dialog.
     template <class P>
@@ -101,7 +108,8 @@ protected:
     // The end of a cancelled run: the register open again, `strZprava` shown, the progress back at 0.
     // False when the register could not be opened (the dialog has ended).
     bool PoPreruseni(const wxString& strZprava);
-    // Opens the register again; on failure error 2, the dialog ends and so will the program.
+    // Opens the register again and lets go of the lock; on failure error 2, the dialog ends and so will
+    // the program, the lock still held.
     bool ZnovuOtevri();
     void Fatalni();
     void UkonciVlakno();
@@ -113,6 +121,7 @@ protected:
     wxGauge* m_pPokrok = nullptr;
     wxStaticText* m_pTextPokroku = nullptr;
     std::shared_ptr<CSchrankaZalohy> m_pSchranka;
+    std::unique_ptr<ZamekVymeny> m_pZamek;
 
 private:
     void NelzeSpustit(uint32_t nChyba);

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "DrzitelZamku.h"
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
 #include "OdmitnutaVolba.h"
@@ -186,6 +187,38 @@ TEST_F(Export, StornoWhileRunningCancelsAndASecondStartWorks) {
     EXPECT_EQ(boxy.Texty(), std::vector<wxString>{U("Export dat byl úspěšně dokončen !")});
     EXPECT_EQ(dlg.Result(), IDOK);
     EXPECT_EQ(fs::file_size(VychoziZaloha()), 44 + fs::file_size(Registr()) + fs::file_size(Stitky()));
+}
+
+// While the backup runs the register is closed, and the swap's lock is held so that a copy of the program
+// started meanwhile does not open it; it is free again once the register is. A backup that finds the lock
+// held by another copy (which is restoring) does not start: 101, the register open, nothing written.
+TEST_F(Export, ABackupHoldsTheSwapLockWhileTheRegisterIsClosed) {
+    fs::create_directory(Mechanika());
+    {
+        Shown<Dlg> dlg(nullptr);
+        driver::Toggle(dlg.get(), Dlg::IDC_NA_DISKETY);
+        std::optional<bool> obsazeny;
+        Boxy boxy([&](const QVMessageBoxCall& c) {
+            if (c.text.StartsWith(U("Celkový počet disket"))) {
+                EXPECT_FALSE(Db().IsOpen());
+                obsazeny = ZamekVymeny(W(Dir())).Obsazeny();
+            }
+            return QVMB_IDOK;
+        });
+        Spust(dlg.get());
+        EXPECT_EQ(obsazeny, std::optional<bool>(true));
+        EXPECT_EQ(boxy.Texty().back(), U("Export dat byl úspěšně dokončen !"));
+        EXPECT_TRUE(ZamekVymeny(W(Dir())).Drzeny());
+    }
+    DrzitelZamku restore(W(Dir()));
+    ASSERT_TRUE(restore.Drzi());
+    Shown<Dlg> dlg(nullptr);
+    Boxy boxy;
+    Spust(dlg.get());
+    EXPECT_EQ(boxy.Texty(), std::vector<wxString>{Chyba(101)});
+    EXPECT_EQ(dlg.Result(), IDCANCEL);
+    EXPECT_TRUE(Db().IsOpen());
+    EXPECT_FALSE(fs::exists(VychoziZaloha()));
 }
 
 TEST_F(Export, AFullDiskAnsweredNoKeepsTheEarlierBackup) {
