@@ -1,5 +1,6 @@
 #include "backup/ImportVyberu.h"
 
+#include <limits>
 #include <new>
 
 #include "codelists/Rodiny.h"
@@ -62,6 +63,77 @@ void Zapis(CSetVeci& set, const CRecMajetek& r, int32_t nSkupina, int32_t nMisto
     set.m_ID_LIDE_VECI = nLide;
 }
 
+// A new asset's row, inserted through one statement prepared for the whole merge with the values a
+// CSetVeci added with Zapis would write (an empty text as NULL): a recordset's add copies, compares and
+// binds every member through its field exchange for each row.
+class VlozeniMajetku {
+public:
+    explicit VlozeniMajetku(Database* pDB)
+        : m_vloz(pDB->Handle(),
+                 "INSERT INTO VECI (ID_VECI_VECI, INVC, CENA, NAZEV, DATUM_PORIZENI, DATUM_VYRAZENI, "
+                 "ID_MISTO_VECI, "
+                 "ID_LIDE_VECI, NABYTI, ID_SKUPINA_VECI, POZNAMKA, VYRAZENO) VALUES (?1, NULLIF(?2, ''), ?3, "
+                 "NULLIF(?4, ''), ?5, ?6, ?7, ?8, NULLIF(?9, ''), ?10, NULLIF(?11, ''), ?12)") {}
+
+    void Vloz(int32_t nKlic, const CRecMajetek& r, int32_t nSkupina, int32_t nMisto, int32_t nLide) {
+        ResetOnExit vrat{m_vloz};
+        m_vloz.BindInt64(1, nKlic);
+        m_vloz.BindText(2, r.strInvc);
+        m_vloz.BindDouble(3, r.dCena);
+        m_vloz.BindText(4, r.strNazev);
+        m_vloz.BindInt64(5, r.nDatumPorizeni);
+        m_vloz.BindInt64(6, r.nDatumVyrazeni);
+        m_vloz.BindInt64(7, nMisto);
+        m_vloz.BindInt64(8, nLide);
+        m_vloz.BindText(9, r.strNabyti);
+        m_vloz.BindInt64(10, nSkupina);
+        m_vloz.BindText(11, r.strPoznamka);
+        m_vloz.BindInt64(12, r.bVyrazeno ? 1 : 0);
+        m_vloz.Step();
+    }
+
+private:
+    Statement m_vloz;
+};
+
+// The keys of new assets, drawn as NovyKlic draws them from ID_INVC_FIRSTFREE (inside the transaction,
+// the first counter row read with the recordsets' range check, 0, negative and the end of the range
+// refused, key + 1 stored before the key is used), through two statements prepared once instead of a
+// counter recordset moved, reloaded, edited and compared column by column for each asset.
+class KliceMajetku {
+public:
+    explicit KliceMajetku(Database* pDB)
+        : m_pDB(pDB),
+          m_cti(pDB->Handle(), "SELECT rowid, ID_INVC_FIRSTFREE FROM IDS ORDER BY rowid LIMIT 1"),
+          m_uloz(pDB->Handle(), "UPDATE IDS SET ID_INVC_FIRSTFREE=?1 WHERE rowid=?2") {}
+
+    int32_t Novy() {
+        if (!m_pDB->InTransaction())
+            throw DbException(SQLITE_MISUSE, "a key is drawn only inside the add's transaction");
+        int64_t nRadek = 0;
+        int32_t nKlic = 0;
+        {
+            ResetOnExit vrat{m_cti};
+            if (!m_cti.Step()) throw DbException(SQLITE_NOTFOUND, "the key counters are missing");
+            nRadek = m_cti.ColumnInt64(0);
+            nKlic = m_cti.ColumnLong(1);
+        }
+        if (nKlic <= 0 || nKlic == std::numeric_limits<int32_t>::max())
+            throw DbException(SQLITE_RANGE, "the key counter holds no valid key");
+        ResetOnExit vrat{m_uloz};
+        m_uloz.BindInt64(1, nKlic + 1);
+        m_uloz.BindInt64(2, nRadek);
+        m_uloz.Step();
+        if (m_uloz.Changes() == 0) throw DbException(SQLITE_NOTFOUND, "the key counters are missing");
+        return nKlic;
+    }
+
+private:
+    Database* m_pDB;
+    Statement m_cti;
+    Statement m_uloz;
+};
+
 // The register key of a record that the merge of the code lists has given one.
 template <class Mapa>
 bool Klic(const Mapa& mapa, int32_t nIndex, int32_t& nKlic) {
@@ -121,8 +193,9 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
     // One prepared look-up with the number bound as a value serves every asset; a recordset opened per
     // asset would prepare its query anew each time.
     Statement hledej(pDB->Handle(), "SELECT ID_VECI_VECI FROM VECI WHERE INVC = ?1");
-    // New rows are added through an empty set; an existing one is rewritten through its own.
-    set.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=0");
+    // New rows are inserted by one statement; an existing one is rewritten through its own set.
+    VlozeniMajetku vlozeni(pDB);
+    KliceMajetku klice(ids.m_pDatabase);
     CSetVeci stavajici(pDB);
     int32_t nPozice = 0;
     for (const CRecMajetek& r : obsah.m_vecMajetek) {
@@ -147,10 +220,7 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         }
 
         if (nNalezeny < 0) {
-            set.AddNew();
-            set.m_ID_VECI_VECI = NovyKlic(ids, &CSetIDS::m_ID_INVC_FIRSTFREE);
-            Zapis(set, r, nSkupina, nMisto, nLide);
-            set.Update();
+            vlozeni.Vloz(klice.Novy(), r, nSkupina, nMisto, nLide);
         } else {
             if (nRezim == kPreskocit) continue;
             stavajici.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=" +
@@ -175,7 +245,6 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         }
         if (p.prerusit && p.prerusit()) return PrerusenyVyber();
     }
-    set.Close();
     return {};
 }
 

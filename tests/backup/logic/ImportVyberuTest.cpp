@@ -11,6 +11,7 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -241,6 +242,56 @@ TEST_F(Slouceni, KnownInventoryNumbersAreSkippedRewrittenOrAskedAbout) {
                       (std::vector<wxString>{"INV-1/INV-1/Puvodni 1/10", "INV-2/inv-2/Puvodni 2/20"}));
         else
             EXPECT_TRUE(dotazy.empty());
+    }
+}
+
+TEST_F(Slouceni, NewAssetsDrawTheirKeysOneByOneAndACounterWithNoValidKeyStopsTheMerge) {
+    const struct {
+        const char* co;
+        const char* citac;           // ID_INVC_FIRSTFREE before the merge
+        std::vector<int32_t> klice;  // of the two new assets; none: 115 and nothing merged
+    } pripady[] = {
+        {"from 7", "7", {7, 8}},
+        {"the second would be the end of the range", "2147483646", {}},
+        {"at the end of the range", "2147483647", {}},
+        {"0", "0", {}},
+        {"negative", "-3", {}},
+        {"NULL", "NULL", {}},
+        {"a text", "'sedm'", {}},
+        {"not whole", "7.5", {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TestRegister reg;
+        reg.Db().Execute(wxString("UPDATE IDS SET ID_INVC_FIRSTFREE = ") + p.citac);
+        const std::string pred = VypisRegistru(reg.Db());
+        ObsahVyberu o = Soubor({ZaznamMajetku("NEW-1"), ZaznamMajetku("NEW-2")});
+        o.m_vecMajetek[1].strNabyti = U("nákup");
+        const VysledekVyberu v = ZapisDoDatabaze(&reg.Db(), o, kPreskocit, {});
+        EXPECT_FALSE(reg.Db().InTransaction());
+        if (p.klice.empty()) {
+            EXPECT_EQ(v.nChyba, 115u);
+            EXPECT_EQ(VypisRegistru(reg.Db()), pred);
+            continue;
+        }
+        ASSERT_TRUE(v.Ok());
+        CSetIDS ids(&reg.Db());
+        ids.Open();
+        EXPECT_EQ(ids.m_ID_INVC_FIRSTFREE, p.klice.back() + 1);
+        ids.Close();
+        // Each row as the recordsets store it: an empty text as NULL.
+        Statement st(
+            reg.Db().Handle(),
+            "SELECT ID_VECI_VECI, INVC, NABYTI IS NULL, POZNAMKA IS NULL, NAZEV FROM VECI ORDER BY 1");
+        for (size_t i = 0; i < p.klice.size(); ++i) {
+            ASSERT_TRUE(st.Step());
+            EXPECT_EQ(st.ColumnLong(0), p.klice[i]);
+            EXPECT_EQ(st.ColumnText(1), wxString::Format("NEW-%d", int(i + 1)));
+            EXPECT_EQ(st.ColumnBool(2), i == 0) << "NABYTI";
+            EXPECT_TRUE(st.ColumnBool(3)) << "POZNAMKA";
+            EXPECT_EQ(st.ColumnText(4), wxString::Format("Stul NEW-%d", int(i + 1)));
+        }
+        EXPECT_FALSE(st.Step());
     }
 }
 
