@@ -295,6 +295,41 @@ TEST_F(Slouceni, NewAssetsDrawTheirKeysOneByOneAndACounterWithNoValidKeyStopsThe
     }
 }
 
+TEST_F(Slouceni, ANewAssetsTextsAreStoredAsARecordsetStoresThem) {
+    const wxString texty[] = {U("Stůl"), U("€ ž Ő 你 😀"), wxString(), wxString(L"a\U0010FFFFb")};
+    // The bytes and the type of each column as SQLite holds them.
+    auto uloz = [](Database& db) {
+        Statement st(db.Handle(),
+                     "SELECT typeof(NAZEV) || hex(NAZEV), typeof(NABYTI) || hex(NABYTI), "
+                     "typeof(POZNAMKA) || hex(POZNAMKA) FROM VECI ORDER BY INVC");
+        std::vector<wxString> v;
+        while (st.Step())
+            for (int c = 0; c < 3; ++c) v.push_back(st.ColumnText(c));
+        return v;
+    };
+    std::vector<CRecMajetek> majetek;
+    for (size_t i = 0; i < std::size(texty); ++i) {
+        CRecMajetek r = ZaznamMajetku(wxString::Format("N-%d", int(i)));
+        r.strNazev = r.strNabyti = r.strPoznamka = texty[i];
+        majetek.push_back(r);
+    }
+    ObsahVyberu o = Soubor(majetek);
+    ASSERT_TRUE(Sluc(o).Ok());
+
+    TestRegister vzor;
+    CSetVeci set(&vzor.Db());
+    set.Open();
+    for (size_t i = 0; i < majetek.size(); ++i) {
+        set.AddNew();
+        set.m_ID_VECI_VECI = static_cast<int32_t>(i + 1);
+        set.m_INVC = majetek[i].strInvc;
+        set.m_NAZEV = set.m_NABYTI = set.m_POZNAMKA = texty[i];
+        set.Update();
+    }
+    set.Close();
+    EXPECT_EQ(uloz(Db()), uloz(vzor.Db()));
+}
+
 TEST_F(Slouceni, ACancelOrAFailureAnywhereLeavesTheRegisterExactlyAsBefore) {
     const int32_t nSkupina = m_reg.AddSkupina("Jina");
     m_reg.AddVec("INV-1", "Puvodni 1", 10, nSkupina, 1, 1);
