@@ -175,40 +175,63 @@ private:
 
 // The keys of new assets, drawn as NovyKlic draws them from ID_INVC_FIRSTFREE (inside the transaction,
 // the first counter row read with the recordsets' range check, 0, negative and the end of the range
-// refused, key + 1 stored before the key is used), through two statements prepared once instead of a
-// counter recordset moved, reloaded, edited and compared column by column for each asset.
+// refused, key + 1 stored before the key is used), through statements prepared once instead of a counter
+// recordset moved, reloaded, edited and compared column by column for each asset. After the first key
+// the counter is not read again: the store of the next key holds only while the counter is still the
+// value stored last, and anything else (a trigger's write, say) is read and checked anew.
 class KliceMajetku {
 public:
     explicit KliceMajetku(Database* pDB)
         : m_pDB(pDB),
           m_cti(pDB->Handle(), "SELECT rowid, ID_INVC_FIRSTFREE FROM IDS ORDER BY rowid LIMIT 1"),
-          m_uloz(pDB->Handle(), "UPDATE IDS SET ID_INVC_FIRSTFREE=?1 WHERE rowid=?2") {}
+          m_uloz(pDB->Handle(), "UPDATE IDS SET ID_INVC_FIRSTFREE=?1 WHERE rowid=?2"),
+          m_ulozDalsi(pDB->Handle(),
+                      "UPDATE IDS SET ID_INVC_FIRSTFREE=?1 WHERE rowid=?2 AND ID_INVC_FIRSTFREE=?3") {}
 
     int32_t Novy() {
         if (!m_pDB->InTransaction())
             throw DbException(SQLITE_MISUSE, "a key is drawn only inside the add's transaction");
-        int64_t nRadek = 0;
+        if (m_bZnamy && Platny(m_nDalsi)) {
+            const int32_t nKlic = m_nDalsi;
+            ResetOnExit vrat{m_ulozDalsi};
+            m_ulozDalsi.BindInt64(1, nKlic + 1);
+            m_ulozDalsi.BindInt64(2, m_nRadek);
+            m_ulozDalsi.BindInt64(3, nKlic);
+            m_ulozDalsi.Step();
+            if (m_ulozDalsi.Changes() != 0) {
+                m_nDalsi = nKlic + 1;
+                return nKlic;
+            }
+        }
+        m_bZnamy = false;
         int32_t nKlic = 0;
         {
             ResetOnExit vrat{m_cti};
             if (!m_cti.Step()) throw DbException(SQLITE_NOTFOUND, "the key counters are missing");
-            nRadek = m_cti.ColumnInt64(0);
+            m_nRadek = m_cti.ColumnInt64(0);
             nKlic = m_cti.ColumnLong(1);
         }
-        if (nKlic <= 0 || nKlic == std::numeric_limits<int32_t>::max())
-            throw DbException(SQLITE_RANGE, "the key counter holds no valid key");
+        if (!Platny(nKlic)) throw DbException(SQLITE_RANGE, "the key counter holds no valid key");
         ResetOnExit vrat{m_uloz};
         m_uloz.BindInt64(1, nKlic + 1);
-        m_uloz.BindInt64(2, nRadek);
+        m_uloz.BindInt64(2, m_nRadek);
         m_uloz.Step();
         if (m_uloz.Changes() == 0) throw DbException(SQLITE_NOTFOUND, "the key counters are missing");
+        m_bZnamy = true;
+        m_nDalsi = nKlic + 1;
         return nKlic;
     }
 
 private:
+    static bool Platny(int32_t nKlic) { return nKlic > 0 && nKlic != std::numeric_limits<int32_t>::max(); }
+
     Database* m_pDB;
     Statement m_cti;
     Statement m_uloz;
+    Statement m_ulozDalsi;
+    bool m_bZnamy = false;  // m_nRadek and m_nDalsi hold the counter row and the value stored last
+    int64_t m_nRadek = 0;
+    int32_t m_nDalsi = 0;
 };
 
 // The register key of a record that the merge of the code lists has given one.

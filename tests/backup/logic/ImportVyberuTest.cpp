@@ -250,8 +250,20 @@ TEST_F(Slouceni, NewAssetsDrawTheirKeysOneByOneAndACounterWithNoValidKeyStopsThe
         const char* co;
         const char* citac;           // ID_INVC_FIRSTFREE before the merge
         std::vector<int32_t> klice;  // of the two new assets; none: 115 and nothing merged
+        int32_t nCitacPo = 0;
+        const char* trigger = nullptr;  // run after each insert into VECI
     } pripady[] = {
-        {"from 7", "7", {7, 8}},
+        {"from 7", "7", {7, 8}, 9},
+        {"moved on by each insert",
+         "1",
+         {1, 12},
+         23,
+         "UPDATE IDS SET ID_INVC_FIRSTFREE = ID_INVC_FIRSTFREE + 10"},
+        {"set to the end of the range by the first insert",
+         "1",
+         {},
+         0,
+         "UPDATE IDS SET ID_INVC_FIRSTFREE = 2147483647"},
         {"the second would be the end of the range", "2147483646", {}},
         {"at the end of the range", "2147483647", {}},
         {"0", "0", {}},
@@ -264,6 +276,9 @@ TEST_F(Slouceni, NewAssetsDrawTheirKeysOneByOneAndACounterWithNoValidKeyStopsThe
         SCOPED_TRACE(p.co);
         TestRegister reg;
         reg.Db().Execute(wxString("UPDATE IDS SET ID_INVC_FIRSTFREE = ") + p.citac);
+        if (p.trigger)
+            reg.Db().Execute(wxString("CREATE TRIGGER posun AFTER INSERT ON VECI BEGIN ") + p.trigger +
+                             "; END");
         const std::string pred = VypisRegistru(reg.Db());
         ObsahVyberu o = Soubor({ZaznamMajetku("NEW-1"), ZaznamMajetku("NEW-2")});
         o.m_vecMajetek[1].strNabyti = U("nákup");
@@ -277,7 +292,7 @@ TEST_F(Slouceni, NewAssetsDrawTheirKeysOneByOneAndACounterWithNoValidKeyStopsThe
         ASSERT_TRUE(v.Ok());
         CSetIDS ids(&reg.Db());
         ids.Open();
-        EXPECT_EQ(ids.m_ID_INVC_FIRSTFREE, p.klice.back() + 1);
+        EXPECT_EQ(ids.m_ID_INVC_FIRSTFREE, p.nCitacPo);
         ids.Close();
         // Each row as the recordsets store it: an empty text as NULL.
         Statement st(
