@@ -1,6 +1,10 @@
 #include "backup/ImportVyberu.h"
 
+#include <sqlite3.h>
+
+#include <limits>
 #include <new>
+#include <string>
 
 #include "codelists/Rodiny.h"
 #include "data/NovyKlic.h"
@@ -62,6 +66,174 @@ void Zapis(CSetVeci& set, const CRecMajetek& r, int32_t nSkupina, int32_t nMisto
     set.m_ID_LIDE_VECI = nLide;
 }
 
+// The UTF-8 of a text into `out`, the bytes wxString::utf8_str() gives; false for a character that is
+// not a plain code point (a surrogate, past U+10FFFF), which is left to the library's converter.
+bool Utf8(const wxString& t, std::string& out) {
+    static_assert(sizeof(wxStringCharType) == 4, "a character of wxString holds any code point");
+    const wxStringCharType* p = t.wx_str();
+    const size_t n = t.length();
+    out.resize(4 * n);
+    auto* q = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<uint32_t>(p[i]);
+        if (c < 0x80) {
+            *q++ = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            *q++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            if (c >= 0xD800 && c <= 0xDFFF) return false;
+            *q++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+            *q++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c <= 0x10FFFF) {
+            *q++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *q++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+            *q++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else {
+            return false;
+        }
+    }
+    out.resize(static_cast<size_t>(q - reinterpret_cast<unsigned char*>(out.data())));
+    return true;
+}
+
+// A text parameter bound from a buffer kept for it: the statement runs through every asset, and the
+// layer's BindText would allocate and copy its UTF-8 twice per text and row. The text is bound as the
+// recordsets bind it (an empty one as NULL) or, for a look-up by value, as Statement::BindText does
+// (empty as '').
+class TextovyParametr {
+public:
+    enum class Prazdny { null, prazdnyText };
+
+    TextovyParametr(Statement& st, int nIndex, Prazdny prazdny)
+        : m_st(st), m_nIndex(nIndex), m_prazdny(prazdny) {}
+
+    void Vaz(const wxString& t) {
+        sqlite3_stmt* st = m_st.Get();
+        int rc;
+        if (t.empty() && m_prazdny == Prazdny::null) {
+            rc = sqlite3_bind_null(st, m_nIndex);
+        } else if (Utf8(t, m_bajty)) {
+            // The buffer is left alone until the statement has been stepped and reset.
+            rc = sqlite3_bind_text(st, m_nIndex, m_bajty.data(), static_cast<int>(m_bajty.size()),
+                                   SQLITE_STATIC);
+        } else {
+            // What the recordsets and Statement::BindText bind then, each its own way.
+            const wxScopedCharBuffer utf8 = t.utf8_str();
+            const char* pBajty = utf8.data() || m_prazdny == Prazdny::null ? utf8.data() : "";
+            rc = sqlite3_bind_text(st, m_nIndex, pBajty, static_cast<int>(utf8.length()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) ThrowDbError(sqlite3_db_handle(st), rc);
+    }
+
+private:
+    Statement& m_st;
+    int m_nIndex;
+    Prazdny m_prazdny;
+    std::string m_bajty;
+};
+
+// A new asset's row, inserted through one statement prepared for the whole merge with the values a
+// CSetVeci added with Zapis would write: a recordset's add copies, compares and binds every member
+// through its field exchange for each row.
+class VlozeniMajetku {
+public:
+    explicit VlozeniMajetku(Database* pDB)
+        : m_vloz(pDB->Handle(),
+                 "INSERT INTO VECI (ID_VECI_VECI, INVC, CENA, NAZEV, DATUM_PORIZENI, DATUM_VYRAZENI, "
+                 "ID_MISTO_VECI, "
+                 "ID_LIDE_VECI, NABYTI, ID_SKUPINA_VECI, POZNAMKA, VYRAZENO) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
+                 "?7, ?8, "
+                 "?9, ?10, ?11, ?12)") {}
+
+    void Vloz(int32_t nKlic, const CRecMajetek& r, int32_t nSkupina, int32_t nMisto, int32_t nLide) {
+        ResetOnExit vrat{m_vloz};
+        m_vloz.BindInt64(1, nKlic);
+        m_invc.Vaz(r.strInvc);
+        m_vloz.BindDouble(3, r.dCena);
+        m_nazev.Vaz(r.strNazev);
+        m_vloz.BindInt64(5, r.nDatumPorizeni);
+        m_vloz.BindInt64(6, r.nDatumVyrazeni);
+        m_vloz.BindInt64(7, nMisto);
+        m_vloz.BindInt64(8, nLide);
+        m_nabyti.Vaz(r.strNabyti);
+        m_vloz.BindInt64(10, nSkupina);
+        m_poznamka.Vaz(r.strPoznamka);
+        m_vloz.BindInt64(12, r.bVyrazeno ? 1 : 0);
+        m_vloz.Step();
+    }
+
+private:
+    Statement m_vloz;
+    TextovyParametr m_invc{m_vloz, 2, TextovyParametr::Prazdny::null};
+    TextovyParametr m_nazev{m_vloz, 4, TextovyParametr::Prazdny::null};
+    TextovyParametr m_nabyti{m_vloz, 9, TextovyParametr::Prazdny::null};
+    TextovyParametr m_poznamka{m_vloz, 11, TextovyParametr::Prazdny::null};
+};
+
+// The keys of new assets, drawn as NovyKlic draws them from ID_INVC_FIRSTFREE (inside the transaction,
+// the first counter row read with the recordsets' range check, 0, negative and the end of the range
+// refused, key + 1 stored before the key is used), through statements prepared once instead of a counter
+// recordset moved, reloaded, edited and compared column by column for each asset. After the first key
+// the counter is not read again: the store of the next key holds only while the counter is still the
+// value stored last, and anything else (a trigger's write, say) is read and checked anew.
+class KliceMajetku {
+public:
+    explicit KliceMajetku(Database* pDB)
+        : m_pDB(pDB),
+          m_cti(pDB->Handle(), "SELECT rowid, ID_INVC_FIRSTFREE FROM IDS ORDER BY rowid LIMIT 1"),
+          m_uloz(pDB->Handle(), "UPDATE IDS SET ID_INVC_FIRSTFREE=?1 WHERE rowid=?2"),
+          m_ulozDalsi(pDB->Handle(),
+                      "UPDATE IDS SET ID_INVC_FIRSTFREE=?1 WHERE rowid=?2 AND ID_INVC_FIRSTFREE=?3") {}
+
+    int32_t Novy() {
+        if (!m_pDB->InTransaction())
+            throw DbException(SQLITE_MISUSE, "a key is drawn only inside the add's transaction");
+        if (m_bZnamy && Platny(m_nDalsi)) {
+            const int32_t nKlic = m_nDalsi;
+            ResetOnExit vrat{m_ulozDalsi};
+            m_ulozDalsi.BindInt64(1, nKlic + 1);
+            m_ulozDalsi.BindInt64(2, m_nRadek);
+            m_ulozDalsi.BindInt64(3, nKlic);
+            m_ulozDalsi.Step();
+            if (m_ulozDalsi.Changes() != 0) {
+                m_nDalsi = nKlic + 1;
+                return nKlic;
+            }
+        }
+        m_bZnamy = false;
+        int32_t nKlic = 0;
+        {
+            ResetOnExit vrat{m_cti};
+            if (!m_cti.Step()) throw DbException(SQLITE_NOTFOUND, "the key counters are missing");
+            m_nRadek = m_cti.ColumnInt64(0);
+            nKlic = m_cti.ColumnLong(1);
+        }
+        if (!Platny(nKlic)) throw DbException(SQLITE_RANGE, "the key counter holds no valid key");
+        ResetOnExit vrat{m_uloz};
+        m_uloz.BindInt64(1, nKlic + 1);
+        m_uloz.BindInt64(2, m_nRadek);
+        m_uloz.Step();
+        if (m_uloz.Changes() == 0) throw DbException(SQLITE_NOTFOUND, "the key counters are missing");
+        m_bZnamy = true;
+        m_nDalsi = nKlic + 1;
+        return nKlic;
+    }
+
+private:
+    static bool Platny(int32_t nKlic) { return nKlic > 0 && nKlic != std::numeric_limits<int32_t>::max(); }
+
+    Database* m_pDB;
+    Statement m_cti;
+    Statement m_uloz;
+    Statement m_ulozDalsi;
+    bool m_bZnamy = false;  // m_nRadek and m_nDalsi hold the counter row and the value stored last
+    int64_t m_nRadek = 0;
+    int32_t m_nDalsi = 0;
+};
+
 // The register key of a record that the merge of the code lists has given one.
 template <class Mapa>
 bool Klic(const Mapa& mapa, int32_t nIndex, int32_t& nKlic) {
@@ -121,8 +293,10 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
     // One prepared look-up with the number bound as a value serves every asset; a recordset opened per
     // asset would prepare its query anew each time.
     Statement hledej(pDB->Handle(), "SELECT ID_VECI_VECI FROM VECI WHERE INVC = ?1");
-    // New rows are added through an empty set; an existing one is rewritten through its own.
-    set.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=0");
+    TextovyParametr hledanaInvc(hledej, 1, TextovyParametr::Prazdny::prazdnyText);
+    // New rows are inserted by one statement; an existing one is rewritten through its own set.
+    VlozeniMajetku vlozeni(pDB);
+    KliceMajetku klice(ids.m_pDatabase);
     CSetVeci stavajici(pDB);
     int32_t nPozice = 0;
     for (const CRecMajetek& r : obsah.m_vecMajetek) {
@@ -139,7 +313,7 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         int64_t nNalezeny = -1;
         {
             ResetOnExit vrat{hledej};
-            hledej.BindText(1, r.strInvc);
+            hledanaInvc.Vaz(r.strInvc);
             while (hledej.Step()) {
                 const int64_t k = hledej.ColumnInt64(0);
                 if (nNalezeny < 0 || k < nNalezeny) nNalezeny = k;
@@ -147,10 +321,7 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         }
 
         if (nNalezeny < 0) {
-            set.AddNew();
-            set.m_ID_VECI_VECI = NovyKlic(ids, &CSetIDS::m_ID_INVC_FIRSTFREE);
-            Zapis(set, r, nSkupina, nMisto, nLide);
-            set.Update();
+            vlozeni.Vloz(klice.Novy(), r, nSkupina, nMisto, nLide);
         } else {
             if (nRezim == kPreskocit) continue;
             stavajici.Open("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI=" +
@@ -175,7 +346,6 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         }
         if (p.prerusit && p.prerusit()) return PrerusenyVyber();
     }
-    set.Close();
     return {};
 }
 

@@ -95,31 +95,45 @@ struct SloupceVeci {
     }
 };
 
-// A new record at the end of the array. wxString has no move, so a full array is not grown by copying
-// every text: the records are swapped into a larger one.
-CRecMajetek& NovyMajetek(std::vector<CRecMajetek>& v) {
-    if (v.size() == v.capacity()) {
-        std::vector<CRecMajetek> vetsi;
-        vetsi.reserve(std::max<size_t>(256, 2 * v.capacity()));
-        vetsi.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) {
-            CRecMajetek& a = vetsi[i];
-            CRecMajetek& b = v[i];
-            a.nSkupina = b.nSkupina;
-            a.nMistnost = b.nMistnost;
-            a.nZamestnanec = b.nZamestnanec;
-            a.nDatumPorizeni = b.nDatumPorizeni;
-            a.nDatumVyrazeni = b.nDatumVyrazeni;
-            a.dCena = b.dCena;
-            a.bVyrazeno = b.bVyrazeno;
-            a.strInvc.swap(b.strInvc);
-            a.strNazev.swap(b.strNazev);
-            a.strNabyti.swap(b.strNabyti);
-            a.strPoznamka.swap(b.strPoznamka);
-        }
-        v.swap(vetsi);
+// Room in the array for `n` records. wxString has no move, so the records are swapped into a larger array
+// instead of copied with every text.
+void Rezervuj(std::vector<CRecMajetek>& v, size_t n) {
+    if (n <= v.capacity()) return;
+    std::vector<CRecMajetek> vetsi;
+    vetsi.reserve(n);
+    vetsi.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        CRecMajetek& a = vetsi[i];
+        CRecMajetek& b = v[i];
+        a.nSkupina = b.nSkupina;
+        a.nMistnost = b.nMistnost;
+        a.nZamestnanec = b.nZamestnanec;
+        a.nDatumPorizeni = b.nDatumPorizeni;
+        a.nDatumVyrazeni = b.nDatumVyrazeni;
+        a.dCena = b.dCena;
+        a.bVyrazeno = b.bVyrazeno;
+        a.strInvc.swap(b.strInvc);
+        a.strNazev.swap(b.strNazev);
+        a.strNabyti.swap(b.strNabyti);
+        a.strPoznamka.swap(b.strPoznamka);
     }
+    v.swap(vetsi);
+}
+
+// A new record at the end of the array.
+CRecMajetek& NovyMajetek(std::vector<CRecMajetek>& v) {
+    if (v.size() == v.capacity()) Rezervuj(v, std::max<size_t>(256, 2 * v.capacity()));
     return v.emplace_back();
+}
+
+// Room for a key's assets before they are read: the count from the key's index is cheap, and a large
+// group is then not moved again and again as its array grows. At least doubled, so that many small keys
+// do not move the array each time.
+void RezervujKlic(Database* pDB, const char* szPocet, int32_t nKlic, std::vector<CRecMajetek>& v) {
+    Statement pocet(pDB->Handle(), wxString::Format(szPocet, nKlic).utf8_string());
+    if (!pocet.Step()) return;
+    const size_t n = v.size() + static_cast<size_t>(std::max<int64_t>(0, pocet.ColumnInt64(0)));
+    if (n > v.capacity()) Rezervuj(v, std::max(n, 2 * v.capacity()));
 }
 
 void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu& dotazy,
@@ -130,6 +144,7 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
         // The assets are only read, once, in key order: a statement walks them forward without a
         // recordset's keyset and row cache, which a large group would fill for nothing, and reads only
         // the columns the file takes.
+        RezervujKlic(pDB, dotazy.szPocet, *it, data.m_vecMajetek);
         Statement veci(pDB->Handle(), wxString::Format(szDotaz, *it).utf8_string());
         const SloupceVeci c(veci);
         while (veci.Step()) {
@@ -219,17 +234,20 @@ DotazyExportu DotazyRezimu(int nRezim) {
             return {
                 "SELECT * FROM VECI WHERE VECI.ID_MISTO_VECI = %d AND NOT VECI.VYRAZENO ORDER BY "
                 "VECI.ID_VECI_VECI",
-                "SELECT * FROM VECI WHERE VECI.ID_MISTO_VECI = %d ORDER BY VECI.ID_VECI_VECI"};
+                "SELECT * FROM VECI WHERE VECI.ID_MISTO_VECI = %d ORDER BY VECI.ID_VECI_VECI",
+                "SELECT COUNT(*) FROM VECI WHERE VECI.ID_MISTO_VECI = %d"};
         case EXPORT_ZAMESTNANCI:
             return {
                 "SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI = %d AND NOT VECI.VYRAZENO ORDER BY "
                 "VECI.ID_VECI_VECI",
-                "SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI = %d ORDER BY VECI.ID_VECI_VECI"};
+                "SELECT * FROM VECI WHERE VECI.ID_LIDE_VECI = %d ORDER BY VECI.ID_VECI_VECI",
+                "SELECT COUNT(*) FROM VECI WHERE VECI.ID_LIDE_VECI = %d"};
         default:
             return {
                 "SELECT * FROM VECI WHERE VECI.ID_SKUPINA_VECI = %d AND NOT VECI.VYRAZENO ORDER BY "
                 "VECI.ID_VECI_VECI",
-                "SELECT * FROM VECI WHERE VECI.ID_SKUPINA_VECI = %d ORDER BY VECI.ID_VECI_VECI"};
+                "SELECT * FROM VECI WHERE VECI.ID_SKUPINA_VECI = %d ORDER BY VECI.ID_VECI_VECI",
+                "SELECT COUNT(*) FROM VECI WHERE VECI.ID_SKUPINA_VECI = %d"};
     }
 }
 

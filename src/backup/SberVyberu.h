@@ -46,10 +46,12 @@ void SeradPolozky(std::vector<PolozkaExportu>& polozky, int nSloupec, long& nVyb
 // reverse of the query's order). Throws DbException.
 std::vector<PolozkaExportu> NactiPolozkyExportu(Database* pDB, int nRezim);
 
-// The two queries of a mode's assets, each with one "%d" for the key: without the discarded ones, and all.
+// The two queries of a mode's assets, each with one "%d" for the key: without the discarded ones, and all;
+// and the count of all the key's assets, which sizes the collection's array before it is filled.
 struct DotazyExportu {
     const char* szPlatne;
     const char* szVse;
+    const char* szPocet;
 };
 DotazyExportu DotazyRezimu(int nRezim);
 

@@ -1,6 +1,5 @@
 #include "backup/ZapisVyberu.h"
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -9,89 +8,105 @@
 
 namespace {
 
-void Slovo(std::string& out, uint32_t n) {
-    const char b[4] = {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
-                       static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
-    out.append(b, 4);
-}
-
-void Slovo(std::string& out, int32_t n) {
-    Slovo(out, static_cast<uint32_t>(n));
-}
-
-void Logicka(std::string& out, bool b) {
-    Slovo(out, uint32_t{b ? 1u : 0u});
-}
-
-void Cislo(std::string& out, double d) {
-    uint64_t n;
-    static_assert(sizeof n == sizeof d);
-    std::memcpy(&n, &d, sizeof n);
-    Slovo(out, static_cast<uint32_t>(n & 0xFFFFFFFFu));
-    Slovo(out, static_cast<uint32_t>(n >> 32));
-}
-
-// The lengths of the texts, then their bytes; the lengths are filled in once the bytes are out.
-void Texty(std::string& out, std::initializer_list<const wxString*> texty, const int32_t* pMezi = nullptr) {
-    const size_t nDelky = out.size();
-    for (size_t i = 0; i < texty.size(); ++i) Slovo(out, uint32_t{0});
-    // The employee's birth date lies between the lengths and the texts.
-    if (pMezi) Slovo(out, *pMezi);
-    size_t i = 0;
-    for (const wxString* t : texty) {
-        const size_t zacatek = out.size();
-        out += ToCp1250(*t);
-        const auto n = static_cast<uint32_t>(out.size() - zacatek);
-        for (int k = 0; k < 4; ++k) out[nDelky + 4 * i + k] = static_cast<char>((n >> (8 * k)) & 0xFF);
-        ++i;
+// The room of one record at the end of a buffer, made at once and filled in the file's order.
+class Zaznam {
+public:
+    Zaznam(std::string& out, size_t nBajtu) {
+        const size_t nZacatek = out.size();
+        out.resize(nZacatek + nBajtu);
+        m_p = out.data() + nZacatek;
     }
+
+    void Slovo(uint32_t n) {
+        m_p[0] = static_cast<char>(n & 0xFF);
+        m_p[1] = static_cast<char>((n >> 8) & 0xFF);
+        m_p[2] = static_cast<char>((n >> 16) & 0xFF);
+        m_p[3] = static_cast<char>((n >> 24) & 0xFF);
+        m_p += 4;
+    }
+    void Slovo(int32_t n) { Slovo(static_cast<uint32_t>(n)); }
+    void Logicka(bool b) { Slovo(uint32_t{b ? 1u : 0u}); }
+    void Cislo(double d) {
+        uint64_t n;
+        static_assert(sizeof n == sizeof d);
+        std::memcpy(&n, &d, sizeof n);
+        Slovo(static_cast<uint32_t>(n & 0xFFFFFFFFu));
+        Slovo(static_cast<uint32_t>(n >> 32));
+    }
+    // The lengths of the texts: one byte per character.
+    void Delky(std::initializer_list<const wxString*> texty) {
+        for (const wxString* t : texty) Slovo(static_cast<uint32_t>(t->length()));
+    }
+    void Texty(std::initializer_list<const wxString*> texty) {
+        for (const wxString* t : texty) m_p = ZapisCp1250(*t, m_p);
+    }
+
+private:
+    char* m_p = nullptr;
+};
+
+size_t Bajtu(std::initializer_list<const wxString*> texty) {
+    size_t n = 0;
+    for (const wxString* t : texty) n += t->length();
+    return n;
 }
 
 }  // namespace
 
 void PridejZahlavi(std::string& out, const ZahlaviVyberu& z) {
-    Slovo(out, z.magic);
-    Slovo(out, z.datum);
-    Slovo(out, z.pocetSkupin);
-    Slovo(out, z.pocetMistnosti);
-    Slovo(out, z.pocetZamestnancu);
-    Slovo(out, z.pocetMajetku);
+    Zaznam w(out, kVelikostZahlaviVyberu);
+    w.Slovo(z.magic);
+    w.Slovo(z.datum);
+    w.Slovo(z.pocetSkupin);
+    w.Slovo(z.pocetMistnosti);
+    w.Slovo(z.pocetZamestnancu);
+    w.Slovo(z.pocetMajetku);
 }
 
 void PridejCiselnik(std::string& out, const CRecCiselnik& r) {
-    Slovo(out, kMarkVyberu);
-    Slovo(out, r.nIndex);
-    Texty(out, {&r.strNazev, &r.strPopis});
-    Logicka(out, r.bUkazovat);
-    Slovo(out, kMarkVyberu);
+    const auto texty = {&r.strNazev, &r.strPopis};
+    Zaznam w(out, 6 * 4 + Bajtu(texty));
+    w.Slovo(kMarkVyberu);
+    w.Slovo(r.nIndex);
+    w.Delky(texty);
+    w.Texty(texty);
+    w.Logicka(r.bUkazovat);
+    w.Slovo(kMarkVyberu);
 }
 
 void PridejZamestnance(std::string& out, const CRecZamestnanec& r) {
-    Slovo(out, kMarkVyberu);
-    Slovo(out, r.nIndex);
-    int32_t nNarozeni = r.nNarozeni;
-    Texty(out, {&r.strKod, &r.strJmeno, &r.strPrijmeni, &r.strDoklad, &r.strAdresa, &r.strFunkce},
-          &nNarozeni);
+    const auto texty = {&r.strKod, &r.strJmeno, &r.strPrijmeni, &r.strDoklad, &r.strAdresa, &r.strFunkce};
+    Zaznam w(out, 16 * 4 + Bajtu(texty));
+    w.Slovo(kMarkVyberu);
+    w.Slovo(r.nIndex);
+    w.Delky(texty);
+    // The birth date lies between the lengths and the texts.
+    w.Slovo(r.nNarozeni);
+    w.Texty(texty);
     for (bool b : {r.bRozsirene, r.bIsDoklad, r.bIsNarozeni, r.bIsAdresa, r.bIsFunkce, r.bUkazovat})
-        Logicka(out, b);
-    Slovo(out, kMarkVyberu);
+        w.Logicka(b);
+    w.Slovo(kMarkVyberu);
 }
 
 void PridejMajetek(std::string& out, const CRecMajetek& r) {
-    Slovo(out, kMarkVyberu);
-    Slovo(out, r.nMistnost);
-    Slovo(out, r.nZamestnanec);
-    Slovo(out, r.nSkupina);
-    Slovo(out, r.nDatumPorizeni);
-    Slovo(out, r.nDatumVyrazeni);
-    Cislo(out, r.dCena);
-    Texty(out, {&r.strInvc, &r.strNazev, &r.strNabyti, &r.strPoznamka});
-    Logicka(out, r.bVyrazeno);
-    Slovo(out, kMarkVyberu);
+    const auto texty = {&r.strInvc, &r.strNazev, &r.strNabyti, &r.strPoznamka};
+    Zaznam w(out, 14 * 4 + Bajtu(texty));
+    w.Slovo(kMarkVyberu);
+    w.Slovo(r.nMistnost);
+    w.Slovo(r.nZamestnanec);
+    w.Slovo(r.nSkupina);
+    w.Slovo(r.nDatumPorizeni);
+    w.Slovo(r.nDatumVyrazeni);
+    w.Cislo(r.dCena);
+    w.Delky(texty);
+    w.Texty(texty);
+    w.Logicka(r.bVyrazeno);
+    w.Slovo(kMarkVyberu);
 }
 
 CZapisVyberu::CZapisVyberu() {
-    m_buffer.reserve(kBufferVyberu);
+    // Room for a full buffer and the record that fills it.
+    m_buffer.reserve(2 * kBufferVyberu);
 }
 
 CZapisVyberu::~CZapisVyberu() {
@@ -111,46 +126,49 @@ bool CZapisVyberu::Vyprazdni() {
     return !m_bChyba;
 }
 
-bool CZapisVyberu::Zapis(const std::string& bajty) {
-    if (m_bChyba || !m_soubor.JeOtevreny()) return false;
+bool CZapisVyberu::VyprazdniPlne() {
+    // The file gets whole buffers of kBufferVyberu bytes; what is past the last one waits for more.
     size_t hotovo = 0;
-    while (hotovo < bajty.size()) {
-        const size_t n = std::min(bajty.size() - hotovo, kBufferVyberu - m_buffer.size());
-        m_buffer.append(bajty, hotovo, n);
-        hotovo += n;
-        if (m_buffer.size() == kBufferVyberu && !Vyprazdni()) return false;
+    while (m_buffer.size() - hotovo >= kBufferVyberu) {
+        if (!m_soubor.Zapis(m_buffer.data() + hotovo, kBufferVyberu)) {
+            m_bChyba = true;
+            m_buffer.clear();
+            return false;
+        }
+        hotovo += kBufferVyberu;
     }
+    if (hotovo) m_buffer.erase(0, hotovo);
     return true;
 }
 
+template <class Rec, class Pridej>
+bool CZapisVyberu::ZapisZaznam(const Rec& r, Pridej pridej) {
+    if (m_bChyba || !m_soubor.JeOtevreny()) return false;
+    // The record is made in place at the end of the buffer, not in a string of its own.
+    pridej(m_buffer, r);
+    return VyprazdniPlne();
+}
+
 bool CZapisVyberu::Zapis(const ZahlaviVyberu& z) {
-    m_zaznam.clear();
-    PridejZahlavi(m_zaznam, z);
-    return Zapis(m_zaznam);
+    return ZapisZaznam(z, PridejZahlavi);
 }
 
 bool CZapisVyberu::Zapis(const CRecCiselnik& r) {
-    m_zaznam.clear();
-    PridejCiselnik(m_zaznam, r);
-    return Zapis(m_zaznam);
+    return ZapisZaznam(r, PridejCiselnik);
 }
 
 bool CZapisVyberu::Zapis(const CRecZamestnanec& r) {
-    m_zaznam.clear();
-    PridejZamestnance(m_zaznam, r);
-    return Zapis(m_zaznam);
+    return ZapisZaznam(r, PridejZamestnance);
 }
 
 bool CZapisVyberu::Zapis(const CRecMajetek& r) {
-    m_zaznam.clear();
-    PridejMajetek(m_zaznam, r);
-    return Zapis(m_zaznam);
+    return ZapisZaznam(r, PridejMajetek);
 }
 
 bool CZapisVyberu::Dokonci() {
-    m_zaznam.clear();
-    Slovo(m_zaznam, kMagicVyberu);
-    if (!Zapis(m_zaznam) || !Vyprazdni() || !m_soubor.Dokonci()) {
+    const bool bKonec =
+        ZapisZaznam(kMagicVyberu, [](std::string& out, uint32_t n) { Zaznam(out, 4).Slovo(n); });
+    if (!bKonec || !Vyprazdni() || !m_soubor.Dokonci()) {
         m_bChyba = true;
         Zrus();
         return false;

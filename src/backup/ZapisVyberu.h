@@ -43,11 +43,13 @@ public:
 
 private:
     bool Vyprazdni();
-    bool Zapis(const std::string& bajty);
+    // Writes out every whole kBufferVyberu bytes of the buffer.
+    bool VyprazdniPlne();
+    template <class Rec, class Pridej>
+    bool ZapisZaznam(const Rec& r, Pridej pridej);
 
     CSouborZalohy m_soubor;
     std::string m_buffer;
-    std::string m_zaznam;
     bool m_bChyba = false;
 };
 

@@ -35,17 +35,28 @@ const Tabulky& Tabulka() {
 }  // namespace
 
 std::string ToCp1250(const wxString& text) {
+    std::string out(text.length(), '\0');
+    ZapisCp1250(text, out.data());
+    return out;
+}
+
+char* ZapisCp1250(const wxString& text, char* cil) {
     // The characters as the string keeps them, one per index.
     static_assert(sizeof(wxStringCharType) == sizeof(wchar_t), "wx strings of wide characters");
     const Tabulky& t = Tabulka();
     const wxStringCharType* p = text.wx_str();
-    std::string out(text.length(), '?');
-    for (size_t i = 0; i < out.size(); ++i) {
+    const size_t n = text.length();
+    for (size_t i = 0; i < n; ++i) {
         const auto c = static_cast<uint32_t>(p[i]);
+        // ASCII is itself in the page; only the rest needs the large table.
+        if (c < 0x80) {
+            cil[i] = static_cast<char>(c);
+            continue;
+        }
         const int16_t b = c < t.bajt.size() ? t.bajt[c] : -1;
-        if (b >= 0) out[i] = static_cast<char>(b);
+        cil[i] = b >= 0 ? static_cast<char>(b) : '?';
     }
-    return out;
+    return cil + n;
 }
 
 wxString FromCp1250(const std::string& bytes) {

@@ -8,3 +8,7 @@
 // written as '?'.
 std::string ToCp1250(const wxString& text);
 wxString FromCp1250(const std::string& bytes);
+
+// The bytes of ToCp1250(text), one per character, written at `cil` (room for text.length() bytes): a
+// writer of many texts keeps one buffer instead of a new string per text. Returns the end of the bytes.
+char* ZapisCp1250(const wxString& text, char* cil);

@@ -11,6 +11,7 @@
 #include "data/SetMisto.h"
 #include "data/SetSkupina.h"
 #include "data/SetVeci.h"
+#include "platform/db/Statement.h"
 
 namespace {
 
@@ -242,6 +243,106 @@ TEST_F(Slouceni, KnownInventoryNumbersAreSkippedRewrittenOrAskedAbout) {
         else
             EXPECT_TRUE(dotazy.empty());
     }
+}
+
+TEST_F(Slouceni, NewAssetsDrawTheirKeysOneByOneAndACounterWithNoValidKeyStopsTheMerge) {
+    const struct {
+        const char* co;
+        const char* citac;           // ID_INVC_FIRSTFREE before the merge
+        std::vector<int32_t> klice;  // of the two new assets; none: 115 and nothing merged
+        int32_t nCitacPo = 0;
+        const char* trigger = nullptr;  // run after each insert into VECI
+    } pripady[] = {
+        {"from 7", "7", {7, 8}, 9},
+        {"moved on by each insert",
+         "1",
+         {1, 12},
+         23,
+         "UPDATE IDS SET ID_INVC_FIRSTFREE = ID_INVC_FIRSTFREE + 10"},
+        {"set to the end of the range by the first insert",
+         "1",
+         {},
+         0,
+         "UPDATE IDS SET ID_INVC_FIRSTFREE = 2147483647"},
+        {"the second would be the end of the range", "2147483646", {}},
+        {"at the end of the range", "2147483647", {}},
+        {"0", "0", {}},
+        {"negative", "-3", {}},
+        {"NULL", "NULL", {}},
+        {"a text", "'sedm'", {}},
+        {"not whole", "7.5", {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TestRegister reg;
+        reg.Db().Execute(wxString("UPDATE IDS SET ID_INVC_FIRSTFREE = ") + p.citac);
+        if (p.trigger)
+            reg.Db().Execute(wxString("CREATE TRIGGER posun AFTER INSERT ON VECI BEGIN ") + p.trigger +
+                             "; END");
+        const std::string pred = VypisRegistru(reg.Db());
+        ObsahVyberu o = Soubor({ZaznamMajetku("NEW-1"), ZaznamMajetku("NEW-2")});
+        o.m_vecMajetek[1].strNabyti = U("nákup");
+        const VysledekVyberu v = ZapisDoDatabaze(&reg.Db(), o, kPreskocit, {});
+        EXPECT_FALSE(reg.Db().InTransaction());
+        if (p.klice.empty()) {
+            EXPECT_EQ(v.nChyba, 115u);
+            EXPECT_EQ(VypisRegistru(reg.Db()), pred);
+            continue;
+        }
+        ASSERT_TRUE(v.Ok());
+        CSetIDS ids(&reg.Db());
+        ids.Open();
+        EXPECT_EQ(ids.m_ID_INVC_FIRSTFREE, p.nCitacPo);
+        ids.Close();
+        // Each row as the recordsets store it: an empty text as NULL.
+        Statement st(
+            reg.Db().Handle(),
+            "SELECT ID_VECI_VECI, INVC, NABYTI IS NULL, POZNAMKA IS NULL, NAZEV FROM VECI ORDER BY 1");
+        for (size_t i = 0; i < p.klice.size(); ++i) {
+            ASSERT_TRUE(st.Step());
+            EXPECT_EQ(st.ColumnLong(0), p.klice[i]);
+            EXPECT_EQ(st.ColumnText(1), wxString::Format("NEW-%d", int(i + 1)));
+            EXPECT_EQ(st.ColumnBool(2), i == 0) << "NABYTI";
+            EXPECT_TRUE(st.ColumnBool(3)) << "POZNAMKA";
+            EXPECT_EQ(st.ColumnText(4), wxString::Format("Stul NEW-%d", int(i + 1)));
+        }
+        EXPECT_FALSE(st.Step());
+    }
+}
+
+TEST_F(Slouceni, ANewAssetsTextsAreStoredAsARecordsetStoresThem) {
+    const wxString texty[] = {U("Stůl"), U("€ ž Ő 你 😀"), wxString(), wxString(L"a\U0010FFFFb")};
+    // The bytes and the type of each column as SQLite holds them.
+    auto uloz = [](Database& db) {
+        Statement st(db.Handle(),
+                     "SELECT typeof(NAZEV) || hex(NAZEV), typeof(NABYTI) || hex(NABYTI), "
+                     "typeof(POZNAMKA) || hex(POZNAMKA) FROM VECI ORDER BY INVC");
+        std::vector<wxString> v;
+        while (st.Step())
+            for (int c = 0; c < 3; ++c) v.push_back(st.ColumnText(c));
+        return v;
+    };
+    std::vector<CRecMajetek> majetek;
+    for (size_t i = 0; i < std::size(texty); ++i) {
+        CRecMajetek r = ZaznamMajetku(wxString::Format("N-%d", int(i)));
+        r.strNazev = r.strNabyti = r.strPoznamka = texty[i];
+        majetek.push_back(r);
+    }
+    ObsahVyberu o = Soubor(majetek);
+    ASSERT_TRUE(Sluc(o).Ok());
+
+    TestRegister vzor;
+    CSetVeci set(&vzor.Db());
+    set.Open();
+    for (size_t i = 0; i < majetek.size(); ++i) {
+        set.AddNew();
+        set.m_ID_VECI_VECI = static_cast<int32_t>(i + 1);
+        set.m_INVC = majetek[i].strInvc;
+        set.m_NAZEV = set.m_NABYTI = set.m_POZNAMKA = texty[i];
+        set.Update();
+    }
+    set.Close();
+    EXPECT_EQ(uloz(Db()), uloz(vzor.Db()));
 }
 
 TEST_F(Slouceni, ACancelOrAFailureAnywhereLeavesTheRegisterExactlyAsBefore) {
