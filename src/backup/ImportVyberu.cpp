@@ -66,75 +66,6 @@ void Zapis(CSetVeci& set, const CRecMajetek& r, int32_t nSkupina, int32_t nMisto
     set.m_ID_LIDE_VECI = nLide;
 }
 
-// The UTF-8 of a text into `out`, the bytes wxString::utf8_str() gives; false for a character that is
-// not a plain code point (a surrogate, past U+10FFFF), which is left to the library's converter.
-bool Utf8(const wxString& t, std::string& out) {
-    static_assert(sizeof(wxStringCharType) == 4, "a character of wxString holds any code point");
-    const wxStringCharType* p = t.wx_str();
-    const size_t n = t.length();
-    out.resize(4 * n);
-    auto* q = reinterpret_cast<unsigned char*>(out.data());
-    for (size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<uint32_t>(p[i]);
-        if (c < 0x80) {
-            *q++ = static_cast<unsigned char>(c);
-        } else if (c < 0x800) {
-            *q++ = static_cast<unsigned char>(0xC0 | (c >> 6));
-            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            if (c >= 0xD800 && c <= 0xDFFF) return false;
-            *q++ = static_cast<unsigned char>(0xE0 | (c >> 12));
-            *q++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else if (c <= 0x10FFFF) {
-            *q++ = static_cast<unsigned char>(0xF0 | (c >> 18));
-            *q++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-            *q++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else {
-            return false;
-        }
-    }
-    out.resize(static_cast<size_t>(q - reinterpret_cast<unsigned char*>(out.data())));
-    return true;
-}
-
-// A text parameter bound from a buffer kept for it: the statement runs through every asset, and the
-// layer's BindText would allocate and copy its UTF-8 twice per text and row. The text is bound as the
-// recordsets bind it (an empty one as NULL) or, for a look-up by value, as Statement::BindText does
-// (empty as '').
-class TextovyParametr {
-public:
-    enum class Prazdny { null, prazdnyText };
-
-    TextovyParametr(Statement& st, int nIndex, Prazdny prazdny)
-        : m_st(st), m_nIndex(nIndex), m_prazdny(prazdny) {}
-
-    void Vaz(const wxString& t) {
-        sqlite3_stmt* st = m_st.Get();
-        int rc;
-        if (t.empty() && m_prazdny == Prazdny::null) {
-            rc = sqlite3_bind_null(st, m_nIndex);
-        } else if (Utf8(t, m_bajty)) {
-            // The buffer is left alone until the statement has been stepped and reset.
-            rc = sqlite3_bind_text(st, m_nIndex, m_bajty.data(), static_cast<int>(m_bajty.size()),
-                                   SQLITE_STATIC);
-        } else {
-            // What the recordsets and Statement::BindText bind then, each its own way.
-            const wxScopedCharBuffer utf8 = t.utf8_str();
-            const char* pBajty = utf8.data() || m_prazdny == Prazdny::null ? utf8.data() : "";
-            rc = sqlite3_bind_text(st, m_nIndex, pBajty, static_cast<int>(utf8.length()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) ThrowDbError(sqlite3_db_handle(st), rc);
-    }
-
-private:
-    Statement& m_st;
-    int m_nIndex;
-    Prazdny m_prazdny;
-    std::string m_bajty;
-};
-
 // A new asset's row, inserted through one statement prepared for the whole merge with the values a
 // CSetVeci added with Zapis would write: a recordset's add copies, compares and binds every member
 // through its field exchange for each row.
@@ -151,26 +82,22 @@ public:
     void Vloz(int32_t nKlic, const CRecMajetek& r, int32_t nSkupina, int32_t nMisto, int32_t nLide) {
         ResetOnExit vrat{m_vloz};
         m_vloz.BindInt64(1, nKlic);
-        m_invc.Vaz(r.strInvc);
+        m_vloz.BindTextOrNull(2, r.strInvc);
         m_vloz.BindDouble(3, r.dCena);
-        m_nazev.Vaz(r.strNazev);
+        m_vloz.BindTextOrNull(4, r.strNazev);
         m_vloz.BindInt64(5, r.nDatumPorizeni);
         m_vloz.BindInt64(6, r.nDatumVyrazeni);
         m_vloz.BindInt64(7, nMisto);
         m_vloz.BindInt64(8, nLide);
-        m_nabyti.Vaz(r.strNabyti);
+        m_vloz.BindTextOrNull(9, r.strNabyti);
         m_vloz.BindInt64(10, nSkupina);
-        m_poznamka.Vaz(r.strPoznamka);
+        m_vloz.BindTextOrNull(11, r.strPoznamka);
         m_vloz.BindInt64(12, r.bVyrazeno ? 1 : 0);
         m_vloz.Step();
     }
 
 private:
     Statement m_vloz;
-    TextovyParametr m_invc{m_vloz, 2, TextovyParametr::Prazdny::null};
-    TextovyParametr m_nazev{m_vloz, 4, TextovyParametr::Prazdny::null};
-    TextovyParametr m_nabyti{m_vloz, 9, TextovyParametr::Prazdny::null};
-    TextovyParametr m_poznamka{m_vloz, 11, TextovyParametr::Prazdny::null};
 };
 
 // The keys of new assets, drawn as NovyKlic draws them from ID_INVC_FIRSTFREE (inside the transaction,
@@ -293,7 +220,6 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
     // One prepared look-up with the number bound as a value serves every asset; a recordset opened per
     // asset would prepare its query anew each time.
     Statement hledej(pDB->Handle(), "SELECT ID_VECI_VECI FROM VECI WHERE INVC = ?1");
-    TextovyParametr hledanaInvc(hledej, 1, TextovyParametr::Prazdny::prazdnyText);
     // New rows are inserted by one statement; an existing one is rewritten through its own set.
     VlozeniMajetku vlozeni(pDB);
     KliceMajetku klice(ids.m_pDatabase);
@@ -313,7 +239,7 @@ VysledekVyberu ImportujMajetek(CSetVeci& set, CSetIDS& ids, ObsahVyberu& obsah, 
         int64_t nNalezeny = -1;
         {
             ResetOnExit vrat{hledej};
-            hledanaInvc.Vaz(r.strInvc);
+            hledej.BindText(1, r.strInvc);
             while (hledej.Step()) {
                 const int64_t k = hledej.ColumnInt64(0);
                 if (nNalezeny < 0 || k < nNalezeny) nNalezeny = k;

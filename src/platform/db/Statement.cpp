@@ -41,7 +41,8 @@ Statement::Statement(Statement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)),
       m_stmt(std::exchange(other.m_stmt, nullptr)),
       m_home(std::exchange(other.m_home, nullptr)),
-      m_sql(std::move(other.m_sql)) {}
+      m_sql(std::move(other.m_sql)),
+      m_texty(std::move(other.m_texty)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
@@ -50,6 +51,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_home = std::exchange(other.m_home, nullptr);
         m_sql = std::move(other.m_sql);
+        m_texty = std::move(other.m_texty);
     }
     return *this;
 }
@@ -79,10 +81,73 @@ void Statement::BindDouble(int index, double value) {
     if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
 }
 
+namespace {
+
+// The UTF-8 of a text into `out`, the bytes wxString::utf8_str() gives; false for a character that is
+// not a plain code point (a surrogate, past U+10FFFF), which is left to the library's converter.
+bool Utf8(const wxString& t, std::string& out) {
+    static_assert(sizeof(wxStringCharType) == 4, "a character of wxString holds any code point");
+    const wxStringCharType* p = t.wx_str();
+    const size_t n = t.length();
+    out.resize(4 * n);
+    auto* q = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<uint32_t>(p[i]);
+        if (c < 0x80) {
+            *q++ = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            *q++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            if (c >= 0xD800 && c <= 0xDFFF) return false;
+            *q++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+            *q++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c <= 0x10FFFF) {
+            *q++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *q++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+            *q++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *q++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else {
+            return false;
+        }
+    }
+    out.resize(static_cast<size_t>(q - reinterpret_cast<unsigned char*>(out.data())));
+    return true;
+}
+
+}  // namespace
+
 void Statement::BindText(int index, const wxString& value) {
-    const wxScopedCharBuffer utf8 = value.utf8_str();
-    int rc = sqlite3_bind_text(m_stmt, index, utf8.data() ? utf8.data() : "", static_cast<int>(utf8.length()),
-                               SQLITE_TRANSIENT);
+    BindUtf8(index, value, false);
+}
+
+void Statement::BindTextOrNull(int index, const wxString& value) {
+    BindUtf8(index, value, true);
+}
+
+void Statement::BindUtf8(int index, const wxString& value, bool bPrazdnyNull) {
+    int rc;
+    if (value.empty() && bPrazdnyNull) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else if (index >= 1 && index <= sqlite3_bind_parameter_count(m_stmt)) {
+        const auto i = static_cast<size_t>(index - 1);
+        if (m_texty.size() <= i) m_texty.resize(i + 1);
+        if (!m_texty[i]) m_texty[i] = std::make_unique<std::string>();
+        std::string& bajty = *m_texty[i];
+        if (Utf8(value, bajty)) {
+            // The buffer is touched again only by the next bind of this parameter.
+            rc =
+                sqlite3_bind_text(m_stmt, index, bajty.data(), static_cast<int>(bajty.size()), SQLITE_STATIC);
+        } else {
+            const wxScopedCharBuffer utf8 = value.utf8_str();
+            const char* p = utf8.data() || bPrazdnyNull ? utf8.data() : "";
+            rc = sqlite3_bind_text(m_stmt, index, p, static_cast<int>(utf8.length()), SQLITE_TRANSIENT);
+        }
+    } else {
+        // No such parameter: SQLite says so.
+        rc = sqlite3_bind_text(m_stmt, index, "", 0, SQLITE_STATIC);
+    }
     if (rc != SQLITE_OK) ThrowDbError(m_db, rc);
 }
 

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,10 +36,14 @@ public:
     void Reset();
 
     // Parameters are numbered from 1. A text is bound as it stands (an empty one as '', not NULL: a
-    // look-up by value that the recordsets would not write); every failure throws.
+    // look-up by value that the recordsets would not write); every failure throws. A text's UTF-8 is
+    // kept by the statement in a buffer of that parameter, so that one run for many rows does not
+    // allocate per row.
     void BindInt64(int index, int64_t value);
     void BindDouble(int index, double value);
     void BindText(int index, const wxString& value);
+    // As the recordsets store a text: an empty one as NULL.
+    void BindTextOrNull(int index, const wxString& value);
 
     // Columns of the current row, numbered from 0, read as the recordsets read their members: the
     // integer reads take only whole numbers of their range, a boolean any number, NULL is an empty text;
@@ -61,11 +67,15 @@ public:
 private:
     friend class StatementCache;
     void Release() noexcept;
+    void BindUtf8(int index, const wxString& value, bool bPrazdnyNull);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     StatementCache* m_home = nullptr;  // where it goes back to, under its text
     std::string m_sql;
+    // The UTF-8 of bound texts, by parameter; each string on the heap, so that a move of the statement
+    // leaves the bound bytes where SQLite has them.
+    std::vector<std::unique_ptr<std::string>> m_texty;
 };
 
 // Resets a statement as the scope is left, so that one kept prepared is ready for its next use

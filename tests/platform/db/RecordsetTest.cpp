@@ -835,6 +835,27 @@ TEST_F(Rooms, StatementReadsAndBindsAsTheRecordsetsDo) {
     EXPECT_EQ(st.ColumnDouble(2), 1234.5);
     EXPECT_EQ(st.ColumnText(3), "text");
 
+    // BindTextOrNull stores as the recordsets do (empty as NULL). The bound bytes stay the statement's
+    // own: a bound statement moved elsewhere and bound anew row after row reads each row's texts, short
+    // and long, Czech, beyond the basic plane and a lone surrogate alike.
+    Statement kept(db().Handle(), "SELECT ?1, typeof(?1), ?2, hex(?2)");
+    for (const wxString& t : {W("Bufet"), wxString(), W("Žluťoučký kůň úpěl ďábelské ódy, dlouze"),
+                              wxString(wxUniChar(0x1F600)), wxString(wxUniChar(0xD800)), W("ch")}) {
+        SCOPED_TRACE(t.utf8_string());
+        kept.BindTextOrNull(1, t);
+        kept.BindText(2, t);
+        Statement moved(std::move(kept));
+        ASSERT_TRUE(moved.Step());
+        EXPECT_EQ(moved.ColumnText(0), t.empty() ? wxString() : wxString(t.utf8_str(), wxConvUTF8));
+        EXPECT_EQ(moved.ColumnText(1), t.empty() ? "null" : "text");
+        std::string hex;
+        for (unsigned char c : std::string(t.utf8_str().data() ? t.utf8_str().data() : ""))
+            hex += wxString::Format("%02X", c).utf8_string();
+        EXPECT_EQ(moved.ColumnText(3).utf8_string(), hex);
+        moved.Reset();
+        kept = std::move(moved);
+    }
+
     Statement update(db().Handle(), "UPDATE MISTO SET POPIS = 'x' WHERE ID_MISTO_MISTO <= ?1");
     update.BindInt64(1, keys["Bufet"]);
     update.Step();
