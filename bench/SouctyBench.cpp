@@ -1,7 +1,7 @@
 // The summary view's fill of the all-valid summary over a register of PocetMajetku() assets, side by side
 // with the least a program could do for the same result: a bare sqlite3_step loop over the same query
 // that folds the same runs by hand and reads each distinct group once by key. It should stay within
-// 1.5x.
+// 1.2x.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

@@ -1,10 +1,17 @@
 #include "reports/NaplnSouctu.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "data/SetSkupina.h"
-#include "data/SetVeci.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbException.h"
+#include "platform/db/QueryText.h"
+#include "platform/db/Statement.h"
 #include "reports/NacteniZaznamu.h"
 #include "reports/NaplnSestavy.h"
 
@@ -12,11 +19,72 @@ using naplneni::NactiSkupinu;
 
 namespace {
 
+// The columns of VECI the fill reads, in the order of the walk's SELECT. The texts it does not show
+// (INVC, NABYTI, POZNAMKA) are left out: a text column reads as any value, so leaving them unread
+// changes nothing a fill can meet, and converting three texts per record was most of what the fill cost
+// beyond SQLite's own walk.
+enum SloupecVeci {
+    kIdVeci,
+    kCena,
+    kNazev,
+    kPorizeno,
+    kVyrazeniDne,
+    kIdMisto,
+    kIdLide,
+    kIdSkupina,
+    kVyrazeno
+};
+constexpr const char* kSloupceVeci =
+    "SELECT [ID_VECI_VECI], [CENA], [NAZEV], [DATUM_PORIZENI], [DATUM_VYRAZENI], [ID_MISTO_VECI], "
+    "[ID_LIDE_VECI], [ID_SKUPINA_VECI], [VYRAZENO] FROM ";
+
+// The texts of VECI, which the register's schema sorts under CZECH: an ORDER BY on them gets the
+// binary tie-break every recordset of VECI adds, so the walk comes in the recordsets' order.
+bool JeCeskySloupecVeci(std::string_view sloupec) {
+    for (const char* s : {"INVC", "NAZEV", "NABYTI", "POZNAMKA"})
+        if (sloupec.size() == std::char_traits<char>::length(s) &&
+            std::equal(sloupec.begin(), sloupec.end(), s,
+                       [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b; }))
+            return true;
+    return false;
+}
+
+// One record of the walk as the fill uses it. Every integer and boolean column of the record is read
+// through the layer's checks, as the assets' recordset reads them, so a record it would refuse (a NULL
+// key, a date that is a text) fails the fill with the same database error.
+struct Zaznam {
+    int32_t nIdSkupina = 0;
+    int32_t nPorizeno = 0;
+    double dCena = 0;
+    wxString strNazev;  // keeps its room from record to record
+
+    void Precti(const Statement& st) {
+        (void)st.ColumnLong(kIdVeci);
+        dCena = st.ColumnDouble(kCena);
+        st.ColumnText(kNazev, strNazev);
+        nPorizeno = st.ColumnLong(kPorizeno);
+        (void)st.ColumnLong(kVyrazeniDne);
+        (void)st.ColumnLong(kIdMisto);
+        (void)st.ColumnLong(kIdLide);
+        nIdSkupina = st.ColumnLong(kIdSkupina);
+        (void)st.ColumnBool(kVyrazeno);
+    }
+};
+
 // The record belongs to the row: same group, same name to the byte, exactly the same price and the same
 // acquisition date.
-bool PatriDoRadku(const CSetVeci& veci, const RadekSouctu& r) {
-    return veci.m_ID_SKUPINA_VECI == r.nIdSkupina && veci.m_DATUM_PORIZENI == r.nPorizeno &&
-           veci.m_CENA == r.dCena && veci.m_NAZEV == r.strNazev;
+bool PatriDoRadku(const Zaznam& z, const RadekSouctu& r) {
+    return z.nIdSkupina == r.nIdSkupina && z.nPorizeno == r.nPorizeno && z.dCena == r.dCena &&
+           z.strNazev == r.strNazev;
+}
+
+// The summary query walked forward once over the columns above, with the tie-breaks of the recordsets.
+Statement OtevriSouhrn(Database* pDB, const wxString& strDotaz) {
+    if (!pDB || !pDB->IsOpen()) throw DbException(SQLITE_MISUSE, "the database is not open");
+    SelectAllQuery q;
+    if (!ParseSelectAll(strDotaz.utf8_string(), q))
+        throw DbException(SQLITE_ERROR, "unsupported query: " + strDotaz);
+    return pDB->Statements().Take(kSloupceVeci + q.source + AddTieBreaks(q.tail, JeCeskySloupecVeci));
 }
 
 }  // namespace
@@ -26,29 +94,32 @@ VysledekAkce NaplnSoucet(Database* pDB, const wxString& strDotaz, SkupinySouctu&
     soucet = NaplnenySoucet();
     bool bPrazdny = false;
     const uint32_t nKod = naplneni::Projdi([&] {
-        CSetVeci veci(pDB);
+        Statement veci = OtevriSouhrn(pDB, strDotaz);
         CSetSkupina skupina(pDB);
-        if (!naplneni::OtevriVeci(veci, strDotaz)) {
+        Zaznam z;
+        bool bZaznam = veci.Step();
+        if (!bZaznam) {
             bPrazdny = true;
             return;
         }
-        while (!veci.IsEOF()) {
+        z.Precti(veci);
+        while (bZaznam) {
             RadekSouctu r;
-            r.nIdSkupina = veci.m_ID_SKUPINA_VECI;
-            r.strNazev = veci.m_NAZEV;
-            r.dCena = veci.m_CENA;
-            r.nPorizeno = veci.m_DATUM_PORIZENI;
+            r.nIdSkupina = z.nIdSkupina;
+            r.strNazev = z.strNazev;
+            r.dCena = z.dCena;
+            r.nPorizeno = z.nPorizeno;
             NactiSkupinu(skupina, skupiny, r.nIdSkupina);
             do {
                 ++r.nPocet;
-                r.dCelkem += veci.m_CENA;
+                r.dCelkem += z.dCena;
                 ++soucet.nPocet;
-                soucet.dCelkem += veci.m_CENA;
-                veci.MoveNext();
-            } while (!veci.IsEOF() && PatriDoRadku(veci, r));
+                soucet.dCelkem += z.dCena;
+                bZaznam = veci.Step();
+                if (bZaznam) z.Precti(veci);
+            } while (bZaznam && PatriDoRadku(z, r));
             soucet.radky.push_back(std::move(r));
         }
-        veci.Close();
         // The list shows each row read above the ones read before it, so it runs backwards to the query.
         std::reverse(soucet.radky.begin(), soucet.radky.end());
     });

@@ -153,6 +153,11 @@ TEST_F(SoucetTest, AFailedFillReportsItsCodeAndLeavesNothing) {
         {"a row's group has no row", "DELETE FROM SKUPINA WHERE NAZEV = 'Stroje'", 78},
         {"the group table is gone", "DROP TABLE SKUPINA", 11},
         {"an asset that cannot be read", "UPDATE VECI SET DATUM_PORIZENI = 'nikdy' WHERE INVC = '1'", 79},
+        // Columns the summary does not show are read as strictly, on the first record and later ones.
+        {"an asset with no employee key", "UPDATE VECI SET ID_LIDE_VECI = NULL WHERE INVC = '1'", 79},
+        {"an asset whose discard date is a fraction", "UPDATE VECI SET DATUM_VYRAZENI = 0.5 WHERE INVC = '2'",
+         79},
+        {"an asset whose discard flag is a text", "UPDATE VECI SET VYRAZENO = 'ne' WHERE INVC = '2'", 79},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -172,6 +177,16 @@ TEST_F(SoucetTest, AFailedFillReportsItsCodeAndLeavesNothing) {
         EXPECT_EQ(soucet.nPocet, 0);
         EXPECT_TRUE(skupiny.empty()) << "the group names go too";
     }
+}
+
+// The texts a summary does not show are no reason to refuse an asset, whatever they hold.
+TEST_F(SoucetTest, TextsTheSummaryDoesNotShowMayHoldAnything) {
+    Kus("1", L"Stůl", 10);
+    Kus("2", L"Stůl", 10);
+    Db().Execute("UPDATE VECI SET INVC = 12.5, NABYTI = x'FF00', POZNAMKA = NULL WHERE INVC = '1'");
+    ASSERT_TRUE(Napln().Ok());
+    EXPECT_EQ(Sloupec(2), (std::vector<wxString>{"2"}));
+    EXPECT_EQ(soucet.strVysledek, L"Nalezeno celkem 2 kusů v hodnotě 20.00 Kč");
 }
 
 // Every row of a register full of near misses lists exactly its own pieces, ascending.
