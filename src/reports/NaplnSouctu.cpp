@@ -1,16 +1,10 @@
 #include "reports/NaplnSouctu.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <new>
-#include <string>
-#include <string_view>
 
 #include "data/SetSkupina.h"
-#include "platform/db/Database.h"
-#include "platform/db/DbException.h"
-#include "platform/db/QueryText.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "reports/NacteniZaznamu.h"
 #include "reports/NaplnSestavy.h"
@@ -35,19 +29,8 @@ enum SloupecVeci {
     kVyrazeno
 };
 constexpr const char* kSloupceVeci =
-    "SELECT [ID_VECI_VECI], [CENA], [NAZEV], [DATUM_PORIZENI], [DATUM_VYRAZENI], [ID_MISTO_VECI], "
-    "[ID_LIDE_VECI], [ID_SKUPINA_VECI], [VYRAZENO] FROM ";
-
-// The texts of VECI, which the register's schema sorts under CZECH: an ORDER BY on them gets the
-// binary tie-break every recordset of VECI adds, so the walk comes in the recordsets' order.
-bool JeCeskySloupecVeci(std::string_view sloupec) {
-    for (const char* s : {"INVC", "NAZEV", "NABYTI", "POZNAMKA"})
-        if (sloupec.size() == std::char_traits<char>::length(s) &&
-            std::equal(sloupec.begin(), sloupec.end(), s,
-                       [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b; }))
-            return true;
-    return false;
-}
+    "[ID_VECI_VECI], [CENA], [NAZEV], [DATUM_PORIZENI], [DATUM_VYRAZENI], [ID_MISTO_VECI], [ID_LIDE_VECI], "
+    "[ID_SKUPINA_VECI], [VYRAZENO]";
 
 // One record of the walk as the fill uses it. Every integer and boolean column of the record is read
 // through the layer's checks, as the assets' recordset reads them, so a record it would refuse (a NULL
@@ -78,15 +61,6 @@ bool PatriDoRadku(const Zaznam& z, const RadekSouctu& r) {
            z.strNazev == r.strNazev;
 }
 
-// The summary query walked forward once over the columns above, with the tie-breaks of the recordsets.
-Statement OtevriSouhrn(Database* pDB, const wxString& strDotaz) {
-    if (!pDB || !pDB->IsOpen()) throw DbException(SQLITE_MISUSE, "the database is not open");
-    SelectAllQuery q;
-    if (!ParseSelectAll(strDotaz.utf8_string(), q))
-        throw DbException(SQLITE_ERROR, "unsupported query: " + strDotaz);
-    return pDB->Statements().Take(kSloupceVeci + q.source + AddTieBreaks(q.tail, JeCeskySloupecVeci));
-}
-
 }  // namespace
 
 VysledekAkce NaplnSoucet(Database* pDB, const wxString& strDotaz, SkupinySouctu& skupiny,
@@ -94,7 +68,7 @@ VysledekAkce NaplnSoucet(Database* pDB, const wxString& strDotaz, SkupinySouctu&
     soucet = NaplnenySoucet();
     bool bPrazdny = false;
     const uint32_t nKod = naplneni::Projdi([&] {
-        Statement veci = OtevriSouhrn(pDB, strDotaz);
+        Statement veci = OpenColumnWalk(pDB, strDotaz, kSloupceVeci);
         CSetSkupina skupina(pDB);
         Zaznam z;
         bool bZaznam = veci.Step();

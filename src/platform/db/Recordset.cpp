@@ -23,7 +23,31 @@ namespace {
 // it is; Stale: it was written since, and is read again by key at the next need; Gone: it was not found.
 enum class RowState : uint8_t { Fresh, Stale, Gone };
 
+SelectAllQuery ParsedQuery(const wxString& text) {
+    SelectAllQuery q;
+    if (!ParseSelectAll(text.utf8_string(), q)) throw DbException(SQLITE_ERROR, "unsupported query: " + text);
+    return q;
+}
+
+// The query's tail with the binary tie-breaks of the columns of `table` that sort under CZECH.
+std::string TailWithTieBreaks(sqlite3* db, const SelectAllQuery& q) {
+    return AddTieBreaks(q.tail, [&](std::string_view column) {
+        const char* coll = nullptr;
+        const std::string name(column);
+        return sqlite3_table_column_metadata(db, "main", q.table.c_str(), name.c_str(), nullptr, &coll,
+                                             nullptr, nullptr, nullptr) == SQLITE_OK &&
+               coll && sqlite3_stricmp(coll, "CZECH") == 0;
+    });
+}
+
 }  // namespace
+
+Statement OpenColumnWalk(Database* pDB, const wxString& sql, std::string_view columns) {
+    if (!pDB || !pDB->IsOpen()) throw DbException(SQLITE_MISUSE, "the database is not open");
+    const SelectAllQuery q = ParsedQuery(sql);
+    return pDB->Statements().Take("SELECT " + std::string(columns) + " FROM " + q.source +
+                                  TailWithTieBreaks(pDB->Handle(), q));
+}
 
 struct Recordset::State {
     Database* db = nullptr;  // set while open
@@ -125,9 +149,7 @@ void Recordset::OpenAs(const wxString& sql, bool bForwardOnly) {
     sqlite3* db = m_pDatabase->Handle();
     try {
         const wxString text = sql.empty() ? GetDefaultSQL() : sql;
-        SelectAllQuery q;
-        if (!ParseSelectAll(text.utf8_string(), q))
-            throw DbException(SQLITE_ERROR, "unsupported query: " + text);
+        const SelectAllQuery q = ParsedQuery(text);
 
         FieldExchange describe(Op::Describe);
         describe.m_fields = &s.fields;
@@ -154,17 +176,10 @@ void Recordset::OpenAs(const wxString& sql, bool bForwardOnly) {
         }
         s.keyField = pkCount == 1 ? pkField : -1;
 
-        auto isCzech = [&](std::string_view column) {
-            const char* coll = nullptr;
-            const std::string name(column);
-            return sqlite3_table_column_metadata(db, "main", q.table.c_str(), name.c_str(), nullptr, &coll,
-                                                 nullptr, nullptr, nullptr) == SQLITE_OK &&
-                   coll && sqlite3_stricmp(coll, "CZECH") == 0;
-        };
+        const std::string tail = TailWithTieBreaks(db, q);
         if (bForwardOnly) {
             s.forwardOnly = true;
-            s.walk = m_pDatabase->Statements().Take("SELECT " + s.columns + " FROM " + q.source +
-                                                    AddTieBreaks(q.tail, isCzech));
+            s.walk = m_pDatabase->Statements().Take("SELECT " + s.columns + " FROM " + q.source + tail);
             s.db = m_pDatabase;
             s.db->Attach(this);
             StepForward();
@@ -172,8 +187,7 @@ void Recordset::OpenAs(const wxString& sql, bool bForwardOnly) {
             CheckInvariants();
             return;
         }
-        const std::string select =
-            "SELECT rowid, " + s.columns + " FROM " + q.source + AddTieBreaks(q.tail, isCzech);
+        const std::string select = "SELECT rowid, " + s.columns + " FROM " + q.source + tail;
         Statement st = m_pDatabase->Statements().Take(select);
         while (st.Step()) {
             const size_t at = s.cache.size();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class Database;
 class FieldExchange;
@@ -102,3 +103,10 @@ private:
 
     std::unique_ptr<State> m_state;
 };
+
+class Statement;
+
+// The query of a recordset (`SELECT * FROM ...`) walked forward once over `columns` alone ("[A], [B]"),
+// in the order a recordset on it gives (the same tie-breaks), through the connection's kept statements:
+// for a walk that needs only some columns of wide rows. The columns are read with Statement's typed reads.
+Statement OpenColumnWalk(Database* pDB, const wxString& sql, std::string_view columns);

@@ -251,6 +251,19 @@ TEST_F(Rooms, SortingIsCzechAndFixedForTextsEqualButForCase) {
               List({"cukrárna", "čajovna", "hrad", "chata", "KANCELÁŘ", "Kancelář", "kancelář"}));
 }
 
+// A walk over chosen columns of a recordset's query comes in the recordset's order, ties included.
+TEST_F(Rooms, AColumnWalkKeepsTheRecordsetsOrder) {
+    for (const char* n : {"kancelář", "KANCELÁŘ", "Kancelář", "chata"}) reg.AddMisto(W(n));
+    for (const wxString& sql : {wxString("SELECT * FROM MISTO ORDER BY MISTO.NAZEV DESC"), byName}) {
+        SCOPED_TRACE(sql.utf8_string());
+        std::vector<wxString> walked;
+        Statement st = OpenColumnWalk(&db(), sql, "[NAZEV]");
+        while (st.Step()) walked.push_back(st.ColumnText(0));
+        EXPECT_EQ(walked, Names(db(), sql));
+    }
+    EXPECT_THROW(OpenColumnWalk(&db(), "SELECT NAZEV FROM MISTO", "[NAZEV]"), DbException);
+}
+
 TEST_F(Rooms, KeysetLoopRewritingItsFilterVisitsEveryRowOnce) {
     for (int i = 0; i < 45; ++i) reg.AddMisto(W("Místnost ") + wxString::Format("%02d", i));
     CSetMisto rs(&db());
