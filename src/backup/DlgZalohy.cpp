@@ -171,7 +171,7 @@ bool CDlgZalohy::ZavriRegistr() {
     // Taken while the register is still open: another copy that has it cannot be restoring.
     zaloha::Podadresar("Temp");
     m_pZamek = std::make_unique<ZamekVymeny>(wxGetApp().m_strAdresar);
-    if (!m_pZamek->Drzeny()) {
+    if (m_pZamek->Obsazeny()) {
         m_pZamek.reset();
         return false;
     }

@@ -81,7 +81,8 @@ protected:
     void ZobrazPokrok(int nProcent, const wxString& strText);
 
     // Takes the swap's lock (in the register's Temp, made when missing) and closes the register. False,
-    // the register left open, when the lock cannot be had: another copy of the program holds it.
+    // the register left open, when another copy of the program holds the lock. Where Temp cannot be made
+    // there is no lock to take, and the register is closed all the same.
     bool ZavriRegistr();
 
     // Hands the start block to a new worker running `pProc`. Without the worker (`bPripraveno` false, or
