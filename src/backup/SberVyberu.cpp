@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "codelists/PolozkaSeznamu.h"
@@ -95,45 +96,51 @@ struct SloupceVeci {
     }
 };
 
-// Room in the array for `n` records. wxString has no move, so the records are swapped into a larger array
-// instead of copied with every text.
-void Rezervuj(std::vector<CRecMajetek>& v, size_t n) {
-    if (n <= v.capacity()) return;
-    std::vector<CRecMajetek> vetsi;
-    vetsi.reserve(n);
-    vetsi.resize(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        CRecMajetek& a = vetsi[i];
-        CRecMajetek& b = v[i];
-        a.nSkupina = b.nSkupina;
-        a.nMistnost = b.nMistnost;
-        a.nZamestnanec = b.nZamestnanec;
-        a.nDatumPorizeni = b.nDatumPorizeni;
-        a.nDatumVyrazeni = b.nDatumVyrazeni;
-        a.dCena = b.dCena;
-        a.bVyrazeno = b.bVyrazeno;
-        a.strInvc.swap(b.strInvc);
-        a.strNazev.swap(b.strNazev);
-        a.strNabyti.swap(b.strNabyti);
-        a.strPoznamka.swap(b.strPoznamka);
+// The characters of a column's UTF-8 as the database layer reads it into a wxString, or -1 when the
+// layer would not take it as it stands (it then converts it its own way).
+int64_t ZnakuUtf8(std::string_view t) {
+    const auto* p = reinterpret_cast<const unsigned char*>(t.data());
+    const size_t n = t.size();
+    int64_t nZnaku = 0;
+    for (size_t i = 0; i < n; ++nZnaku) {
+        const unsigned char z = p[i];
+        if (z < 0x80) {
+            ++i;
+            continue;
+        }
+        // The second byte's range also refuses overlong forms, surrogates and what is past U+10FFFF.
+        unsigned char lo = 0x80, hi = 0xBF;
+        size_t delka;
+        if (z >= 0xC2 && z < 0xE0) {
+            delka = 2;
+        } else if (z >= 0xE0 && z < 0xF0) {
+            delka = 3;
+            if (z == 0xE0) lo = 0xA0;
+            if (z == 0xED) hi = 0x9F;
+        } else if (z >= 0xF0 && z < 0xF5) {
+            delka = 4;
+            if (z == 0xF0) lo = 0x90;
+            if (z == 0xF4) hi = 0x8F;
+        } else {
+            return -1;
+        }
+        if (i + delka > n) return -1;
+        for (size_t j = 1; j < delka; ++j) {
+            const unsigned char b = p[i + j];
+            if (b < (j == 1 ? lo : 0x80) || b > (j == 1 ? hi : 0xBF)) return -1;
+        }
+        i += delka;
     }
-    v.swap(vetsi);
-}
-
-// A new record at the end of the array.
-CRecMajetek& NovyMajetek(std::vector<CRecMajetek>& v) {
-    if (v.size() == v.capacity()) Rezervuj(v, std::max<size_t>(256, 2 * v.capacity()));
-    return v.emplace_back();
+    return nZnaku;
 }
 
 // Room for a key's assets before they are read: the count from the key's index is cheap, and a large
 // group is then not moved again and again as its array grows. At least doubled, so that many small keys
 // do not move the array each time.
-void RezervujKlic(Database* pDB, const char* szPocet, int32_t nKlic, std::vector<CRecMajetek>& v) {
+void RezervujKlic(Database* pDB, const char* szPocet, int32_t nKlic, MajetekVyberu& v) {
     Statement pocet(pDB->Handle(), wxString::Format(szPocet, nKlic).utf8_string());
     if (!pocet.Step()) return;
-    const size_t n = v.size() + static_cast<size_t>(std::max<int64_t>(0, pocet.ColumnInt64(0)));
-    if (n > v.capacity()) Rezervuj(v, std::max(n, 2 * v.capacity()));
+    v.reserve(v.size() + static_cast<size_t>(std::max<int64_t>(0, pocet.ColumnInt64(0))));
 }
 
 void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu& dotazy,
@@ -148,7 +155,7 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
         Statement veci(pDB->Handle(), wxString::Format(szDotaz, *it).utf8_string());
         const SloupceVeci c(veci);
         while (veci.Step()) {
-            CRecMajetek& m = NovyMajetek(data.m_vecMajetek);
+            MajetekVyberu::Radek& m = data.m_vecMajetek.Novy();
             m.bVyrazeno = veci.ColumnBool(c.vyrazeno);
             m.nSkupina = Index<CSetSkupina>(pDB, data.m_mapSkupiny, veci.ColumnLong(c.skupina),
                                             "SELECT * FROM SKUPINA WHERE SKUPINA.ID_SKUPINA_SKUPINA = %d",
@@ -164,10 +171,17 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
             m.nDatumPorizeni = veci.ColumnLong(c.porizeni);
             m.nDatumVyrazeni = veci.ColumnLong(c.vyrazeni);
             m.dCena = veci.ColumnDouble(c.cena);
-            veci.ColumnText(c.invc, m.strInvc);
-            veci.ColumnText(c.nazev, m.strNazev);
-            veci.ColumnText(c.nabyti, m.strNabyti);
-            veci.ColumnText(c.poznamka, m.strPoznamka);
+            const std::string_view texty[] = {veci.ColumnUtf8(c.invc), veci.ColumnUtf8(c.nazev),
+                                              veci.ColumnUtf8(c.nabyti), veci.ColumnUtf8(c.poznamka)};
+            if (!data.m_vecMajetek.PridejTexty(texty)) {
+                // Bytes that are not UTF-8: the layer's own conversion, the record kept as it makes it.
+                CRecMajetek r = data.m_vecMajetek.OdeberPosledni();
+                veci.ColumnText(c.invc, r.strInvc);
+                veci.ColumnText(c.nazev, r.strNazev);
+                veci.ColumnText(c.nabyti, r.strNabyti);
+                veci.ColumnText(c.poznamka, r.strPoznamka);
+                data.m_vecMajetek.push_back(r);
+            }
         }
     }
     data.m_zahlavi.pocetSkupin = static_cast<int32_t>(data.m_mapSkupiny.size());
@@ -178,12 +192,112 @@ void Sber(Database* pDB, const std::vector<int32_t>& klice, const DotazyExportu&
 
 }  // namespace
 
+CRecMajetek MajetekVyberu::operator[](size_t i) const {
+    const Radek& r = m_radky[i];
+    if (const CRecMajetek* pCely = Cely(r)) return *pCely;
+    CRecMajetek m;
+    m.nSkupina = r.nSkupina;
+    m.nMistnost = r.nMistnost;
+    m.nZamestnanec = r.nZamestnanec;
+    m.nDatumPorizeni = r.nDatumPorizeni;
+    m.nDatumVyrazeni = r.nDatumVyrazeni;
+    m.dCena = r.dCena;
+    m.bVyrazeno = r.bVyrazeno;
+    wxString* texty[kTextu] = {&m.strInvc, &m.strNazev, &m.strNabyti, &m.strPoznamka};
+    for (int k = 0; k < kTextu; ++k) {
+        const std::string_view t = Text(r, k);
+        *texty[k] = wxString::FromUTF8(t.data(), t.size());
+    }
+    return m;
+}
+
+void MajetekVyberu::clear() {
+    std::vector<Radek>().swap(m_radky);
+    std::string().swap(m_texty);
+    std::vector<CRecMajetek>().swap(m_cele);
+}
+
+void MajetekVyberu::push_back(const CRecMajetek& m) {
+    const wxString* texty[kTextu] = {&m.strInvc, &m.strNazev, &m.strNabyti, &m.strPoznamka};
+    // Every character a Unicode scalar: then UTF-8 carries the text exactly.
+    auto skalarni = [](const wxString& t) {
+        for (const wxUniChar c : t) {
+            const auto z = static_cast<uint32_t>(c.GetValue());
+            if (z > 0x10FFFF || (z >= 0xD800 && z < 0xE000)) return false;
+        }
+        return true;
+    };
+    bool bCely = false;
+    for (const wxString* t : texty) bCely = bCely || !skalarni(*t);
+    Radek& r = Novy();
+    r.nSkupina = m.nSkupina;
+    r.nMistnost = m.nMistnost;
+    r.nZamestnanec = m.nZamestnanec;
+    r.nDatumPorizeni = m.nDatumPorizeni;
+    r.nDatumVyrazeni = m.nDatumVyrazeni;
+    r.dCena = m.dCena;
+    r.bVyrazeno = m.bVyrazeno;
+    if (bCely) {
+        r.nCely = static_cast<int32_t>(m_cele.size());
+        m_cele.push_back(m);
+        return;
+    }
+    for (int k = 0; k < kTextu; ++k)
+        PridejText(k, texty[k]->utf8_string(), static_cast<uint32_t>(texty[k]->length()));
+}
+
+void MajetekVyberu::reserve(size_t n) {
+    if (n <= m_radky.capacity()) return;
+    // At least doubled, so that many small keys do not move the arrays each time.
+    const size_t nRadku = std::max(n, 2 * m_radky.capacity());
+    // The texts so far tell their usual size; a first guess before any.
+    const size_t nNaRadek = m_radky.empty() ? 48 : m_texty.size() / m_radky.size() + 1;
+    m_radky.reserve(nRadku);
+    m_texty.reserve(std::max(m_texty.capacity(), nRadku * nNaRadek));
+}
+
+std::string_view MajetekVyberu::Text(const Radek& r, int k) const {
+    size_t nOd = r.nZacatek;
+    for (int j = 0; j < k; ++j) nOd += r.bajtu[j];
+    return std::string_view(m_texty).substr(nOd, r.bajtu[k]);
+}
+
+MajetekVyberu::Radek& MajetekVyberu::Novy() {
+    Radek& r = m_radky.emplace_back();
+    r.nZacatek = m_texty.size();
+    return r;
+}
+
+bool MajetekVyberu::PridejTexty(const std::string_view (&utf8)[kTextu]) {
+    int64_t nZnaku[kTextu];
+    for (int k = 0; k < kTextu; ++k)
+        if ((nZnaku[k] = ZnakuUtf8(utf8[k])) < 0) return false;
+    for (int k = 0; k < kTextu; ++k) PridejText(k, utf8[k], static_cast<uint32_t>(nZnaku[k]));
+    return true;
+}
+
+CRecMajetek MajetekVyberu::OdeberPosledni() {
+    CRecMajetek r = (*this)[size() - 1];
+    const Radek& posledni = m_radky.back();
+    if (posledni.nCely >= 0) m_cele.pop_back();
+    m_texty.resize(posledni.nZacatek);
+    m_radky.pop_back();
+    return r;
+}
+
+void MajetekVyberu::PridejText(int k, std::string_view utf8, uint32_t nZnaku) {
+    Radek& r = m_radky.back();
+    r.bajtu[k] = static_cast<uint32_t>(utf8.size());
+    r.znaku[k] = nZnaku;
+    m_texty.append(utf8);
+}
+
 void DataVyberu::Vyprazdni(int32_t nDatum) {
     m_mapSkupiny.clear();
     m_mapMistnosti.clear();
     m_mapZamestnanci.clear();
     // The memory of a large export goes back at once.
-    std::vector<CRecMajetek>().swap(m_vecMajetek);
+    m_vecMajetek.clear();
     m_zahlavi = ZahlaviVyberu{};
     m_zahlavi.datum = nDatum;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 #include "backup/SberVyberu.h"
 #include "core/Cp1250.h"
@@ -40,6 +41,7 @@ public:
     void Texty(std::initializer_list<const wxString*> texty) {
         for (const wxString* t : texty) m_p = ZapisCp1250(*t, m_p);
     }
+    void Text(std::string_view utf8) { m_p = ZapisCp1250(utf8, m_p); }
 
 private:
     char* m_p = nullptr;
@@ -104,6 +106,25 @@ void PridejMajetek(std::string& out, const CRecMajetek& r) {
     w.Slovo(kMarkVyberu);
 }
 
+void PridejMajetek(std::string& out, const MajetekVyberu& m, size_t i) {
+    const MajetekVyberu::Radek& r = m.Radky()[i];
+    if (const CRecMajetek* pCely = m.Cely(r)) return PridejMajetek(out, *pCely);
+    size_t nBajtu = 0;
+    for (uint32_t n : r.znaku) nBajtu += n;
+    Zaznam w(out, 14 * 4 + nBajtu);
+    w.Slovo(kMarkVyberu);
+    w.Slovo(r.nMistnost);
+    w.Slovo(r.nZamestnanec);
+    w.Slovo(r.nSkupina);
+    w.Slovo(r.nDatumPorizeni);
+    w.Slovo(r.nDatumVyrazeni);
+    w.Cislo(r.dCena);
+    for (uint32_t n : r.znaku) w.Slovo(n);
+    for (int k = 0; k < MajetekVyberu::kTextu; ++k) w.Text(m.Text(r, k));
+    w.Logicka(r.bVyrazeno);
+    w.Slovo(kMarkVyberu);
+}
+
 CZapisVyberu::CZapisVyberu() {
     // Room for a full buffer and the record that fills it.
     m_buffer.reserve(2 * kBufferVyberu);
@@ -162,7 +183,13 @@ bool CZapisVyberu::Zapis(const CRecZamestnanec& r) {
 }
 
 bool CZapisVyberu::Zapis(const CRecMajetek& r) {
-    return ZapisZaznam(r, PridejMajetek);
+    return ZapisZaznam(r, [](std::string& out, const CRecMajetek& m) { PridejMajetek(out, m); });
+}
+
+bool CZapisVyberu::Zapis(const MajetekVyberu& m, size_t i) {
+    if (m_bChyba || !m_soubor.JeOtevreny()) return false;
+    PridejMajetek(m_buffer, m, i);
+    return VyprazdniPlne();
 }
 
 bool CZapisVyberu::Dokonci() {
@@ -190,8 +217,8 @@ KonecZapisu ZapisVyberu(const DataVyberu& data, const wxString& strSoubor,
     for (auto it = data.m_mapZamestnanci.begin(); ok && it != data.m_mapZamestnanci.end(); ++it)
         ok = zapis.Zapis(it->second);
     if (!ok) return KonecZapisu::Chyba;
-    for (const CRecMajetek& m : data.m_vecMajetek) {
-        ok = zapis.Zapis(m);
+    for (size_t i = 0; i < data.m_vecMajetek.size(); ++i) {
+        ok = zapis.Zapis(data.m_vecMajetek, i);
         const bool bStop = poMajetku && poMajetku();
         if (!ok) return KonecZapisu::Chyba;
         if (bStop) return KonecZapisu::Preruseno;

@@ -11,6 +11,7 @@
 #include "backup/SouborZalohy.h"
 
 struct DataVyberu;
+class MajetekVyberu;
 
 // The bytes of the parts of a selected-data file, appended to `out` exactly as they lie in the file.
 // Texts go through ToCp1250 (a character the code page lacks becomes '?'); a length counts the bytes
@@ -19,6 +20,8 @@ void PridejZahlavi(std::string& out, const ZahlaviVyberu& z);
 void PridejCiselnik(std::string& out, const CRecCiselnik& r);
 void PridejZamestnance(std::string& out, const CRecZamestnanec& r);
 void PridejMajetek(std::string& out, const CRecMajetek& r);
+// Record `i` of the collection, the same bytes as PridejMajetek of its CRecMajetek.
+void PridejMajetek(std::string& out, const MajetekVyberu& m, size_t i);
 
 // Writes one selected-data file through a 16,000-byte buffer into a temporary file beside the target.
 // Only Dokonci, after the closing MAGIC is out and synced, puts it in the target's place, so a cancelled
@@ -36,6 +39,7 @@ public:
     bool Zapis(const CRecCiselnik& r);
     bool Zapis(const CRecZamestnanec& r);
     bool Zapis(const CRecMajetek& r);
+    bool Zapis(const MajetekVyberu& m, size_t i);
     // The closing MAGIC, the buffer out, the file synced and renamed over the target.
     bool Dokonci();
     // Drops the temporary file.

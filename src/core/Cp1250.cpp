@@ -59,6 +59,35 @@ char* ZapisCp1250(const wxString& text, char* cil) {
     return cil + n;
 }
 
+char* ZapisCp1250(std::string_view utf8, char* cil) {
+    const Tabulky& t = Tabulka();
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* konec = p + utf8.size();
+    while (p < konec) {
+        uint32_t c = *p;
+        if (c < 0x80) {
+            *cil++ = static_cast<char>(c);
+            ++p;
+            continue;
+        }
+        if (c < 0xE0) {
+            c = ((c & 0x1F) << 6) | (p[1] & 0x3F);
+            p += 2;
+        } else if (c < 0xF0) {
+            c = ((c & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+            p += 3;
+        } else {
+            // Past U+FFFF: the page has none of those.
+            *cil++ = '?';
+            p += 4;
+            continue;
+        }
+        const int16_t b = t.bajt[c];
+        *cil++ = b >= 0 ? static_cast<char>(b) : '?';
+    }
+    return cil;
+}
+
 wxString FromCp1250(const std::string& bytes) {
     const Tabulky& t = Tabulka();
     std::wstring w(bytes.size(), L'\0');

@@ -174,6 +174,12 @@ wxString Statement::ColumnText(int c) const {
 void Statement::ColumnText(int c, wxString& out) const {
     FieldExchange::ReadText(m_stmt, c, out);
 }
+std::string_view Statement::ColumnUtf8(int c) const {
+    sqlite3_value* x = sqlite3_column_value(m_stmt, c);
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(x));
+    if (!t) return {};
+    return {t, static_cast<size_t>(sqlite3_value_bytes(x))};
+}
 
 int Statement::ColumnIndex(const char* name) const {
     for (int c = 0; c < sqlite3_column_count(m_stmt); ++c)

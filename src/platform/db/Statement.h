@@ -57,6 +57,9 @@ public:
     wxString ColumnText(int c) const;
     // Into `out`, reusing its storage.
     void ColumnText(int c, wxString& out) const;
+    // The column's text as SQLite holds it (UTF-8, NULL empty), valid until the next step: a reader that
+    // keeps many texts stores the bytes without a string per text.
+    std::string_view ColumnUtf8(int c) const;
 
     // The result column of that name (in any letter case), or -1.
     int ColumnIndex(const char* name) const;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "StavitelVyberu.h"
 #include "TestRegister.h"
 #include "backup/SberVyberu.h"
+#include "backup/ZapisVyberu.h"
 #include "data/SetVeci.h"
 
 namespace {
@@ -175,6 +177,61 @@ TEST_F(SberVyberu, TheAssetsTextsComeAsTheRegisterHoldsThem) {
         EXPECT_EQ(m_data.m_vecMajetek[0].strNazev, U(t));
         EXPECT_EQ(m_data.m_vecMajetek[0].strPoznamka, U(t));
         EXPECT_EQ(m_data.m_vecMajetek[0].strInvc, "I");
+    }
+}
+
+// The collection keeps the texts' UTF-8 and writes code page 1250 from it: each record must read back as the
+// database layer reads the row and be written with the bytes of that record.
+TEST_F(SberVyberu, AKeptAssetReadsBackAsTheLayerReadsItAndIsWrittenAsItsRecord) {
+    const int32_t s = m_reg.AddSkupina("S");
+    const int32_t v = m_reg.AddVec("I", "x", 1, s, m_reg.AddMisto("M"), m_reg.AddLide("L"));
+    const char* texty[] = {
+        "'INV-1'",
+        "'Žluťoučký kůň'",
+        "'€ 中 😀 ÿ'",                       // in the page, not in it, past U+FFFF, in it
+        "'a' || char(0) || 'b'",            // a NUL inside
+        "CAST(X'61FF62C3' AS TEXT)",        // not UTF-8, and cut off in a character
+        "CAST(X'EDA080F4908080' AS TEXT)",  // a surrogate and past U+10FFFF
+        "NULL",
+        "42",
+    };
+    for (const char* t : texty) {
+        Db().Execute(
+            wxString::Format("UPDATE VECI SET NAZEV = %s, POZNAMKA = %s, NABYTI = 'n' WHERE "
+                             "ID_VECI_VECI = %d",
+                             t, t, v));
+        CSetVeci set(&Db());
+        set.Open(wxString::Format("SELECT * FROM VECI WHERE VECI.ID_VECI_VECI = %d", v));
+        const wxString strVrstva = set.m_NAZEV;
+        set.Close();
+        ASSERT_TRUE(Seber({s}, EXPORT_SKUPINY, true).Ok()) << t;
+        ASSERT_EQ(m_data.m_vecMajetek.size(), 1u);
+        const CRecMajetek r = m_data.m_vecMajetek[0];
+        EXPECT_TRUE(r.strNazev == strVrstva) << t;
+        EXPECT_TRUE(r.strPoznamka == strVrstva) << t;
+        EXPECT_EQ(r.strNabyti, "n");
+        std::string zKopie, zRecordu;
+        PridejMajetek(zKopie, m_data.m_vecMajetek, 0);
+        PridejMajetek(zRecordu, r);
+        EXPECT_TRUE(zKopie == zRecordu) << t;
+    }
+}
+
+// A record made elsewhere reads back and is written as it was given, also with a character UTF-8 cannot
+// carry.
+TEST_F(SberVyberu, ARecordAddedWholeReadsBackAndIsWrittenAsGiven) {
+    const wxString divne[] = {U("Stůl"), wxString(wxUniChar(0xD800)) + "x", "", wxString(wxUniChar(0x1F600))};
+    for (const wxString& t : divne) {
+        MajetekVyberu m;
+        const CRecMajetek r = ZaznamMajetku(t);
+        m.push_back(r);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].strInvc == t);
+        EXPECT_EQ(m[0].dCena, r.dCena);
+        std::string zKopie, zRecordu;
+        PridejMajetek(zKopie, m, 0);
+        PridejMajetek(zRecordu, r);
+        EXPECT_TRUE(zKopie == zRecordu);
     }
 }
 
