@@ -1,6 +1,6 @@
 // The selected-data export of one group of 100,000 assets (discarded ones included), collection and
 // writing without the event pump, against a bare sqlite3_step loop that writes the same bytes with
-// fwrite and syncs the file once, as the export does. The export should stay within 1.5 times the bare
+// fwrite and syncs the file once, as the export does. The export should stay within 1.3 times the bare
 // loop.
 #include <sqlite3.h>
 #include <unistd.h>
