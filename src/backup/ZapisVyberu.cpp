@@ -90,9 +90,11 @@ void PridejZamestnance(std::string& out, const CRecZamestnanec& r) {
     w.Slovo(kMarkVyberu);
 }
 
-void PridejMajetek(std::string& out, const CRecMajetek& r) {
-    const auto texty = {&r.strInvc, &r.strNazev, &r.strNabyti, &r.strPoznamka};
-    Zaznam w(out, 14 * 4 + Bajtu(texty));
+// An asset's record: `r` gives the numbers (a CRecMajetek or a collected row, which name them alike),
+// `texty(w)` writes the four lengths and then the four texts, `nBajtuTextu` long in all.
+template <class R, class Texty>
+void ZapisMajetek(std::string& out, const R& r, size_t nBajtuTextu, Texty texty) {
+    Zaznam w(out, 14 * 4 + nBajtuTextu);
     w.Slovo(kMarkVyberu);
     w.Slovo(r.nMistnost);
     w.Slovo(r.nZamestnanec);
@@ -100,10 +102,17 @@ void PridejMajetek(std::string& out, const CRecMajetek& r) {
     w.Slovo(r.nDatumPorizeni);
     w.Slovo(r.nDatumVyrazeni);
     w.Cislo(r.dCena);
-    w.Delky(texty);
-    w.Texty(texty);
+    texty(w);
     w.Logicka(r.bVyrazeno);
     w.Slovo(kMarkVyberu);
+}
+
+void PridejMajetek(std::string& out, const CRecMajetek& r) {
+    const auto texty = {&r.strInvc, &r.strNazev, &r.strNabyti, &r.strPoznamka};
+    ZapisMajetek(out, r, Bajtu(texty), [&](Zaznam& w) {
+        w.Delky(texty);
+        w.Texty(texty);
+    });
 }
 
 void PridejMajetek(std::string& out, const MajetekVyberu& m, size_t i) {
@@ -111,18 +120,10 @@ void PridejMajetek(std::string& out, const MajetekVyberu& m, size_t i) {
     if (const CRecMajetek* pCely = m.Cely(r)) return PridejMajetek(out, *pCely);
     size_t nBajtu = 0;
     for (uint32_t n : r.znaku) nBajtu += n;
-    Zaznam w(out, 14 * 4 + nBajtu);
-    w.Slovo(kMarkVyberu);
-    w.Slovo(r.nMistnost);
-    w.Slovo(r.nZamestnanec);
-    w.Slovo(r.nSkupina);
-    w.Slovo(r.nDatumPorizeni);
-    w.Slovo(r.nDatumVyrazeni);
-    w.Cislo(r.dCena);
-    for (uint32_t n : r.znaku) w.Slovo(n);
-    for (int k = 0; k < MajetekVyberu::kTextu; ++k) w.Text(m.Text(r, k));
-    w.Logicka(r.bVyrazeno);
-    w.Slovo(kMarkVyberu);
+    ZapisMajetek(out, r, nBajtu, [&](Zaznam& w) {
+        for (uint32_t n : r.znaku) w.Slovo(n);
+        for (int k = 0; k < MajetekVyberu::kTextu; ++k) w.Text(m.Text(r, k));
+    });
 }
 
 CZapisVyberu::CZapisVyberu() {
