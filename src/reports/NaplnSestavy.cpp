@@ -74,7 +74,7 @@ VysledekAkce NaplnSestavu(Database* pDB, const wxString& strDotaz, const PopisSe
     sestava = NaplnenaSestava();
     // The search's rows are read in any order and sorted here (see PoradiVysledkuHledani).
     wxString strBezRazeni;
-    const bool bRadit = DotazBezRazeni(strDotaz, strBezRazeni);
+    const bool bRadit = popis.nDruh == SESTAVA_HLEDANI.nDruh && DotazBezRazeni(strDotaz, strBezRazeni);
     bool bPrazdny = false;
     const uint32_t nKod = naplneni::Projdi([&] {
         CSetVeci veci(pDB);
