@@ -116,12 +116,7 @@ void CDlgTiskZnacek::VytvorOvladace() {
     m_pPopis = ModryText(box, IDC_POPIS, wxString());
     popis->Add(m_pPopis, 1, wxALIGN_CENTER_VERTICAL);
     nacteni->Add(popis, 0, wxEXPAND | wxALL, 5);
-    auto* nacist = new wxBoxSizer(wxHORIZONTAL);
-    for (auto [nId, szText] :
-         {std::pair{IDC_ZA_OBDOBI, L"Za období..."}, std::pair{IDC_VE_SKUPINE, L"Ve skupině..."},
-          std::pair{IDC_V_MISTNOSTI, L"V místnosti..."}, std::pair{IDC_ZAMESTNANCE, L"Zaměstnance..."}})
-        nacist->Add(new wxButton(box, nId, szText), 0, wxRIGHT, 5);
-    nacteni->Add(nacist, 0, wxALL, 5);
+    nacteni->Add(TlacitkaVolbyMajetku(box, [this](int nRezim) { Nacti(nRezim); }), 0, wxALL, 5);
     horni->Add(nacteni, 1, wxEXPAND);
     hlavni->Add(horni, 0, wxEXPAND | wxALL, 10);
 
@@ -170,10 +165,6 @@ void CDlgTiskZnacek::VytvorOvladace() {
     hlavni->Add(tlacitka, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(hlavni);
 
-    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnZaObdobi, this, IDC_ZA_OBDOBI);
-    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnVeSkupine, this, IDC_VE_SKUPINE);
-    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnVMistnosti, this, IDC_V_MISTNOSTI);
-    Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnZamestnance, this, IDC_ZAMESTNANCE);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnSpravceStitku, this, IDC_SPRAVCE_STITKU);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnSpravceStylu, this, IDC_SPRAVCE_STYLU);
     Bind(wxEVT_BUTTON, &CDlgTiskZnacek::OnPrekalibrovat, this, IDC_PREKALIBROVAT);
@@ -220,19 +211,6 @@ void CDlgTiskZnacek::Nacti(int nRezim) {
         PoNacteni();
     else
         OnCancel();
-}
-
-void CDlgTiskZnacek::OnZaObdobi(wxCommandEvent&) {
-    Nacti(REZIM_OBDOBI);
-}
-void CDlgTiskZnacek::OnVeSkupine(wxCommandEvent&) {
-    Nacti(REZIM_SKUPINA);
-}
-void CDlgTiskZnacek::OnVMistnosti(wxCommandEvent&) {
-    Nacti(REZIM_MISTNOST);
-}
-void CDlgTiskZnacek::OnZamestnance(wxCommandEvent&) {
-    Nacti(REZIM_ZAMESTNANEC);
 }
 
 int32_t CDlgTiskZnacek::Klic(const wxChoice* pCombo) {

@@ -11,6 +11,7 @@
 #include "labels/TypyStitku.h"
 #include "labels/ZnackyLogika.h"
 #include "platform/db/Database.h"
+#include "reports/VolbaMajetku.h"
 
 class CxShadeButton;
 class wxChoice;
@@ -20,14 +21,11 @@ class wxStaticText;
 // source list are copied into the print list, and "Tisk" prints or previews one label per asset of the
 // print list with the chosen type and style. It holds the label database open, exclusively, from its
 // construction to its destruction; the label dialogs it runs work on that connection.
-class CDlgTiskZnacek : public CModelessDialog, public CDvaSeznamy<CDlgTiskZnacek, PolozkaTisku> {
+class CDlgTiskZnacek : public CModelessDialog,
+                       public IdyVolbyMajetku,
+                       public CDvaSeznamy<CDlgTiskZnacek, PolozkaTisku> {
 public:
     static constexpr int IDD = 200;
-    static constexpr int IDC_POPIS = 1026;
-    static constexpr int IDC_ZA_OBDOBI = 1078;
-    static constexpr int IDC_VE_SKUPINE = 1119;
-    static constexpr int IDC_V_MISTNOSTI = 1114;
-    static constexpr int IDC_ZAMESTNANCE = 1159;
     static constexpr int IDC_TYP = 1152;
     static constexpr int IDC_SPRAVCE_STITKU = 1153;
     static constexpr int IDC_STYL = 1154;
@@ -50,10 +48,6 @@ public:
     // calibration cannot be read.
     bool Vytvor();
 
-    void OnZaObdobi(wxCommandEvent& event);
-    void OnVeSkupine(wxCommandEvent& event);
-    void OnVMistnosti(wxCommandEvent& event);
-    void OnZamestnance(wxCommandEvent& event);
     void OnSpravceStitku(wxCommandEvent& event);
     void OnSpravceStylu(wxCommandEvent& event);
     void OnPrekalibrovat(wxCommandEvent& event);

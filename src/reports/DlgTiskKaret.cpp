@@ -81,12 +81,7 @@ void CDlgTiskKaret::VytvorOvladace() {
     auto* nacteni = new wxStaticBoxSizer(wxVERTICAL, box, L"Načíst majetek");
     nacteni->GetStaticBox()->SetForegroundColour(kModra);
     wxWindow* nbox = nacteni->GetStaticBox();
-    auto* nacist = new wxBoxSizer(wxHORIZONTAL);
-    for (auto [nId, szText] :
-         {std::pair{IDC_ZA_OBDOBI, L"Za období..."}, std::pair{IDC_VE_SKUPINE, L"Ve skupině..."},
-          std::pair{IDC_V_MISTNOSTI, L"V místnosti..."}, std::pair{IDC_ZAMESTNANCE, L"Zaměstnance..."}})
-        nacist->Add(new wxButton(nbox, nId, szText), 0, wxRIGHT, 5);
-    nacteni->Add(nacist, 0, wxALL, 5);
+    nacteni->Add(TlacitkaVolbyMajetku(nbox, [this](int nRezim) { Nacti(nRezim); }), 0, wxALL, 5);
     horni->Add(nacteni, 1, wxEXPAND);
     ramec->Add(horni, 0, wxEXPAND | wxALL, 5);
 
@@ -124,10 +119,6 @@ void CDlgTiskKaret::VytvorOvladace() {
     hlavni->Add(tlacitka, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(hlavni);
 
-    Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnZaObdobi, this, IDC_ZA_OBDOBI);
-    Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnVeSkupine, this, IDC_VE_SKUPINE);
-    Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnVMistnosti, this, IDC_V_MISTNOSTI);
-    Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnZamestnance, this, IDC_ZAMESTNANCE);
     Bind(wxEVT_BUTTON, &CDlgTiskKaret::OnTisk, this, IDC_TISK);
     PropojSeznamy();
 }
@@ -156,19 +147,6 @@ void CDlgTiskKaret::Nacti(int nRezim) {
         PoNacteni();
     else
         OnCancel();
-}
-
-void CDlgTiskKaret::OnZaObdobi(wxCommandEvent&) {
-    Nacti(RezimKaret::Obdobi);
-}
-void CDlgTiskKaret::OnVeSkupine(wxCommandEvent&) {
-    Nacti(RezimKaret::Skupina);
-}
-void CDlgTiskKaret::OnVMistnosti(wxCommandEvent&) {
-    Nacti(RezimKaret::Mistnost);
-}
-void CDlgTiskKaret::OnZamestnance(wxCommandEvent&) {
-    Nacti(RezimKaret::Zamestnanec);
 }
 
 void CDlgTiskKaret::OnTisk(wxCommandEvent&) {

@@ -8,6 +8,7 @@
 #include "core/ModelessDialog.h"
 #include "reports/KartyLogika.h"
 #include "reports/TiskKaret.h"
+#include "reports/VolbaMajetku.h"
 
 class CxShadeButton;
 class wxStaticText;
@@ -15,14 +16,11 @@ class wxStaticText;
 // The inventory-card dialog (223), modeless: assets loaded by period, group, room or employee into the
 // data list are copied into the print list, and "Tisk" prints or previews one card per asset of the
 // print list, in its order, two cards a page.
-class CDlgTiskKaret : public CModelessDialog, public CDvaSeznamy<CDlgTiskKaret, PolozkaKarty> {
+class CDlgTiskKaret : public CModelessDialog,
+                      public IdyVolbyMajetku,
+                      public CDvaSeznamy<CDlgTiskKaret, PolozkaKarty> {
 public:
     static constexpr int IDD = 223;
-    static constexpr int IDC_POPIS = 1026;
-    static constexpr int IDC_ZA_OBDOBI = 1078;
-    static constexpr int IDC_VE_SKUPINE = 1119;
-    static constexpr int IDC_V_MISTNOSTI = 1114;
-    static constexpr int IDC_ZAMESTNANCE = 1159;
     static constexpr int IDC_TISK = 1077;
     static constexpr unsigned kIkona = 169;
 
@@ -36,10 +34,6 @@ public:
     // Creates the window and fills it; false (the object deleting itself) when the window cannot be made.
     bool Vytvor();
 
-    void OnZaObdobi(wxCommandEvent& event);
-    void OnVeSkupine(wxCommandEvent& event);
-    void OnVMistnosti(wxCommandEvent& event);
-    void OnZamestnance(wxCommandEvent& event);
     void OnTisk(wxCommandEvent& event);
     wxString OnGetDispInfo(const PolozkaKarty& p, long nSloupec) const {
         return TextKarty(p, nSloupec, m_nazvy);

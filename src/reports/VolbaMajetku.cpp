@@ -1,6 +1,10 @@
 #include "reports/VolbaMajetku.h"
 
+#include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <tuple>
 
 #include "core/Datum.h"
 #include "platform/controls/DialogIds.h"
@@ -58,4 +62,18 @@ bool NactiPodleVolby(wxWindow* pDlg, int nRezim, wxString& strPopis, wxStaticTex
     pPrekreslit->Refresh();
     pPrekreslit->Update();
     return true;
+}
+
+wxSizer* TlacitkaVolbyMajetku(wxWindow* parent, const std::function<void(int nRezim)>& nacti) {
+    auto* radek = new wxBoxSizer(wxHORIZONTAL);
+    for (auto [nId, szText, nRezim] :
+         {std::tuple{IdyVolbyMajetku::IDC_ZA_OBDOBI, L"Za období...", RezimMajetku::Obdobi},
+          std::tuple{IdyVolbyMajetku::IDC_VE_SKUPINE, L"Ve skupině...", RezimMajetku::Skupina},
+          std::tuple{IdyVolbyMajetku::IDC_V_MISTNOSTI, L"V místnosti...", RezimMajetku::Mistnost},
+          std::tuple{IdyVolbyMajetku::IDC_ZAMESTNANCE, L"Zaměstnance...", RezimMajetku::Zamestnanec}}) {
+        auto* tlacitko = new wxButton(parent, nId, szText);
+        tlacitko->Bind(wxEVT_BUTTON, [nacti, nRezim = nRezim](wxCommandEvent&) { nacti(nRezim); });
+        radek->Add(tlacitko, 0, wxRIGHT, 5);
+    }
+    return radek;
 }
