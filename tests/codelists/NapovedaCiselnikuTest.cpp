@@ -50,16 +50,10 @@ protected:
     }
 
     void Prikaz(int nId) {
-        wxCommandEvent cmd(wxEVT_MENU, nId);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
+        driver::Command(m_frame, nId);
         PumpEvents();
     }
-    static CModelessDialog* Okno() {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<CModelessDialog*>(w); d && !d->IsBeingDeleted()) return d;
-        return nullptr;
-    }
+    static CModelessDialog* Okno() { return driver::OpenWindow<CModelessDialog>(); }
     // The list window the command opens, F1 in its list, and the window closed.
     void F1VSeznamu(int nPrikaz) {
         Prikaz(nPrikaz);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "HlavniOkno.h"
 #include "RegistrCiselniku.h"
 #include "TiskDoPdf.h"
@@ -78,14 +79,10 @@ protected:
 
     template <class D>
     static D* Okno() {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<D*>(w); d && !d->IsBeingDeleted()) return d;
-        return nullptr;
+        return driver::OpenWindow<D>();
     }
     void Prikaz(int nId) {
-        wxCommandEvent cmd(wxEVT_MENU, nId);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
+        driver::Command(m_frame, nId);
         PumpEvents();
     }
     bool RamPovolen() const { return m_view->IsEnabled() && m_frame->m_wndToolBar->IsEnabled(); }

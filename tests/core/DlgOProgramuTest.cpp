@@ -258,10 +258,7 @@ TEST_F(OProgramu, TheFramesCommandsOpenIt) {
     EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(ID_O_PROGRAMU));
     for (int id : {ID_O_PROGRAMU, static_cast<int>(wxID_ABOUT)}) {
         int otevreno = 0;
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(frame);
-        wxTEST_DIALOG(frame->GetEventHandler()->ProcessEvent(cmd),
-                      ExpectDialog<CDlgOProgramu>([&](CDlgOProgramu*) {
+        wxTEST_DIALOG(driver::Command(frame, id), ExpectDialog<CDlgOProgramu>([&](CDlgOProgramu*) {
                           ++otevreno;
                           return IDOK;
                       }));

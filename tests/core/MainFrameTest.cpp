@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../platform/controls/NaObrazovce.h"
+#include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "ShownMenus.h"
@@ -247,11 +248,7 @@ namespace {
 class FrameCommands : public FrameTest {
 protected:
     FrameCommands() : m_cwd(m_dir.Path()) {}
-    void Command(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
+    void Command(int id) { driver::Command(m_frame, id); }
     void TearDown() override {
         wxGetApp().m_nastaveni.Reset();
         FrameTest::TearDown();

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DialogDriver.h"
 #include "DrzitelZamku.h"
 #include "ExpectDialog.h"
 #include "FileSizeLimit.h"
@@ -364,11 +365,7 @@ TEST_F(Startup, PrintSetupKeepsTheChosenPrinterForTheRun) {
     // GTK's print and page dialogs read the native data as theirs; data of another kind crashes them.
     EXPECT_NE(dynamic_cast<wxGtkPrintNativeData*>(app.GetPrintData().GetNativeData()), nullptr);
 
-    auto setup = [frame] {
-        wxCommandEvent cmd(wxEVT_MENU, ID_FILE_PRINT_SETUP);
-        cmd.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(cmd);
-    };
+    auto setup = [frame] { driver::Command(frame, ID_FILE_PRINT_SETUP); };
     auto choose = [](const char* printer, wxPrintOrientation orientation, int result) {
         return ExpectDialog<wxPrintDialogBase>([=](wxPrintDialogBase* dlg) {
             wxPrintData& data = dlg->GetPrintDialogData().GetPrintData();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
@@ -231,11 +232,7 @@ protected:
         event.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(event);
     }
-    void Menu(int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(event);
-    }
+    void Menu(int id) { driver::Command(m_frame, id); }
 
     TestRegister m_reg;
     std::string m_pdf = m_reg.Dir().File("tisk.pdf");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
+#include "DialogDriver.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
 #include "NapovedaOken.h"
@@ -49,17 +50,11 @@ public:
     HlavniOknoZnacek& operator=(const HlavniOknoZnacek&) = delete;
 
     void Prikaz(int nId) {
-        wxCommandEvent cmd(wxEVT_MENU, nId);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
+        driver::Command(m_frame, nId);
         PumpEvents();
     }
     // The open marks dialog, or null.
-    static CDlgTiskZnacek* Znacky() {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<CDlgTiskZnacek*>(w); d && !d->IsBeingDeleted()) return d;
-        return nullptr;
-    }
+    static CDlgTiskZnacek* Znacky() { return driver::OpenWindow<CDlgTiskZnacek>(); }
 
 private:
     TestRegister m_reg;

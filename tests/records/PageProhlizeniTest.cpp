@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/testing.h>
 
+#include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
@@ -56,11 +57,7 @@ protected:
         m_frame->GetEventHandler()->ProcessEvent(event);
         return event.GetEnabled();
     }
-    void Prikaz(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
+    void Prikaz(int id) { driver::Command(m_frame, id); }
     void JdiNa() {
         wxCommandEvent e(wxEVT_BUTTON, CPageProhlizeni::IDC_JDI_NA);
         e.SetEventObject(m_page->m_pJdiNa);

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "../platform/controls/NaObrazovce.h"
+#include "DialogDriver.h"
 #include "ExpectDialog.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
@@ -96,11 +97,7 @@ TEST_F(EntryView, SwitchingToTheEntryViewItselfIsDisabled) {
 }
 
 TEST_F(EntryView, CodeListCommandGoesToThePageThatTakesItElseTheViewRunsTheDialog) {
-    auto command = [this](int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    };
+    auto command = [this](int id) { driver::Command(m_frame, id); };
     auto created = [](CDlgNovaSkupina* dlg) {
         dlg->m_nId = 7;
         dlg->m_strNazev = "Stroje";

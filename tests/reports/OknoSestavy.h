@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "DialogDriver.h"
 #include "GuiTestApp.h"
 #include "HlavniOkno.h"
 #include "core/MainFrame.h"
@@ -38,11 +39,7 @@ protected:
         wxGetApp().m_pDB = nullptr;
     }
 
-    void Prikaz(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
+    void Prikaz(int id) { driver::Command(m_frame, id); }
     bool Povoleno(int id) {
         wxUpdateUIEvent event(id);
         event.SetEventObject(m_frame);

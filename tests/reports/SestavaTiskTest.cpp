@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "DialogDriver.h"
 #include "GuiTestApp.h"
 #include "core/MainFrame.h"
 #include "core/Resource.h"
@@ -54,11 +55,7 @@ protected:
             texty.push_back(m_view->m_list->GetItemText(i));
         return texty;
     }
-    void Prikaz(int id) {
-        wxCommandEvent cmd(wxEVT_MENU, id);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
+    void Prikaz(int id) { driver::Command(m_frame, id); }
     // Answers dialog 171 when it opens: grouping by employee or not, then its OK or Storno.
     void PriObsahu(bool bOk, bool bAno) {
         wxTheApp->CallAfter([this, bOk, bAno] {

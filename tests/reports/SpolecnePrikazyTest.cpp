@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "../codelists/RegistrCiselniku.h"
+#include "DialogDriver.h"
 #include "SpolecnePrikazy.h"
 #include "backup/DlgExportVsechDat.h"
 #include "backup/DlgExportVybranychDat.h"
@@ -103,11 +104,7 @@ protected:
         });
     }
 
-    void Prikaz(int nId) {
-        wxCommandEvent cmd(wxEVT_MENU, nId);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
-    }
+    void Prikaz(int nId) { driver::Command(m_frame, nId); }
     bool Povolen(int nId) {
         wxUpdateUIEvent event(nId);
         event.SetEventObject(m_frame);

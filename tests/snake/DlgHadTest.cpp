@@ -326,9 +326,7 @@ TEST_F(Had, TheFramesCommandRunsTheGame) {
     frame->GetMenuBar()->UpdateMenus();
     EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(ID_HAD));
     int otevreno = 0;
-    wxCommandEvent cmd(wxEVT_MENU, ID_HAD);
-    cmd.SetEventObject(frame);
-    wxTEST_DIALOG(frame->GetEventHandler()->ProcessEvent(cmd), ExpectDialog<CDlgHad>([&](CDlgHad*) {
+    wxTEST_DIALOG(driver::Command(frame, ID_HAD), ExpectDialog<CDlgHad>([&](CDlgHad*) {
                       ++otevreno;
                       return IDCANCEL;
                   }));

@@ -117,6 +117,21 @@ inline int FocusId() {
 }
 
 // The result ShowModal returns when the script left the dialog open.
+// A menu or toolbar command sent to the frame, as choosing it does; whether a handler took it.
+inline bool Command(wxWindow* frame, int id) {
+    wxCommandEvent cmd(wxEVT_MENU, id);
+    cmd.SetEventObject(frame);
+    return frame->GetEventHandler()->ProcessEvent(cmd);
+}
+
+// The open top-level window of type D (not one being destroyed), or null.
+template <class D>
+D* OpenWindow() {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<D*>(w); d && !d->IsBeingDeleted()) return d;
+    return nullptr;
+}
+
 constexpr int kStaleOtevreny = -12345;
 
 // Runs the dialog modally with the script as its first event; the dialog is ended with kStaleOtevreny

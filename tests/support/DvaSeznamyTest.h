@@ -85,15 +85,9 @@ protected:
     }
 
     // The open dialog, or null.
-    static D* Dialog() {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<D*>(w); d && !d->IsBeingDeleted()) return d;
-        return nullptr;
-    }
+    static D* Dialog() { return driver::OpenWindow<D>(); }
     void Prikaz(int nId) {
-        wxCommandEvent cmd(wxEVT_MENU, nId);
-        cmd.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(cmd);
+        driver::Command(m_frame, nId);
         PumpEvents();
     }
     bool Povolen(int nId) {
