@@ -41,8 +41,7 @@ CDlgPodrobnostiZamestnance::CDlgPodrobnostiZamestnance(wxWindow* pParent)
     m_pFunkce = pole(L"&Funkce", IDC_FUNKCE);
     prave->Add(mrizka, 1, wxEXPAND);
 
-    m_pOK = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pOK->SetDefault();
+    m_pOK = NovyJedinyOK(this);
     prave->Add(m_pOK, 0, wxALIGN_RIGHT | wxTOP, 10);
     hlavni->Add(prave, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 10);
     SetSizer(hlavni);
@@ -52,9 +51,6 @@ CDlgPodrobnostiZamestnance::CDlgPodrobnostiZamestnance(wxWindow* pParent)
     // The box shows what is stored; the user cannot change it.
     m_pRozsirene->Bind(wxEVT_CHECKBOX,
                        [this](wxCommandEvent& event) { m_pRozsirene->SetValue(!event.IsChecked()); });
-    m_pOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDOK); });
-    // Esc and the close box end it the same way: it returns nothing.
-    SetEscapeId(IDOK);
 }
 
 int CDlgPodrobnostiZamestnance::ShowModal() {

@@ -69,6 +69,14 @@ void PridejOKStorno(wxWindow* pOkno, wxSizer* pRadek, const wxString& strOK, con
     pRadek->Add(NovyShadeButton(pOkno, IDCANCEL, strStorno, nIkonaStorno));
 }
 
+CxShadeButton* NovyJedinyOK(CDialog* pDialog) {
+    auto* ok = NovyShadeButton(pDialog, IDOK, "OK", CxShadeButton::kIconPotvrdit);
+    ok->SetDefault();
+    ok->Bind(wxEVT_BUTTON, [pDialog](wxCommandEvent&) { pDialog->EndDialog(IDOK); });
+    pDialog->SetEscapeId(IDOK);
+    return ok;
+}
+
 wxBoxSizer* RadekOKStorno(wxWindow* pOkno, wxSizer* pHlavni, const wxString& strOK, const wxString& strStorno,
                           unsigned nIkonaStorno) {
     auto* radek = new wxBoxSizer(wxHORIZONTAL);

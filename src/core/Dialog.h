@@ -46,6 +46,10 @@ wxBoxSizer* RadekOKStorno(wxWindow* pOkno, wxSizer* pHlavni, const wxString& str
                           const wxString& strStorno = "Storno",
                           unsigned nIkonaStorno = CxShadeButton::kIconStorno);
 
+// OK (IDOK, the default button) as a dialog's only button, which ends it with IDOK; Esc and the close
+// box press it too, as the dialog has no Storno. The caller lays it out.
+CxShadeButton* NovyJedinyOK(CDialog* pDialog);
+
 // A dialog that reads what it shows just before it is first shown, modally or not: `Dlg::OnInitDialog`
 // runs once, and when it fails (it has ended the dialog and shown why) the window never appears.
 template <class Dlg>

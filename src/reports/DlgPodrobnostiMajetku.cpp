@@ -89,14 +89,9 @@ CDlgPodrobnostiMajetku::CDlgPodrobnostiMajetku(wxWindow* pParent)
     auto* hlavni = new wxBoxSizer(wxVERTICAL);
     hlavni->Add(majetek, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     hlavni->Add(zarazeni, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-    m_pOK = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pOK->SetDefault();
+    m_pOK = NovyJedinyOK(this);
     hlavni->Add(m_pOK, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
     SetSizerAndFit(hlavni);
-
-    // There is no Storno: Esc and the close button press OK.
-    SetEscapeId(IDOK);
-    m_pOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDOK); });
 }
 
 bool CDlgPodrobnostiMajetku::OnInitDialog() {

@@ -65,14 +65,9 @@ CDlgRozpisKusu::CDlgRozpisKusu(wxWindow* pParent)
     m_pSeznam = new CSeznamPolozek<PolozkaRozpisu>(this, IDC_SEZNAM, ConvertDialogToPixels(wxSize(329, 120)));
     hlavni->Add(m_pSeznam, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 
-    m_pOK = NovyShadeButton(this, IDOK, "OK", CxShadeButton::kIconPotvrdit);
-    m_pOK->SetDefault();
+    m_pOK = NovyJedinyOK(this);
     hlavni->Add(m_pOK, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 10);
     SetSizerAndFit(hlavni);
-
-    // There is no Storno: Esc and the close button press OK.
-    SetEscapeId(IDOK);
-    m_pOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IDOK); });
     m_pSeznam->Bind(wxEVT_LIST_COL_CLICK, &CDlgRozpisKusu::OnColumnClick, this);
 }
 
